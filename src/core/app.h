@@ -1,0 +1,60 @@
+#pragma once
+
+#include "frm_activity.h"
+#include "frm_event_edit.h"
+#include "platform/ports.h"
+
+#include <array>
+#include <string>
+
+namespace morvane {
+
+// The configuration lines and the values derived from them at start-up.
+struct Config {
+    static constexpr int kSlots = 23; // slot n holds line n; 0 unused, 22 read only
+
+    std::array<std::string, kSlots> Settings;
+
+    std::string ProgramFolder = "C:\\Morvane\\";
+    std::string DataDirectory;
+    std::string NavDirectory;
+    std::string EventListPath;
+    std::string EventListName;
+    std::string InitialsPath;
+    std::string EventNumberPath;
+    std::string LocalEventNumberPath;
+    std::string PositionFilePath;
+    std::string CommentOptionsPath;
+    std::string NumberScheme;
+    std::string CruisePrefix;
+    long SamplingInterval = 0;
+    bool NetworkMode = true;
+
+    std::string ConfigurationPath() const { return ProgramFolder + "Morvane.cfg"; }
+};
+
+struct Numbering {
+    bool ManualEventNumber = false;
+};
+
+struct Review {
+    std::string DisplayMode;
+    bool EditingRow = false;
+};
+
+// The whole run-time state of the logger, owned by the main window.
+struct App {
+    explicit App(Ports p) : ports(p) {}
+
+    Ports ports;
+    FrmActivity frmActivity;
+    FrmEventEdit frmEventEdit;
+    Config config;
+    Numbering numbering;
+    Review review;
+
+    // Set when a handler ends the program.
+    bool ending = false;
+};
+
+} // namespace morvane

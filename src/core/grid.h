@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// The table control of the windows: rows and columns numbered from 0, fixed
+// header rows, a current cell addressed by Row and Col, plain-text cells.
+class Grid {
+public:
+    void setRows(int rows); // keeps the cells that still fit
+    void setCols(int cols);
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+
+    void setFixedRows(int n) { fixedRows_ = n; }
+    void setFixedCols(int n) { fixedCols_ = n; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const; // twips
+
+    // The current cell.
+    void setRow(int row) { row_ = row; }
+    void setCol(int col) { col_ = col; }
+    int row() const { return row_; }
+    int col() const { return col_; }
+    const std::string& text() const { return cell(row_, col_); }
+    void setText(std::string text) { setCell(row_, col_, std::move(text)); }
+    bool cellFontBold() const { return bold(row_, col_); }
+    void setCellFontBold(bool bold);
+
+    // The row the operator selected last by clicking.
+    int rowSel() const { return rowSel_; }
+    void setRowSel(int row) { rowSel_ = row; }
+
+    // Direct cell access for readers that address many cells.
+    const std::string& cell(int row, int col) const;
+    void setCell(int row, int col, std::string text);
+    bool bold(int row, int col) const;
+
+    std::string toolTip;
+
+    // Changes with every write, so a view can tell whether to redraw.
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    std::size_t at(int row, int col) const;
+    void reshape(int rows, int cols);
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 0;
+    int row_ = 0;
+    int col_ = 0;
+    int rowSel_ = 0;
+    std::vector<std::string> cells_;
+    std::vector<bool> bold_;
+    std::vector<int> colWidths_;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace morvane

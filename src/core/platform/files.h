@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// A file operation that did not succeed. Handlers that have a failure path
+// catch it; everything else lets it travel up to the handler that retries.
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string path, const std::string& what)
+        : std::runtime_error(what + ": " + path), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The program's only way to the disk. Paths are in the configuration's own
+// form ("C:\Morvane\Buttons.txt", "Q:\...\Events\"); the implementation maps
+// them to the machine when it touches the disk.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // True when a file or folder is at the path. Never throws.
+    virtual bool exists(const std::string& path) = 0;
+    // The whole file as bytes. Throws FileError.
+    virtual std::string readAll(const std::string& path) = 0;
+    // Replaces the file so that a reader sees the old or the new content,
+    // never a part of it. Throws FileError.
+    virtual void replace(const std::string& path, const std::string& content) = 0;
+    // Appends, creating the file when missing; the bytes reach the disk
+    // before it returns. Throws FileError.
+    virtual void append(const std::string& path, const std::string& content) = 0;
+    // Creates the folder and any missing parents. Throws FileError.
+    virtual void makeFolder(const std::string& path) = 0;
+    // Where the path lies on this machine, for messages.
+    virtual std::string nativePath(const std::string& path) = 0;
+};
+
+// The lines of a text; a line ends at CR LF or LF, and also at a lone CR
+// when loneCrEnds is set (the current-position file).
+std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds = false);
+// Reads a text file into lines. Throws FileError.
+std::vector<std::string> ReadLines(Files& files, const std::string& path, bool loneCrEnds = false);
+// The lines, each ended by CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+} // namespace morvane

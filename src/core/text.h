@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// Leading and trailing spaces removed (spaces only, as the logger's files use them).
+std::string Trim(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool Contains(std::string_view text, std::string_view part);
+// Every occurrence of from replaced by to, left to right, without rescanning.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The first count characters, or all of the text when it is shorter.
+std::string Left(std::string_view text, std::size_t count);
+// The last count characters, or all of the text when it is shorter.
+std::string Right(std::string_view text, std::size_t count);
+
+} // namespace morvane

@@ -1,0 +1,52 @@
+#include "fake_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane::testing {
+
+FakeDialogs::~FakeDialogs()
+{
+    for (const auto& left : script_)
+        ADD_FAILURE() << "expected question never asked: " << left.title;
+}
+
+void FakeDialogs::expect(std::string title, Answer answer) { script_.push_back({std::move(title), answer}); }
+
+Answer FakeDialogs::show(const Message& message)
+{
+    shown.push_back(message);
+    if (message.buttons == Buttons::Ok && (script_.empty() || script_.front().title != message.title))
+        return Answer::Ok;
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected question \"" << message.title << "\": " << message.text;
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+    const Expected next = script_.front();
+    script_.pop_front();
+    EXPECT_EQ(next.title, message.title) << "question text: " << message.text;
+    return next.answer;
+}
+
+std::optional<std::string> FakeDialogs::nextFile()
+{
+    if (fileAnswers.empty()) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FakeDialogs::openFileName(const std::string&) { return nextFile(); }
+std::optional<std::string> FakeDialogs::saveFileName(const std::string&) { return nextFile(); }
+
+std::vector<std::string> FakeDialogs::texts() const
+{
+    std::vector<std::string> result;
+    for (const auto& m : shown)
+        result.push_back(m.text);
+    return result;
+}
+
+} // namespace morvane::testing

@@ -1,0 +1,57 @@
+#include "faulty_files.h"
+
+namespace morvane::testing {
+
+bool FaultyFiles::Trip(std::map<std::string, int>& faults, const std::string& path)
+{
+    auto it = faults.find(path);
+    if (it == faults.end() || it->second == 0)
+        return false;
+    if (it->second > 0)
+        --it->second;
+    return true;
+}
+
+bool FaultyFiles::hidden(const std::string& path) const
+{
+    return !hidden_.empty() && path.compare(0, hidden_.size(), hidden_) == 0;
+}
+
+int FaultyFiles::readsOf(const std::string& path) const
+{
+    auto it = reads_.find(path);
+    return it == reads_.end() ? 0 : it->second;
+}
+
+bool FaultyFiles::exists(const std::string& path) { return !hidden(path) && real_.exists(path); }
+
+std::string FaultyFiles::readAll(const std::string& path)
+{
+    ++reads_[path];
+    if (hidden(path) || Trip(readFaults_, path))
+        throw FileError(path, "Injected read failure");
+    return real_.readAll(path);
+}
+
+void FaultyFiles::replace(const std::string& path, const std::string& content)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    real_.replace(path, content);
+}
+
+void FaultyFiles::append(const std::string& path, const std::string& content)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    real_.append(path, content);
+}
+
+void FaultyFiles::makeFolder(const std::string& path)
+{
+    if (hidden(path))
+        throw FileError(path, "Injected failure");
+    real_.makeFolder(path);
+}
+
+} // namespace morvane::testing

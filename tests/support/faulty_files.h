@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/files.h"
+
+#include <map>
+#include <string>
+
+namespace morvane::testing {
+
+// Passes every call to the real files, but fails the operations on chosen
+// paths a set number of times (or always), as a lost network drive does.
+class FaultyFiles : public Files {
+public:
+    static constexpr int kAlways = -1;
+
+    explicit FaultyFiles(Files& real) : real_(real) {}
+
+    // Reads of the path fail the next `times` calls (kAlways: every call).
+    void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
+    // Writes (replace, append) of the path fail likewise.
+    void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
+    // The path and everything under it reads as missing.
+    void hide(const std::string& prefix) { hidden_ = prefix; }
+
+    int readsOf(const std::string& path) const;
+
+    bool exists(const std::string& path) override;
+    std::string readAll(const std::string& path) override;
+    void replace(const std::string& path, const std::string& content) override;
+    void append(const std::string& path, const std::string& content) override;
+    void makeFolder(const std::string& path) override;
+    std::string nativePath(const std::string& path) override { return real_.nativePath(path); }
+
+private:
+    static bool Trip(std::map<std::string, int>& faults, const std::string& path);
+    bool hidden(const std::string& path) const;
+
+    Files& real_;
+    std::map<std::string, int> readFaults_;
+    std::map<std::string, int> writeFaults_;
+    std::map<std::string, int> reads_;
+    std::string hidden_;
+};
+
+} // namespace morvane::testing
