@@ -1,8 +1,13 @@
 #pragma once
 
+#include "events/events_state.h"
 #include "frm_activity.h"
 #include "frm_event_edit.h"
+#include "grid/survey_state.h"
+#include "nav/nav_state.h"
+#include "numbering_state.h"
 #include "platform/ports.h"
+#include "review/review_state.h"
 
 #include <array>
 #include <string>
@@ -33,15 +38,6 @@ struct Config {
     std::string ConfigurationPath() const { return ProgramFolder + "Morvane.cfg"; }
 };
 
-struct Numbering {
-    bool ManualEventNumber = false;
-};
-
-struct Review {
-    std::string DisplayMode;
-    bool EditingRow = false;
-};
-
 // The whole run-time state of the logger, owned by the main window.
 struct App {
     explicit App(Ports p) : ports(p) {}
@@ -51,6 +47,10 @@ struct App {
     FrmEventEdit frmEventEdit;
     Config config;
     Numbering numbering;
+    Recording recording;
+    Nav nav;
+    Survey survey;
+    Events events;
     Review review;
 
     // Set when a handler ends the program.
