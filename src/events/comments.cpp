@@ -1,0 +1,21 @@
+#include "events/comments.h"
+
+#include "text.h"
+
+namespace morvane {
+
+std::string CleanComments(std::string text)
+{
+    for (;;) {
+        if (Contains(text, ":;"))
+            text = ReplaceAll(text, ":;", ":");
+        else if (Contains(text, ";;"))
+            text = ReplaceAll(text, ";;", ";");
+        else
+            return text;
+    }
+}
+
+void SetCommentsText(App& app, std::string text) { app.frmActivity.txtComments.text = CleanComments(std::move(text)); }
+
+} // namespace morvane
