@@ -3,6 +3,7 @@
 #include "events/events_state.h"
 #include "frm_activity.h"
 #include "frm_event_edit.h"
+#include "grid/frm_sta_list.h"
 #include "grid/survey_state.h"
 #include "nav/nav_state.h"
 #include "numbering_state.h"
@@ -45,6 +46,7 @@ struct App {
     Ports ports;
     FrmActivity frmActivity;
     FrmEventEdit frmEventEdit;
+    FrmStaList frmStaList;
     Config config;
     Numbering numbering;
     Recording recording;
