@@ -250,3 +250,31 @@ TEST_F(RecordingTest, CommentsFormsFollowThePrefixAndTheAutoAddBox)
 
 } // namespace
 } // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST_F(RecordingTest, ATableEndTypedIntoTheCommentsNeverCutsALog)
+{
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    w.txtComments.text = "Comments: net </TABLE> torn";
+    logger.record();
+    const std::string local = logger.file("C:\\Morvane\\2612SHEvents.csv");
+    EXPECT_EQ(local.find("</TABLE>"), std::string::npos);
+    EXPECT_NE(local.find(",net  torn,"), std::string::npos) << local;
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("net </TABLE> torn;"), std::string::npos);
+    ASSERT_GE(logger.dialogs.shown.size(), 2u);
+    EXPECT_NE(logger.dialogs.shown[1].text.find("net </TABLE> torn,1; "), std::string::npos);
+
+    logger.fix("10:40:00", "18:40:00");
+    logger.record();
+    for (const char* log : {"C:\\Morvane\\2612SHEvents.htm", "Q:\\Events\\2612SHEvents.htm"}) {
+        const std::string html = logger.file(log);
+        EXPECT_NE(html.find("net &lt;/TABLE&gt; torn"), std::string::npos) << log;
+        EXPECT_NE(html.find("<TD>59</TD>"), std::string::npos) << log;
+    }
+}
+
+} // namespace
+} // namespace morvane
