@@ -48,12 +48,6 @@ std::string WithoutTableEnd(App& app, const std::string& row, const std::string&
     return ReplaceAll(row, "</TABLE>", "");
 }
 
-std::string SavedLocallyMessage(const App& app)
-{
-    return "Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
-           app.frmActivity.Text1[0].text + "Events.csv)";
-}
-
 std::string CtdFilePath(const App& app)
 {
     const std::string& cruise = app.frmActivity.Text1[0].text;
@@ -78,6 +72,12 @@ void WriteCtdFile(App& app, const std::string& row)
 }
 
 } // namespace
+
+std::string SavedLocallyMessage(const App& app, const std::string& extension)
+{
+    return "Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
+           app.frmActivity.Text1[0].text + "Events." + extension + ")";
+}
 
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action)
 {
@@ -137,7 +137,7 @@ void WriteSharedLogs(App& app)
     }
 
     auto reportAndSkip = [&] {
-        app.ports.dialogs.show(Notice(SavedLocallyMessage(app)));
+        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
         progress.sharedWritesSkipped = true;
     };
     OnceStep(app, "shared event log", [&] {

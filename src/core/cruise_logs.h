@@ -14,6 +14,10 @@ void WriteLocalLogs(App& app);
 // the rest of the shared writes of this event are skipped.
 void WriteSharedLogs(App& app);
 
+// "Unable to write to Network Drive!  Saved locally (" + the local copy of
+// the cruise log with this extension + ")".
+std::string SavedLocallyMessage(const App& app, const std::string& extension);
+
 // Runs a step of the recording in progress unless it has already been done.
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action);
 

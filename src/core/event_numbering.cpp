@@ -82,12 +82,6 @@ void ShowRetry(App& app)
         1, "Unable to find Event Number file...Retry " + std::to_string(app.numbering.EventNumberFailures) + ".");
 }
 
-std::string SavedLocallyMessage(const App& app)
-{
-    return "Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
-           app.frmActivity.Text1[0].text + "Events.csv)";
-}
-
 // Cancel at Start: the event number and the data path move to the program folder.
 void FallBackToLocalFiles(App& app)
 {
@@ -152,7 +146,7 @@ bool TakeEventNumberAtStart(App& app)
                 }
                 return true;
             } catch (const FileError&) {
-                app.ports.dialogs.show(Notice(SavedLocallyMessage(app)));
+                app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
                 return false;
             }
         }

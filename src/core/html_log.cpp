@@ -1,5 +1,6 @@
 #include "html_log.h"
 
+#include "cruise_logs.h"
 #include "text.h"
 
 namespace morvane {
@@ -53,8 +54,7 @@ void AppendHtmlRow(App& app, const std::string& path, const std::string& row)
     try {
         files.replace(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise)));
     } catch (const FileError&) {
-        app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
-                                      cruise + "Events.htm)"));
+        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
     }
 }
 

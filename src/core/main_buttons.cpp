@@ -141,8 +141,7 @@ void Command1_Click(App& app, int index)
 {
     FrmActivity& w = app.frmActivity;
     if (index == 2) {
-        if (app.ports.dialogs.show({"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo,
-                                    Icon::None}) == Answer::Yes) {
+        if (ConfirmQuit(app)) {
             QuitSequence(app);
             return;
         }

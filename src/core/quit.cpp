@@ -2,6 +2,12 @@
 
 namespace morvane {
 
+bool ConfirmQuit(App& app)
+{
+    return app.ports.dialogs.show({"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo,
+                                   Icon::None}) == Answer::Yes;
+}
+
 void QuitSequence(App& app)
 {
     app.frmActivity.Timer1.enabled = false;

@@ -4,6 +4,9 @@
 
 namespace morvane {
 
+// "Do you really want to quit?" True on Yes.
+bool ConfirmQuit(App& app);
+
 // Ends the program the way Quit does: the poll stops and the window closes.
 void QuitSequence(App& app);
 
