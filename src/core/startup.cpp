@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "configuration.h"
+#include "grid/station_list.h"
 #include "order_occupied.h"
 #include "starter_folder.h"
 #include "text.h"
@@ -211,6 +212,7 @@ bool LoadMainWindow(App& app)
         }
     }
     w.visible = true;
+    frmStaList_Load(app);
     return true;
 }
 

@@ -10,13 +10,21 @@ namespace morvane {
 // The station list viewer: the reference positions of the standard
 // stations, read only.
 struct FrmStaList {
+    FrmStaList()
+    {
+        Command1.name = "Command1";
+        Command1.kind = ControlKind::CommandButton;
+        Command1.text = "Exit";
+        mnuCloseForm.name = "mnuCloseForm";
+        mnuCloseForm.caption = "&Close Form";
+    }
+
     std::string Caption = "Pelorin Station List (Reference Only - Order May Change)";
     bool visible = false;
     bool loaded = false;
     Grid msfStalst;
-    Control Command1{.name = "Command1", .kind = ControlKind::CommandButton, .text = "Exit"};
-    // Index 0 of the menu array mnuCloseForm.
-    MenuItem mnuCloseForm{.name = "mnuCloseForm", .caption = "&Close Form"};
+    Control Command1;
+    MenuItem mnuCloseForm; // index 0 of its menu array
 };
 
 } // namespace morvane
