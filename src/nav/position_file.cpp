@@ -15,24 +15,33 @@ constexpr int kReadAttemptsBeforeAsking = 7;
 
 enum class Outcome { NoPrimary, Live, Stale, Failed };
 
-// The lines of the file that are not blank, trimmed; false when there are
-// more than the file may hold. Any CR or LF ends a line. Stops reading at
-// the first line too many, so a huge file costs no more than a small one.
-bool StoreLines(const std::string& text, std::vector<std::string>& lines)
+std::string_view TrimSpaces(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The lines of the text that are not blank, trimmed; false when there are
+// more than a position file may hold. Any CR or LF ends a line. Stops at the
+// first line too many, and copies nothing, so a huge file costs little more
+// than its reading.
+bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
 {
     std::size_t cr = text.find('\r'), lf = text.find('\n');
     std::size_t start = 0;
     while (start <= text.size()) {
-        if (cr != std::string::npos && cr < start)
+        if (cr != std::string_view::npos && cr < start)
             cr = text.find('\r', start);
-        if (lf != std::string::npos && lf < start)
+        if (lf != std::string_view::npos && lf < start)
             lf = text.find('\n', start);
         const std::size_t end = std::min(std::min(cr, lf), text.size());
-        std::string line = Trim(std::string_view(text).substr(start, end - start));
+        const std::string_view line = TrimSpaces(text.substr(start, end - start));
         if (!line.empty()) {
             if (static_cast<int>(lines.size()) == kPositionFileLines)
                 return false;
-            lines.push_back(std::move(line));
+            lines.push_back(line);
         }
         start = end + 1;
     }
@@ -44,13 +53,15 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix)
 {
     const std::string& primaryId = app.config.Settings[14];
     const std::string& secondaryId = app.config.Settings[15];
-    std::vector<std::string> lines;
+    std::string text;
     try {
-        if (!StoreLines(app.ports.files.readAll(path), lines))
-            return Outcome::Failed;
+        text = app.ports.files.readAll(path);
     } catch (const FileError&) {
         return Outcome::Failed;
     }
+    std::vector<std::string_view> lines;
+    if (!StoreLines(text, lines))
+        return Outcome::Failed;
 
     std::size_t at = 0;
     while (at < lines.size() && (primaryId.empty() || !Contains(lines[at], primaryId)))
