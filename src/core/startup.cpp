@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "configuration.h"
+#include "review/displayed_events.h"
 #include "starter_folder.h"
 #include "text.h"
 
@@ -186,6 +187,7 @@ bool LoadMainWindow(App& app)
             LoadPicker(app, w.Combo4, "Line93.txt");
         },
         [&] { ShowFirstEntries(app); },
+        [&] { LoadDisplayedEvents(app); },
     };
     const bool handlerInForce = app.ports.files.exists(c.EventListPath);
     int retries = 0;
