@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "configuration.h"
+#include "order_occupied.h"
 #include "review/displayed_events.h"
 #include "starter_folder.h"
 #include "text.h"
@@ -171,6 +172,7 @@ bool LoadMainWindow(App& app)
 
     if (!LoadConfigurationOrStarter(app))
         return false;
+    LoadOrderOccupied(app);
     LayOutEventLog(w.EventLog);
 
     // Steps 5 on. A read that fails while the event list exists is retried
