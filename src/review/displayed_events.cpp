@@ -119,6 +119,7 @@ void LoadDisplayedEvents(App& app)
 {
     Review& review = app.review;
     FrmActivity& w = app.frmActivity;
+    // The menu shows the mode this start uses.
     ShowDisplayMode(app);
     BlankDataRows(w.EventLog);
     review.NextGridRow = 0;

@@ -7,9 +7,9 @@ namespace morvane {
 
 namespace {
 
-// The Station box as the operator would set it: its change handling runs,
-// which in manual Line.Sta mode puts the station's position into the
-// Lat and Lon boxes.
+// The one place the double click sets the Station box. The box's change
+// handling (Combo4_Change: in manual Line.Sta mode the station's position
+// into the Lat and Lon boxes) is to be called here; it is not written yet.
 void SetStationBox(App& app, std::string text) { app.frmActivity.Combo4.text = std::move(text); }
 
 // The initials box lists only the watch's initials. Initials that are not
