@@ -1,5 +1,7 @@
 #include "quit.h"
 
+#include "review/grid_snapshot.h"
+
 namespace morvane {
 
 bool ConfirmQuit(App& app)
@@ -10,6 +12,7 @@ bool ConfirmQuit(App& app)
 
 void QuitSequence(App& app)
 {
+    SaveGridSnapshot(app);
     app.frmActivity.Timer1.enabled = false;
     app.ending = true;
 }

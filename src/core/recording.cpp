@@ -8,6 +8,8 @@
 #include "review/event_log_rows.h"
 #include "text.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 namespace {
@@ -44,7 +46,8 @@ void WriteGridRow(App& app)
     Review& review = app.review;
     if (review.NextGridRow == 0)
         review.NextGridRow = 1;
-    const int row = review.EditingRow ? w.EventLog.rowSel() : review.NextGridRow;
+    // The header row is never a target, whatever was selected.
+    const int row = review.EditingRow ? std::max(1, w.EventLog.rowSel()) : review.NextGridRow;
     EnsureEventLogRow(app, row);
     Grid& grid = w.EventLog;
     grid.setCell(row, 0, w.Text1[5].text);

@@ -3,6 +3,7 @@
 #include "configuration.h"
 #include "grid/station_list.h"
 #include "order_occupied.h"
+#include "review/displayed_events.h"
 #include "starter_folder.h"
 #include "text.h"
 
@@ -189,6 +190,7 @@ bool LoadMainWindow(App& app)
             LoadPicker(app, w.Combo4, "Line93.txt");
         },
         [&] { ShowFirstEntries(app); },
+        [&] { LoadDisplayedEvents(app); },
     };
     const bool handlerInForce = app.ports.files.exists(c.EventListPath);
     int retries = 0;
