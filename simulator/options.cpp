@@ -45,7 +45,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--course", 0, 360, &options.track.course},   {"--knots", 0, 100, &options.track.knots},
     };
     const std::pair<const char*, bool*> flags[] = {
-        {"--stale", &options.stale}, {"--broken", &options.broken}, {"--once", &options.once}, {"--help", &options.help}};
+        {"--stale", &options.stale},
+        {"--broken", &options.broken},
+        {"--once", &options.once},
+        {"--help", &options.help},
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool flag = false;

@@ -34,8 +34,9 @@ void FillStationGrid(App& app)
         std::string order = std::to_string(row);
         PadText(order, 2, "L", "0");
         grid.setCell(row, 0, order);
+        const auto& station = app.survey.StationTable[static_cast<std::size_t>(row)];
         for (int col = 1; col < kFields; ++col)
-            grid.setCell(row, col, app.survey.StationTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(col - 1)]);
+            grid.setCell(row, col, station[static_cast<std::size_t>(col - 1)]);
     }
 }
 

@@ -77,7 +77,10 @@ void ReadUdpSource(App& app)
 }
 
 // "hhmmss" -> "hh:mm:ss".
-std::string MetTime(const std::string& item) { return Left(item, 2) + ":" + item.substr(std::min<std::size_t>(2, item.size()), 2) + ":" + Right(item, 2); }
+std::string MetTime(const std::string& item)
+{
+    return Left(item, 2) + ":" + item.substr(std::min<std::size_t>(2, item.size()), 2) + ":" + Right(item, 2);
+}
 
 // "MET": the meteorological system's item list. Throws MetFailure.
 Position ReadMetSource(App& app)
