@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/events_state.h"
+#include "events/frm_what_act.h"
 #include "frm_activity.h"
 #include "frm_event_edit.h"
 #include "grid/survey_state.h"
@@ -45,6 +46,7 @@ struct App {
     Ports ports;
     FrmActivity frmActivity;
     FrmEventEdit frmEventEdit;
+    FrmWhatAct frmWhatAct;
     Config config;
     Numbering numbering;
     Recording recording;
