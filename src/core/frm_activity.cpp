@@ -107,7 +107,7 @@ FrmActivity::FrmActivity()
         "CLICK TO SELECT: SONOBUOY DEPLOYED TO LOG DATE/TIME/LAT/LON",
     };
     for (int k = 1; k <= 8; ++k) {
-        const Geometry g = k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 42 * (k - 7), 110, 38};
+        const Geometry g = k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 49 * (k - 7), 110, 45};
         Command2[k] = Make("Command2", k, K::CommandButton, activityCaptions[k - 1], g, activityTips[k - 1]);
         Command2[k].bold = true;
     }
@@ -130,7 +130,7 @@ FrmActivity::FrmActivity()
                                "RECOVERED, EVENT FIELD SHOULD BLANK AFTER SO SELECT NEXT EVENT",
                                "STATION ARRIVAL OR DEPARTURE; clicking will cycle back & forth"};
     for (int i = 4; i <= 7; ++i) {
-        Command1[i] = Make("Command1", i, K::CommandButton, stageCaptions[i - 4], {660, 184 + 36 * (i - 4), 110, 32},
+        Command1[i] = Make("Command1", i, K::CommandButton, stageCaptions[i - 4], {660, 198 + 49 * (i - 4), 110, 45},
                            stageTips[i - 4]);
         Command1[i].bold = true;
     }
@@ -162,27 +162,27 @@ FrmActivity::FrmActivity()
     Check2.value = true;
     Check2.visible = false;
 
-    txtComments = Make("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 92},
+    txtComments = Make("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 90},
                        "Enter any comments of interest; Options above will enter automatically when selected; Enter or "
                        "delete any info using keyboard/stylus");
     txtComments.multiLine = true;
 
     // The event pickers stand at the right; neither shows until the mode is switched.
-    frmSelectEvent = Make("frmSelectEvent", -1, K::Frame, " Events", {780, 108, 220, 286});
+    frmSelectEvent = Make("frmSelectEvent", -1, K::Frame, " Events", {780, 108, 220, 608});
     frmSelectEvent.visible = false;
     for (int k = 0; k < 30; ++k) {
-        Option1[k] = Make("Option1", k, K::OptionButton, "", {8, 16 + 16 * k, 204, 16}, "", "frmSelectEvent");
+        Option1[k] = Make("Option1", k, K::OptionButton, "", {8, 22 + 19 * k, 204, 19}, "", "frmSelectEvent");
         Option1[k].fontSize = 8;
     }
-    frmSelectMulti = Make("frmSelectMulti", -1, K::Frame, "Select All That Apply", {780, 108, 220, 520},
+    frmSelectMulti = Make("frmSelectMulti", -1, K::Frame, "Select All That Apply", {780, 108, 220, 608},
                           "First Checked becomes Event, all others are Comments");
     frmSelectMulti.visible = false;
     for (int k = 0; k < 27; ++k) {
-        Check1[k] = Make("Check1", k, K::CheckBox, "", {8, 16 + 18 * k, 204, 18}, "", "frmSelectMulti");
+        Check1[k] = Make("Check1", k, K::CheckBox, "", {8, 22 + 21 * k, 204, 21}, "", "frmSelectMulti");
         Check1[k].fontSize = 8;
     }
 
-    EventLogGeometry = {8, 400, 812, 310};
+    EventLogGeometry = {8, 400, 762, 316};
 
     StatusBar1.panel(1) = {"Current Status", "Current status", 330};
     StatusBar1.panel(2) = {"GPS status: ", "GPS time status", 150};

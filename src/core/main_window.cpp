@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "quit.h"
+
 namespace morvane {
 
 void frmActivity_KeyDown(App& app, int keyCode)
@@ -10,9 +12,7 @@ void frmActivity_KeyDown(App& app, int keyCode)
 
 void mnuExit_Click(App& app)
 {
-    const Answer answer =
-        app.ports.dialogs.show({"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None});
-    if (answer != Answer::Yes)
+    if (!ConfirmQuit(app))
         return;
     app.frmActivity.Timer1.enabled = false;
     app.ending = true;

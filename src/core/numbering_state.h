@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace morvane {
@@ -18,8 +20,18 @@ struct Numbering {
     std::string JulianDay;
 };
 
+// How far the recording in progress has come: a retry after a failure
+// resumes at the step that failed, so each log receives the event once.
+struct RecordProgress {
+    std::set<std::string> stepsDone;
+    std::optional<LocalTime> localStamp;  // clock reading of the local logs
+    std::optional<LocalTime> sharedStamp; // clock reading of the shared logs
+    bool sharedWritesSkipped = false;     // a shared write failed and was reported
+};
+
 // What the recorder and the cruise logs remember between events.
 struct Recording {
+    RecordProgress progress;
     std::string LastEventTime;
     std::string PreviousEvent;
     std::string OrderOccupied;

@@ -3,6 +3,8 @@
 #include "configuration.h"
 #include "events/comment_options.h"
 #include "events/event_list.h"
+#include "order_occupied.h"
+#include "review/displayed_events.h"
 #include "starter_folder.h"
 #include "text.h"
 
@@ -164,6 +166,7 @@ bool LoadMainWindow(App& app)
 
     if (!LoadConfigurationOrStarter(app))
         return false;
+    LoadOrderOccupied(app);
     LayOutEventLog(w.EventLog);
 
     // Steps 5 on. A read that fails while the event list exists is retried
@@ -180,6 +183,7 @@ bool LoadMainWindow(App& app)
             LoadPicker(app, w.Combo4, "Line93.txt");
         },
         [&] { ShowFirstEntries(app); },
+        [&] { LoadDisplayedEvents(app); },
     };
     const bool handlerInForce = app.ports.files.exists(c.EventListPath);
     int retries = 0;

@@ -69,7 +69,8 @@ TEST_F(EventListTest, StartUpPlacesEachEntryAtItsPositionAndSkipsBlankLines)
     EXPECT_FALSE(w.frmSelectMulti.visible);
     EXPECT_EQ(w.frmSelectEvent.text, "Lab Events");
     EXPECT_EQ(w.frmSelectEvent.geometry.width, 220);
-    EXPECT_EQ(w.frmSelectEvent.geometry.height, 286) << "start-up sets the width only";
+    EXPECT_EQ(w.frmSelectEvent.geometry.height, FrmActivity().frmSelectEvent.geometry.height)
+        << "start-up sets the width only";
     EXPECT_FALSE(w.Text2.visible);
 }
 

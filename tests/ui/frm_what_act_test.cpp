@@ -1,9 +1,8 @@
-#include "frm_what_act.h"
+#include "ui/frm_what_act.h"
 
 #include "events/activity_buttons.h"
 #include "test_app.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,20 +11,6 @@
 
 namespace morvane {
 namespace {
-
-// One QApplication for the whole test program.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[9] = "ui_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 struct FrmWhatActWindowTest : ::testing::Test {
     testing::TestApp t;

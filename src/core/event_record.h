@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app.h"
+
+#include <array>
+#include <string>
+
+namespace morvane {
+
+// The seventeen fields of one logged event, Cruise to Ord_Occ.
+using EventRecord = std::array<std::string, 17>;
+
+enum class PositionForm {
+    LastPosition, // the poll's six-decimal position
+    BoxTexts,     // the Lat and Lon boxes as they stand
+};
+enum class CommentForm { Local, Shared };
+
+// The header lines of new logs.
+extern const char* const kEventLogHeader; // "DateLoc,TimeLoc"
+extern const char* const kListLogHeader;  // "DatePST,TimePST"
+
+// The comment as the local or the shared logs carry it.
+std::string LogComment(const App& app, CommentForm form);
+
+// Assembles the record from the window and the module values at this moment.
+EventRecord AssembleRecord(const App& app, PositionForm position, const std::string& comment);
+
+// The fields joined by commas, without quoting.
+std::string CsvRow(const EventRecord& record);
+// The 15-cell HTML table row (no calculated line and station).
+std::string HtmlRow(const EventRecord& record);
+
+} // namespace morvane

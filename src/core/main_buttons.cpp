@@ -1,0 +1,182 @@
+#include "main_buttons.h"
+
+#include "event_numbering.h"
+#include "formats.h"
+#include "quit.h"
+#include "recording.h"
+#include "text.h"
+
+namespace morvane {
+
+namespace {
+
+void CommonExit(App& app)
+{
+    app.frmActivity.Command1[0].text = "RECORD EVENT";
+    app.frmActivity.Command1[0].enabled = true;
+}
+
+void UnderlineStageButton(App& app, int pressed)
+{
+    for (int i = 4; i <= 7; ++i)
+        app.frmActivity.Command1[i].underline = i == pressed;
+}
+
+void SetLoggingCaption(App& app)
+{
+    Control& button = app.frmActivity.Command1[0];
+    button.text = "RECORD EVENT";
+    button.toolTip = "Saves the event number and all data displayed into the Cruise events log.";
+}
+
+// The PC clock option, the position source and the Line.Sta method of the configuration.
+void ApplyStartSettings(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    const auto& s = app.config.Settings;
+    static const char* clocks[] = {"PST", "PDT", "UTC"};
+    for (int k = 0; k < 3; ++k)
+        if (s[21] == clocks[k])
+            for (int j = 0; j < 3; ++j)
+                w.optPST[j].value = j == k;
+
+    const std::string source = ToUpper(Trim(s[11]));
+    if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK") {
+        app.nav.PositionSource = source;
+        w.mnuAuto.checked = true;
+    } else if (source == "MET") {
+        app.nav.PositionSource = "MET";
+    } else if (source == "JORDAN" || source == "SCS") {
+        app.nav.PositionSource = "SCS";
+    }
+
+    const std::string& method = s[16];
+    if (method == "CALCULATE" || method == "STANDARD" || method == "SELECT") {
+        w.mnuCalcLine.checked = method == "CALCULATE";
+        w.mnuStndLine.checked = method == "STANDARD";
+        w.mnuSelectLine.checked = method == "SELECT";
+    }
+    if (method == "SELECT") {
+        w.mnuAuto.checked = false;
+        app.survey.ManualLineSta = true;
+        w.Timer2.enabled = true;
+        app.nav.PositionSource = "SELECT";
+    }
+}
+
+// False when the handler ends without the common exit.
+bool StartSequence(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    if (!JulianScheme(app)) {
+        w.StatusBar1.setText(1, "Auto/Network Mode Enabled - Press OK to load Current Position.");
+        const Answer answer = app.ports.dialogs.show({"Press OK to Start, Cancel to config comm port",
+                                                      "Auto/Network Mode Enabled - Press OK to Start & load Current "
+                                                      "Position.",
+                                                      Buttons::OkCancel, Icon::None});
+        if (answer == Answer::Ok)
+            SetLoggingCaption(app);
+    }
+    app.config.NetworkMode = true;
+    if (!TakeEventNumberAtStart(app))
+        return false;
+    ApplyStartSettings(app);
+    SetLoggingCaption(app);
+    return true;
+}
+
+void StationButton(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    Control& button = w.Command1[7];
+    if (w.Combo1.text == "STATION ARRIVAL") {
+        if (app.survey.ManualLineSta) {
+            const Answer answer = app.ports.dialogs.show(
+                {"Manual Line.Sta Select Mode is ON!",
+                 "Line.Sta Mode Is Set To \"Manual\" using Line Sta picked manually, if OK click \"Yes\", otherwise "
+                 "\"No\" sets nearest standard Line.Sta mode.",
+                 Buttons::YesNo, Icon::Critical});
+            if (answer != Answer::Yes) {
+                w.mnuStndLine.checked = true;
+                w.mnuCalcLine.checked = false;
+                w.mnuSelectLine.checked = false;
+                w.Combo3.text = app.survey.StandardLine;
+                w.Combo4.text = app.survey.StandardStation;
+                app.config.Settings[16] = "STANDARD";
+                app.survey.ManualLineSta = false;
+            }
+        } else {
+            button.text = "STATION DEPARTURE";
+        }
+    } else if (w.Combo1.text == "STATION DEPARTURE") {
+        button.text = "STATION ARRIVAL";
+    }
+    app.events.CurrentActivity = "STATION";
+    w.Combo1.text = button.text;
+    w.StatusBar1.setText(5, "ACTIVITY SEL: " + w.Combo1.text);
+    UnderlineStageButton(app, 7);
+    w.Command2[7].underline = false;
+    w.Command2[8].underline = false;
+}
+
+void ClearLast(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    w.Timer1.enabled = false;
+    const Answer answer = app.ports.dialogs.show(
+        {"Erase Last Event?", "Do You want to erase an event entry? Y/N", Buttons::YesNo, Icon::Exclamation});
+    int& nextRow = app.review.NextGridRow;
+    if (answer == Answer::Yes && nextRow > 1 && RollBackEventNumber(app)) {
+        for (int col = 0; col < w.EventLog.cols(); ++col)
+            w.EventLog.setCell(nextRow - 1, col, "");
+        --nextRow;
+    }
+    w.Timer1.enabled = true;
+    CommonExit(app);
+}
+
+} // namespace
+
+void Command1_Click(App& app, int index)
+{
+    FrmActivity& w = app.frmActivity;
+    if (index == 2) {
+        if (ConfirmQuit(app)) {
+            QuitSequence(app);
+            return;
+        }
+        CommonExit(app);
+        return;
+    }
+    if (index == 3) {
+        ClearLast(app);
+        return;
+    }
+    if (index != 0 && (index < 4 || index > 7))
+        return;
+
+    app.numbering.EventNumberFailures = 0;
+    static const char* stages[] = {" DEPLOYED", " AT DEPTH", " RECOVERED"};
+    if (index == 0) {
+        w.StatusBar1.setText(5, "ACTIVITY SEL: " + w.Combo1.text);
+    } else if (index <= 6) {
+        w.Combo1.text = app.events.CurrentActivity + stages[index - 4];
+        UnderlineStageButton(app, index);
+        w.StatusBar1.setText(5, "Activity Sel: " + w.Combo1.text);
+    } else {
+        StationButton(app);
+    }
+
+    if (w.Command1[0].text == "Start") {
+        if (!StartSequence(app))
+            return;
+    } else if (w.Command1[0].text == "RECORD EVENT" && index == 0) {
+        if (!RecordEvent(app))
+            return;
+    }
+    EndManualEventNumber(app);
+    app.ports.waits.wait(std::chrono::seconds(2));
+    CommonExit(app);
+}
+
+} // namespace morvane

@@ -1,0 +1,154 @@
+#include "review/displayed_events.h"
+
+#include "formats.h"
+#include "module1.h"
+#include "review/displayed_events_menu.h"
+#include "review/event_log_rows.h"
+#include "text.h"
+
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+namespace {
+
+constexpr std::size_t kFieldSlots = 20;
+// Shorter lines (blank lines, stray bytes) are never taken for the last event.
+constexpr std::size_t kShortLine = 10;
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+// Both header forms of the cruise logs start so.
+constexpr std::string_view kHeaderStart = "Cruise,Event#,";
+
+// The log field shown in each grid column, Evt# to Comments.
+constexpr int kColumnFields[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
+constexpr int kLatColumn = 6;
+constexpr int kLonColumn = 7;
+constexpr int kCommentsColumn = 9;
+
+// How a log line is shown in its row.
+struct RowForm {
+    bool comments;
+    std::size_t latChars;
+    std::size_t lonChars;
+};
+constexpr RowForm kLastEventForm{true, kWhole, kWhole};
+constexpr RowForm kListForm{false, kWhole, kWhole};
+constexpr RowForm kCurrentStationForm{false, 6, 7};
+
+// A fresh field array per line, so that a short line never shows the
+// fields of the line before it.
+std::vector<std::string> Fields(std::string_view line)
+{
+    std::vector<std::string> fields(kFieldSlots);
+    int count = 0;
+    SplitCommaFields(line, fields, count);
+    return fields;
+}
+
+// Line and station numbers compare as the single-precision values they
+// travel as, so 93.3 matches 93.30 and 60 matches 60.0.
+float SingleValue(std::string_view text) { return static_cast<float>(NumericValue(text)); }
+
+struct LineStation {
+    float line;
+    float station;
+};
+
+bool AtStation(const std::vector<std::string>& fields, LineStation where)
+{
+    return SingleValue(fields[2]) == where.line && SingleValue(fields[3]) == where.station;
+}
+
+// Writes the line's fields into the next free row; the grid grows rather
+// than let a row fall off its end.
+void AddRow(App& app, const std::vector<std::string>& fields, const RowForm& form)
+{
+    Review& review = app.review;
+    const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
+    EnsureEventLogRow(app, row);
+    Grid& grid = app.frmActivity.EventLog;
+    for (int col = 0; col < 10; ++col) {
+        std::string text = fields[static_cast<std::size_t>(kColumnFields[col])];
+        if (col == kLatColumn)
+            text = Left(text, form.latChars);
+        else if (col == kLonColumn)
+            text = Left(text, form.lonChars);
+        else if (col == kCommentsColumn && !form.comments)
+            text.clear();
+        grid.setCell(row, col, std::move(text));
+    }
+    review.NextGridRow = row + 1;
+}
+
+void AddStationEvents(App& app, const std::vector<std::string>& lines, LineStation where, const RowForm& form)
+{
+    for (const auto& line : lines) {
+        const auto fields = Fields(line);
+        if (AtStation(fields, where))
+            AddRow(app, fields, form);
+    }
+}
+
+// Every event in file order, all of them: the grid grows past its design
+// rows. The header is skipped; a shared log written without one keeps its
+// first event.
+void AddAllEvents(App& app, const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 && lines[i].starts_with(kHeaderStart))
+            continue;
+        AddRow(app, Fields(lines[i]), kListForm);
+    }
+}
+
+// Rows left from an earlier load of the window (after the configuration
+// editor) go, so that every row past NextGridRow is empty.
+void BlankDataRows(Grid& grid)
+{
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (!grid.cell(row, col).empty())
+                grid.setCell(row, col, "");
+}
+
+} // namespace
+
+void LoadDisplayedEvents(App& app)
+{
+    Review& review = app.review;
+    FrmActivity& w = app.frmActivity;
+    // The menu shows the mode this start uses.
+    ShowDisplayMode(app);
+    BlankDataRows(w.EventLog);
+    review.NextGridRow = 0;
+    review.LastEventLine.clear();
+
+    const std::string path = app.config.DataDirectory + w.Text1[0].text + "Events.csv";
+    if (!app.ports.files.exists(path))
+        return;
+    std::vector<std::string> lines;
+    try {
+        lines = ReadLines(app.ports.files, path);
+    } catch (const FileError&) {
+        return;
+    }
+
+    for (const auto& line : lines)
+        if (line.size() > kShortLine)
+            review.LastEventLine = line;
+    const auto last = Fields(review.LastEventLine);
+
+    const std::string& mode = review.DisplayMode;
+    if (mode == "LASTEVENT")
+        AddRow(app, last, kLastEventForm);
+    else if (mode == "LASTSTA")
+        AddStationEvents(app, lines, {SingleValue(last[2]), SingleValue(last[3])}, kListForm);
+    else if (mode == "CURRENTSTA")
+        AddStationEvents(app, lines, {SingleValue(w.Combo3.text), SingleValue(w.Combo4.text)}, kCurrentStationForm);
+    else if (mode == "ALLEVENTS")
+        AddAllEvents(app, lines);
+}
+
+} // namespace morvane

@@ -1,0 +1,70 @@
+#include "review/edit_row.h"
+
+#include "events/comments.h"
+#include "text.h"
+
+namespace morvane {
+
+namespace {
+
+// The one place the double click sets the Station box. The box's change
+// handling (Combo4_Change: in manual Line.Sta mode the station's position
+// into the Lat and Lon boxes) is to be called here; it is not written yet.
+void SetStationBox(App& app, std::string text) { app.frmActivity.Combo4.text = std::move(text); }
+
+// The initials box lists only the watch's initials. Initials that are not
+// listed leave the box's choice as it is and the status bar says so; the
+// note stays, as the poll is stopped until the row is recorded.
+void SelectInitials(App& app, const std::string& initials)
+{
+    FrmActivity& w = app.frmActivity;
+    const std::string wanted = Trim(initials);
+    for (const auto& item : w.Combo2.items) {
+        if (Trim(item) == wanted) {
+            w.Combo2.text = item;
+            return;
+        }
+    }
+    if (wanted.empty())
+        return;
+    const std::string kept = Trim(w.Combo2.text);
+    w.StatusBar1.setText(1, "Initials " + wanted + " are not in the initials list; the initials box keeps " +
+                                (kept.empty() ? "no initials" : kept));
+}
+
+} // namespace
+
+void EventLog_DblClick(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    Grid& grid = w.EventLog;
+    const int row = grid.rowSel();
+    // The header row holds no event to edit.
+    if (row < grid.fixedRows() || row >= grid.rows())
+        return;
+    if (app.ports.dialogs.show({"Edit selected row-activity.", "Do you want to edit the entry you double-clicked? Y/N",
+                                Buttons::YesNo, Icon::None}) != Answer::Yes)
+        return;
+    w.Timer1.enabled = false;
+
+    grid.setRow(row);
+    auto& cells = app.review.EditRowCells;
+    for (int col = 0; col < 10; ++col)
+        cells[static_cast<std::size_t>(col)] = grid.cell(row, col);
+
+    // In column order: the Station box's change handling may fill Lat and
+    // Lon, which the row's own position then overwrites.
+    w.Text1[5].text = cells[0];
+    w.Combo3.text = cells[1];
+    SetStationBox(app, cells[2]);
+    w.Text1[1].text = cells[3];
+    w.Text1[2].text = cells[4];
+    w.Combo1.text = cells[5];
+    w.Text1[3].text = cells[6];
+    w.Text1[4].text = cells[7];
+    SelectInitials(app, cells[8]);
+    SetCommentsText(app, "Comments: " + cells[9]);
+    app.review.EditingRow = true;
+}
+
+} // namespace morvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app.h"
+
+namespace morvane {
+
+// Appends the displayed events, rows 1 to NextGridRow, to the program
+// folder's cruise + "Events.ins": one line per row, the ten cells joined by
+// ",". NextGridRow is the first free row, so each snapshot ends with an
+// empty row's line. A failure ends it without a message; the quit goes on.
+void SaveGridSnapshot(App& app);
+
+} // namespace morvane

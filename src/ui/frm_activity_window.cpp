@@ -1,0 +1,170 @@
+#include "frm_activity_window.h"
+
+#include "control_events.h"
+#include "control_widgets.h"
+#include "grid_view.h"
+#include "menu_bar_view.h"
+#include "qt_text.h"
+#include "status_panels.h"
+#include "twips.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+namespace morvane::ui {
+
+namespace {
+
+// The Windows key code of a Qt key, as the core's key handlers expect it.
+std::optional<int> WindowsKeyCode(int key)
+{
+    constexpr int kVirtualKeyF1 = 0x70;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return kVirtualKeyF1 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    return std::nullopt;
+}
+
+void RenderTimer(const Timer& timer, QTimer* qtimer)
+{
+    if (qtimer->interval() != timer.interval)
+        qtimer->setInterval(timer.interval);
+    // An interval of 0 keeps a timer from ticking, even when it is enabled.
+    const bool ticking = timer.enabled && timer.interval > 0;
+    if (qtimer->isActive() != ticking) {
+        if (ticking)
+            qtimer->start();
+        else
+            qtimer->stop();
+    }
+}
+
+} // namespace
+
+frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
+    : QMainWindow(parent), app_(app), bindings_(std::move(bindings)), shown_(app.frmActivity.visible)
+{
+    FrmActivity& w = app_.frmActivity;
+    setObjectName("frmActivity");
+    auto* clientArea = new QWidget(this);
+    setCentralWidget(clientArea);
+    buildControls(clientArea);
+
+    eventLog_ = new GridView(w.EventLog, clientArea);
+    eventLog_->setObjectName("EventLog");
+    connect(eventLog_, &GridView::clicked, this, [this] { notify("EventLog", -1, ControlEvent::Click); });
+    connect(eventLog_, &GridView::doubleClicked, this, [this] { notify("EventLog", -1, ControlEvent::DblClick); });
+
+    menus_ = std::make_unique<MenuBarView>(menuBar(), w.menus(),
+                                           [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
+    panels_ = std::make_unique<StatusPanels>(statusBar(), w.StatusBar1);
+    buildTimers();
+    render();
+}
+
+frmActivity::~frmActivity() = default;
+
+void frmActivity::buildControls(QWidget* clientArea)
+{
+    std::map<std::string, QWidget*> frames;
+    for (Control* control : app_.frmActivity.controls()) {
+        QWidget* holder = control->container.empty() ? clientArea : frames.at(control->container);
+        QWidget* widget = CreateControlWidget(*control, holder);
+        widget->setObjectName(ToQt(control->objectName()));
+        if (control->kind == ControlKind::Frame)
+            frames[control->objectName()] = widget;
+        ForwardOperatorEvents(*control, widget, [this, control](ControlEvent event) {
+            notify(control->name, control->index, event);
+        });
+        controls_.emplace_back(control, widget);
+    }
+}
+
+void frmActivity::buildTimers()
+{
+    FrmActivity& w = app_.frmActivity;
+    for (const Timer* timer : {&w.Timer1, &w.Timer2}) {
+        auto* qtimer = new QTimer(this);
+        qtimer->setObjectName(ToQt(timer->name));
+        connect(qtimer, &QTimer::timeout, this, [this, timer] { notify(timer->name, -1, ControlEvent::Timer); });
+        timers_.emplace_back(timer, qtimer);
+    }
+}
+
+void frmActivity::notify(const std::string& name, int index, ControlEvent event)
+{
+    const Binding* bound = nullptr;
+    for (const Binding& binding : bindings_)
+        if (binding.name == name && binding.event == event)
+            bound = &binding;
+    run([&] {
+        if (bound)
+            bound->handler(app_, index);
+    });
+}
+
+bool frmActivity::run(const std::function<void()>& handler)
+{
+    if (running_)
+        return false;
+    const QScopedValueRollback<bool> running(running_, true);
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        // A handler that fails must not take the logger down mid-cruise.
+        app_.ports.dialogs.show({"", std::string("Unexpected problem: ") + error.what(), Buttons::Ok,
+                                 Icon::Critical});
+    }
+    render();
+    if (app_.ending) {
+        close();
+        QCoreApplication::quit();
+    }
+    return true;
+}
+
+void frmActivity::render()
+{
+    for (const auto& [control, widget] : controls_)
+        RenderControl(*control, widget);
+    RenderGeometry(app_.frmActivity.EventLogGeometry, eventLog_);
+    eventLog_->render();
+    menus_->render();
+    panels_->render();
+    for (const auto& [timer, qtimer] : timers_)
+        RenderTimer(*timer, qtimer);
+    renderWindow();
+}
+
+void frmActivity::renderWindow()
+{
+    const FrmActivity& w = app_.frmActivity;
+    if (windowTitle() != ToQt(w.Caption))
+        setWindowTitle(ToQt(w.Caption));
+    if (w.widthTwips != widthTwips_ || w.heightTwips != heightTwips_) {
+        widthTwips_ = w.widthTwips;
+        heightTwips_ = w.heightTwips;
+        resize(TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_));
+    }
+    if (w.visible != shown_) {
+        shown_ = w.visible;
+        setVisible(shown_);
+    }
+}
+
+void frmActivity::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto code = WindowsKeyCode(event->key()))
+        notify("frmActivity", *code, ControlEvent::KeyDown);
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace morvane::ui

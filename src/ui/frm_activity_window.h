@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app.h"
+#include "bindings.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QTimer;
+
+namespace morvane::ui {
+
+class GridView;
+class MenuBarView;
+class StatusPanels;
+
+// The main window, drawn from the core's state of it. Every operator action
+// and timer tick reaches the core through run(), one handler at a time.
+class frmActivity : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmActivity(App& app, Bindings bindings = MainWindowBindings(), QWidget* parent = nullptr);
+    ~frmActivity() override;
+
+    // Runs one core handler, then shows its outcome, and closes the window
+    // when the handler ended the program. While another handler runs,
+    // returns false without running it.
+    bool run(const std::function<void()>& handler);
+
+    // Shows the core's state on every widget.
+    void render();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls(QWidget* clientArea);
+    void buildTimers();
+    // Runs the bound handler of the event, if the core has one.
+    void notify(const std::string& name, int index, ControlEvent event);
+    void renderWindow();
+
+    App& app_;
+    Bindings bindings_;
+    std::vector<std::pair<const Control*, QWidget*>> controls_;
+    std::vector<std::pair<const Timer*, QTimer*>> timers_;
+    GridView* eventLog_ = nullptr;
+    std::unique_ptr<MenuBarView> menus_;
+    std::unique_ptr<StatusPanels> panels_;
+    bool running_ = false;
+    // The first show is the caller's; from then on the window follows the
+    // core's visible flag.
+    bool shown_;
+    int widthTwips_ = 0;
+    int heightTwips_ = 0;
+};
+
+} // namespace morvane::ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "grid_model.h"
+
+#include <QTableView>
+
+namespace morvane::ui {
+
+// The table of a core grid: its header row, its column widths and its tool
+// tip; a click makes the clicked row the grid's selected row.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(Grid& grid, QWidget* parent);
+
+    // Shows what the grid changed since the last call.
+    void render();
+
+private:
+    void applyColumnWidths();
+
+    Grid& grid_;
+    GridModel model_;
+};
+
+} // namespace morvane::ui

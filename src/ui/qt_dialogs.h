@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/drive_map.h"
+
+#include <QString>
+
+namespace morvane::ui {
+
+// The program's message boxes and file dialogs as Qt's modal dialogs. File
+// dialogs open in the folder the drive map gives for the start folder and
+// return the chosen file in the configuration's path form.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(DriveMap drives) : drives_(std::move(drives)) {}
+
+    Answer show(const Message& message) override;
+    std::optional<std::string> openFileName(const std::string& startFolder) override;
+    std::optional<std::string> saveFileName(const std::string& startFolder) override;
+
+private:
+    QString nativeFolder(const std::string& startFolder) const;
+    std::optional<std::string> configForm(const QString& chosen) const;
+
+    DriveMap drives_;
+};
+
+} // namespace morvane::ui

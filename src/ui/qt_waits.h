@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/waits.h"
+
+namespace morvane::ui {
+
+// Keeps the windows painted and the timers ticking through a wait, while
+// the operator's input waits until it is over.
+class QtWaits : public Waits {
+public:
+    void wait(std::chrono::milliseconds duration) override;
+};
+
+} // namespace morvane::ui

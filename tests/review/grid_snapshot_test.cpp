@@ -1,0 +1,65 @@
+#include "review/displayed_events.h"
+#include "review/grid_snapshot.h"
+#include "review_test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+using testing::ReviewTestApp;
+
+constexpr const char* kSnapshot = "C:\\Morvane\\2612SHEvents.ins";
+
+struct GridSnapshotTest : ::testing::Test {
+    ReviewTestApp t;
+};
+
+TEST_F(GridSnapshotTest, AppendsRowsUpToTheFirstFreeRow)
+{
+    t.useFixtureLog();
+    t.app.review.DisplayMode = "CURRENTSTA";
+    t.app.frmActivity.Combo3.text = "93.3";
+    t.app.frmActivity.Combo4.text = "26.7";
+    LoadDisplayedEvents(t.app);
+    t.drives.write(kSnapshot, ",,,,,,,,,\r\n");
+    SaveGridSnapshot(t.app);
+    SaveGridSnapshot(t.app);
+    const std::string snapshot = "101,93.3,26.7,05-Apr-2026,14:05:09,CTD DEPLOYED,32.955,-117.30,JRB,\r\n"
+                                 "103,93.3,26.70,06-Apr-2026,09:30:00,BONGO DEPLOYED,32.955,-117.30,DLW,\r\n"
+                                 ",,,,,,,,,\r\n";
+    EXPECT_EQ(t.drives.read(kSnapshot), ",,,,,,,,,\r\n" + snapshot + snapshot);
+}
+
+TEST_F(GridSnapshotTest, RowCounterAtOneWritesOneEmptyLineAndAtZeroNothing)
+{
+    t.app.review.NextGridRow = 0;
+    SaveGridSnapshot(t.app);
+    EXPECT_FALSE(t.drives.exists(kSnapshot));
+    t.app.review.NextGridRow = 1;
+    SaveGridSnapshot(t.app);
+    EXPECT_EQ(t.drives.read(kSnapshot), ",,,,,,,,,\r\n");
+}
+
+TEST_F(GridSnapshotTest, ARowCounterPastTheGridEndWritesAnEmptyLastLine)
+{
+    t.app.frmActivity.EventLog.setCell(1999, 0, "1999");
+    t.app.review.NextGridRow = 2000;
+    SaveGridSnapshot(t.app);
+    const auto lines = SplitLines(t.drives.read(kSnapshot));
+    ASSERT_EQ(lines.size(), 2000u);
+    EXPECT_EQ(lines[1998], "1999,,,,,,,,,");
+    EXPECT_EQ(lines[1999], ",,,,,,,,,");
+}
+
+TEST_F(GridSnapshotTest, AWriteFailureEndsItSilently)
+{
+    t.app.review.NextGridRow = 3;
+    t.files.failWrites(kSnapshot);
+    EXPECT_NO_THROW(SaveGridSnapshot(t.app));
+    EXPECT_TRUE(t.dialogs.shown.empty());
+    EXPECT_FALSE(t.drives.exists(kSnapshot));
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "test_app.h"
+#include "ui/frm_activity_window.h"
+
+#include <QObject>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace morvane::testing {
+
+// The logger started on a fresh copy of the demo drives, its main window
+// shown. `prepare` may change the copy before the start.
+class DemoWindow {
+public:
+    explicit DemoWindow(ui::Bindings bindings = ui::MainWindowBindings(),
+                        const std::function<void(TempDrives&)>& prepare = {});
+
+    TestApp t;
+    App& app() { return t.app; }
+    FrmActivity& core() { return t.app.frmActivity; }
+    ui::frmActivity& window() { return *window_; }
+
+private:
+    std::unique_ptr<ui::frmActivity> window_;
+};
+
+// The one object of that name under the root; the test fails when there is
+// none or more than one.
+template <class T>
+T* Find(QObject& root, const std::string& objectName)
+{
+    const auto found = root.findChildren<T*>(QString::fromStdString(objectName));
+    EXPECT_EQ(found.size(), 1) << "objects named " << objectName;
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+} // namespace morvane::testing
