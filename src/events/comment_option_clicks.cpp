@@ -56,7 +56,8 @@ void Select(App& app, Options& options, const std::vector<OptionRule>& rules, in
             return;
         }
     }
-    if (!phrase.empty())
+    // A click on the option already chosen adds no second copy.
+    if (!phrase.empty() && !Contains(text, phrase))
         SetCommentsText(app, text + rule.appendSeparator + phrase);
 }
 

@@ -107,6 +107,14 @@ TEST_F(CommentCompositionTest, OneOptionOfAGroupIsSelectedAtATime)
     EXPECT_EQ(w.txtComments.text, "Comments: " + C2);
 }
 
+TEST_F(CommentCompositionTest, ClickingTheChosenOptionAgainAddsNoSecondCopy)
+{
+    w.txtComments.text = "Comments: net torn";
+    select(Group::Sea, 1);
+    select(Group::Sea, 1);
+    EXPECT_EQ(w.txtComments.text, "Comments: net torn; " + C1);
+}
+
 TEST_F(CommentCompositionTest, ADoubleClickTakesThePhraseOut)
 {
     struct Case {
