@@ -18,8 +18,8 @@ QRect ToRect(const Geometry& g) { return {g.left, g.top, g.width, g.height}; }
 
 } // namespace
 
-FrmWhatActWindow::FrmWhatActWindow(App& app, QWidget* mainWindow, std::function<void()> afterHandler)
-    : QWidget(mainWindow, Qt::Window), app_(app), mainWindow_(mainWindow), afterHandler_(std::move(afterHandler))
+FrmWhatActWindow::FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run)
+    : QWidget(mainWindow, Qt::Window), app_(app), mainWindow_(mainWindow), run_(std::move(run))
 {
     setObjectName("frmWhatAct");
     QRect area;
@@ -69,19 +69,16 @@ void FrmWhatActWindow::render()
 
 void FrmWhatActWindow::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (!app_.frmWhatAct.visible)
-        return;
-    frmWhatAct_Unload(app_);
-    if (afterHandler_)
-        afterHandler_();
+    // While another handler runs, the window stays open.
+    if (!app_.frmWhatAct.visible || run_([this] { frmWhatAct_Unload(app_); }))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void FrmWhatActWindow::press(int k)
 {
-    frmWhatAct_Command1_Click(app_, k);
-    if (afterHandler_)
-        afterHandler_();
+    run_([this, k] { frmWhatAct_Command1_Click(app_, k); });
     render();
 }
 

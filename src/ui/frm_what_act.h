@@ -16,9 +16,11 @@ namespace morvane::ui {
 // and its close box to the core's handlers.
 class FrmWhatActWindow : public QWidget {
 public:
-    // afterHandler runs after each handler of this window, for the main
-    // window to draw what the handler changed there.
-    FrmWhatActWindow(App& app, QWidget* mainWindow, std::function<void()> afterHandler);
+    // A handler runner: runs one core handler as the main window runs its
+    // own (one at a time, then the main window drawn); frmActivity::run.
+    using Runner = std::function<bool(const std::function<void()>&)>;
+
+    FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it, and
     // hands the main window's comments box the focus when asked. The main
@@ -34,7 +36,7 @@ private:
 
     App& app_;
     QWidget* mainWindow_;
-    std::function<void()> afterHandler_;
+    Runner run_;
     std::array<QPushButton*, 15> buttons_{};
 };
 

@@ -17,10 +17,16 @@ struct FrmWhatActWindowTest : ::testing::Test {
     QWidget mainWindow;
     QPlainTextEdit* comments = new QPlainTextEdit(&mainWindow);
     int redraws = 0;
-    ui::FrmWhatActWindow window{t.app, &mainWindow, [this] {
+    bool busy = false; // another handler is running
+    // Runs a handler as the main window does, then draws the comments box.
+    ui::FrmWhatActWindow window{t.app, &mainWindow, [this](const std::function<void()>& handler) {
+                                    if (busy)
+                                        return false;
+                                    handler();
                                     ++redraws;
-                                    comments->setPlainText(QString::fromStdString(
-                                        t.app.frmActivity.txtComments.text));
+                                    comments->setPlainText(
+                                        QString::fromStdString(t.app.frmActivity.txtComments.text));
+                                    return true;
                                 }};
 
     FrmWhatActWindowTest()
@@ -82,6 +88,17 @@ TEST_F(FrmWhatActWindowTest, TheCloseBoxClosesItInTheCore)
     EXPECT_FALSE(t.app.frmWhatAct.visible);
     EXPECT_EQ(t.app.frmActivity.Combo1.text, "");
     EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(FrmWhatActWindowTest, WhileAnotherHandlerRunsTheWindowStaysOpen)
+{
+    openFromTheMainWindow();
+    busy = true;
+    window.close();
+    QTest::mouseClick(button(8), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(t.app.frmWhatAct.visible);
+    EXPECT_EQ(t.app.frmActivity.Combo1.text, "");
 }
 
 TEST_F(FrmWhatActWindowTest, AskingAgainWhileOpenRaisesTheSameWindow)
