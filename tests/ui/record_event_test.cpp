@@ -1,0 +1,53 @@
+#include "demo_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace morvane::testing {
+namespace {
+
+TEST(RecordEventInTheWindow, StartTypeAPositionAndRecordWritesTheDemoLogs)
+{
+    DemoWindow demo;
+    auto& dialogs = demo.t.dialogs;
+    auto* main = Find<QPushButton>(demo.window(), "Command1(0)");
+    ASSERT_TRUE(main);
+    dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
+    QTest::mouseClick(main, Qt::LeftButton);
+    ASSERT_EQ(main->text(), "RECORD EVENT");
+    EXPECT_EQ(Find<QLineEdit>(demo.window(), "Text1(5)")->text(), "1");
+
+    const std::pair<const char*, const char*> typed[] = {
+        {"Text1(1)", "23-Dec-2026"}, {"Text1(2)", "10:30:00"}, {"Text1(3)", "32.41703"}, {"Text1(4)", "-119.94238"}};
+    for (const auto& [box, text] : typed)
+        QTest::keyClicks(Find<QLineEdit>(demo.window(), box), text);
+    QTest::keyClicks(Find<QComboBox>(demo.window(), "Combo1")->lineEdit(), "CTD DEPLOYED");
+    QTest::mouseClick(main, Qt::LeftButton);
+
+    const std::string shared = demo.t.drives.read("Q:\\Pelorin\\2026\\2612\\Events\\2612SHEvents.csv");
+    EXPECT_NE(shared.find("\r\n2612SH,1,93.3,26.7,"), std::string::npos) << shared;
+    EXPECT_NE(shared.find(",32.41703,-119.94238,"), std::string::npos) << shared;
+    EXPECT_NE(shared.find(",CTD DEPLOYED,JRB,"), std::string::npos) << shared;
+    EXPECT_TRUE(demo.t.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
+    EXPECT_EQ(demo.t.drives.read("Q:\\Pelorin\\2026\\2612\\Events\\EventNumber.txt"), "1\r\n");
+    EXPECT_EQ(Find<QLineEdit>(demo.window(), "Text1(5)")->text(), "2");
+    EXPECT_EQ(main->text(), "RECORD EVENT");
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST(RecordEventInTheWindow, DoubleClickOnABoxOffersManualNumbers)
+{
+    DemoWindow demo;
+    auto* number = Find<QLineEdit>(demo.window(), "Text1(5)");
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(number->isReadOnly());
+    demo.t.dialogs.expect("Enter Event Number Manually Y/N?", Answer::Yes);
+    QTest::mouseDClick(Find<QLineEdit>(demo.window(), "Text1(3)"), Qt::LeftButton);
+    EXPECT_FALSE(number->isReadOnly());
+    EXPECT_TRUE(demo.app().numbering.ManualEventNumber);
+}
+
+} // namespace
+} // namespace morvane::testing
