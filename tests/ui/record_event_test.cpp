@@ -23,7 +23,10 @@ TEST(RecordEventInTheWindow, StartTypeAPositionAndRecordWritesTheDemoLogs)
         {"Text1(1)", "23-Dec-2026"}, {"Text1(2)", "10:30:00"}, {"Text1(3)", "32.41703"}, {"Text1(4)", "-119.94238"}};
     for (const auto& [box, text] : typed)
         QTest::keyClicks(Find<QLineEdit>(demo.window(), box), text);
-    QTest::keyClicks(Find<QComboBox>(demo.window(), "Combo1")->lineEdit(), "CTD DEPLOYED");
+    // Start-up shows the list's first event: type over it.
+    QLineEdit* event = Find<QComboBox>(demo.window(), "Combo1")->lineEdit();
+    QTest::keyClick(event, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(event, "CTD DEPLOYED");
     QTest::mouseClick(main, Qt::LeftButton);
 
     const std::string shared = demo.t.drives.read("Q:\\Pelorin\\2026\\2612\\Events\\2612SHEvents.csv");
