@@ -19,7 +19,7 @@ QRect ToRect(const Geometry& g) { return {g.left, g.top, g.width, g.height}; }
 } // namespace
 
 FrmWhatActWindow::FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run)
-    : QWidget(mainWindow, Qt::Window), app_(app), mainWindow_(mainWindow), run_(std::move(run))
+    : QWidget(nullptr, Qt::Window), app_(app), mainWindow_(mainWindow), run_(std::move(run))
 {
     setObjectName("frmWhatAct");
     QRect area;
