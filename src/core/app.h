@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/events_state.h"
+#include "events/frm_what_act.h"
 #include "frm_activity.h"
 #include "frm_event_edit.h"
 #include "grid/frm_sta_list.h"
@@ -46,6 +47,7 @@ struct App {
     Ports ports;
     FrmActivity frmActivity;
     FrmEventEdit frmEventEdit;
+    FrmWhatAct frmWhatAct;
     FrmStaList frmStaList;
     Config config;
     Numbering numbering;
