@@ -1,4 +1,4 @@
-#include "../core/logger.h"
+#include "logger.h"
 #include "events/activity_buttons.h"
 #include "events/ancillary_picker.h"
 #include "module1.h"
