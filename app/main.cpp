@@ -5,6 +5,8 @@
 #include "ui/frm_activity_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_launcher.h"
+#include "ui/qt_serial_port.h"
+#include "ui/qt_udp_receiver.h"
 #include "ui/qt_waits.h"
 #include "ui/screenshot.h"
 
@@ -40,7 +42,9 @@ int main(int argc, char* argv[])
     ui::QtDialogs dialogs(options.drives);
     ui::QtWaits waits;
     ui::QtLauncher launcher(files, options.editor);
-    App app(Ports{files, clock, dialogs, waits, launcher});
+    ui::QtSerialPort serial(options.comPorts);
+    ui::QtUdpReceiver udp(options.udpPort);
+    App app(Ports{files, clock, dialogs, waits, launcher, serial, udp});
     if (!LoadMainWindow(app))
         return 0;
 

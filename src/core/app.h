@@ -6,6 +6,7 @@
 #include "frm_event_edit.h"
 #include "grid/frm_sta_list.h"
 #include "grid/survey_state.h"
+#include "nav/frm_comm_check.h"
 #include "nav/nav_state.h"
 #include "numbering_state.h"
 #include "platform/ports.h"
@@ -49,6 +50,7 @@ struct App {
     FrmEventEdit frmEventEdit;
     FrmWhatAct frmWhatAct;
     FrmStaList frmStaList;
+    FrmCommCheck frmCommCheck;
     Config config;
     Numbering numbering;
     Recording recording;

@@ -4,6 +4,7 @@
 #include "events/manual_line_sta.h"
 #include "formats.h"
 #include "grid/line_sta_modes.h"
+#include "nav/serial_collection.h"
 #include "quit.h"
 #include "recording.h"
 #include "text.h"
@@ -46,6 +47,10 @@ void ApplyStartSettings(App& app)
     if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK") {
         app.nav.PositionSource = source;
         w.mnuAuto.checked = true;
+        if (source == "GPS" || source == "UDP") {
+            ShowCommCheck(app);
+            w.visible = false;
+        }
     } else if (source == "MET") {
         app.nav.PositionSource = "MET";
     } else if (source == "JORDAN" || source == "SCS") {
@@ -61,6 +66,22 @@ void ApplyStartSettings(App& app)
         EnterSelectedMode(app, false);
 }
 
+// With the GPS as the source but no input collected: the operator may go
+// back to the serial GPS window. False when he does.
+bool GpsWillBeLogged(App& app)
+{
+    const std::string& source = app.nav.PositionSource;
+    if ((source != "GPS" && source != "UDP") || GpsCollecting(app))
+        return true;
+    const Answer answer = app.ports.dialogs.show({"GPS not logging, return to activate?",
+                                                  "GPS is not started, return to GPS startup form? Y/N",
+                                                  Buttons::YesNo, Icon::Critical});
+    if (answer != Answer::Yes)
+        return true;
+    ShowCommCheck(app);
+    return false;
+}
+
 // False when the handler ends without the common exit.
 bool StartSequence(App& app)
 {
@@ -71,8 +92,13 @@ bool StartSequence(App& app)
                                                       "Auto/Network Mode Enabled - Press OK to Start & load Current "
                                                       "Position.",
                                                       Buttons::OkCancel, Icon::None});
-        if (answer == Answer::Ok)
+        if (answer == Answer::Ok) {
+            if (!GpsWillBeLogged(app))
+                return false;
             SetLoggingCaption(app);
+        } else {
+            ShowCommCheck(app);
+        }
     }
     app.config.NetworkMode = true;
     if (!TakeEventNumberAtStart(app))

@@ -1,7 +1,6 @@
 #include "quit.h"
 
 #include "nav/serial_collection.h"
-
 #include "review/grid_snapshot.h"
 
 namespace morvane {
@@ -16,7 +15,7 @@ void QuitSequence(App& app)
 {
     SaveGridSnapshot(app);
     app.frmActivity.Timer1.enabled = false;
-    StopSerialCollection(app);
+    UnloadCommCheck(app);
     app.ending = true;
 }
 

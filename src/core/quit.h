@@ -8,7 +8,8 @@ namespace morvane {
 bool ConfirmQuit(App& app);
 
 // Ends the program the way Quit does: the displayed events are saved to the
-// snapshot file, the poll stops and the window closes.
+// snapshot file, the poll stops, the GPS port closes with the serial GPS
+// window and the window closes.
 void QuitSequence(App& app);
 
 } // namespace morvane

@@ -15,7 +15,6 @@
 
 #include <climits>
 #include <stdexcept>
-#include <vector>
 
 namespace morvane {
 
@@ -42,7 +41,8 @@ void SetPollPeriod(App& app)
     app.frmActivity.Timer1.interval = static_cast<int>(period);
 }
 
-// "GPS" and "NETWORK": the NMEA sentences of the position file.
+// "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
+// which the serial GPS window keeps for the first two.
 Position ReadNmeaSource(App& app)
 {
     FrmActivity& w = app.frmActivity;
@@ -61,19 +61,6 @@ Position ReadNmeaSource(App& app)
     w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
     w.Text1[4].text = FormatNumber(p.longitude, "#000.00000");
     return p;
-}
-
-// "UDP": date, time, latitude and longitude in fields 1 to 4 of the record.
-void ReadUdpSource(App& app)
-{
-    FrmActivity& w = app.frmActivity;
-    std::vector<std::string> fields(21);
-    int count = 0;
-    SplitCommaFields(app.nav.UdpRecord, fields, count);
-    w.Text1[1].text = fields[1];
-    w.Text1[2].text = fields[2];
-    w.Text1[3].text = FormatNumber(NumericValue(fields[3]), "00.00000");
-    w.Text1[4].text = FormatNumber(NumericValue(fields[4]), "#000.00000");
 }
 
 // "hhmmss" -> "hh:mm:ss".
@@ -149,10 +136,8 @@ Position ReadAndShowPosition(App& app)
     if (!present) {
         w.StatusBar1.setText(1, source == "KNORR" ? "Reading Current Position file..."
                                                   : "Unable to find " + path + " file - retrying...");
-    } else if (source == "GPS" || source == "NETWORK") {
+    } else if (source == "GPS" || source == "UDP" || source == "NETWORK") {
         p = ReadNmeaSource(app);
-    } else if (source == "UDP") {
-        ReadUdpSource(app);
     } else if (source == "MET") {
         p = ReadMetSource(app);
     }

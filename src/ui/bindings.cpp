@@ -6,6 +6,7 @@
 #include "grid/station_list.h"
 #include "nav/pc_clock.h"
 #include "nav/position_poll.h"
+#include "nav/serial_collection.h"
 #include "events/activity_buttons.h"
 #include "events/comment_option_clicks.h"
 #include "events/comments.h"
@@ -35,6 +36,7 @@ Bindings MainWindowBindings()
         {"mnuCalcLine", ControlEvent::Click, [](App& app, int) { mnuCalcLine_Click(app); }},
         {"mnuSelectLine", ControlEvent::Click, [](App& app, int) { mnuSelectLine_Click(app); }},
         {"mnuStaList", ControlEvent::Click, [](App& app, int) { mnuStaList_Click(app); }},
+        {"mnuComSet", ControlEvent::Click, [](App& app, int) { mnuComSet_Click(app); }},
         {"Command2", ControlEvent::Click, Command2_Click},
         {"Option1", ControlEvent::Click, Option1_Click},
         {"Check1", ControlEvent::Click, Check1_Click},

@@ -1,7 +1,7 @@
 #include "frm_activity_window.h"
 
-#include "control_events.h"
 #include "control_widgets.h"
+#include "frm_comm_check.h"
 #include "frm_sta_list.h"
 #include "frm_what_act.h"
 #include "grid_view.h"
@@ -9,6 +9,7 @@
 #include "qt_text.h"
 #include "status_panels.h"
 #include "twips.h"
+#include "window_controls.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,7 +18,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <map>
 #include <optional>
 
 namespace morvane::ui {
@@ -33,20 +33,6 @@ std::optional<int> WindowsKeyCode(int key)
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     return std::nullopt;
-}
-
-void RenderTimer(const Timer& timer, QTimer* qtimer)
-{
-    if (qtimer->interval() != timer.interval)
-        qtimer->setInterval(timer.interval);
-    // An interval of 0 keeps a timer from ticking, even when it is enabled.
-    const bool ticking = timer.enabled && timer.interval > 0;
-    if (qtimer->isActive() != ticking) {
-        if (ticking)
-            qtimer->start();
-        else
-            qtimer->stop();
-    }
 }
 
 } // namespace
@@ -72,6 +58,7 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
     const auto runner = [this](const std::function<void()>& handler) { return run(handler); };
     whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
     staList_ = std::make_unique<frmStaList>(app_, runner);
+    commCheck_ = std::make_unique<frmCommCheck>(app_, runner);
     render();
 }
 
@@ -79,18 +66,10 @@ frmActivity::~frmActivity() = default;
 
 void frmActivity::buildControls(QWidget* clientArea)
 {
-    std::map<std::string, QWidget*> frames;
-    for (Control* control : app_.frmActivity.controls()) {
-        QWidget* holder = control->container.empty() ? clientArea : frames.at(control->container);
-        QWidget* widget = CreateControlWidget(*control, holder);
-        widget->setObjectName(ToQt(control->objectName()));
-        if (control->kind == ControlKind::Frame)
-            frames[control->objectName()] = widget;
-        ForwardOperatorEvents(*control, widget, [this, control](ControlEvent event) {
-            notify(control->name, control->index, event);
-        });
-        controls_.emplace_back(control, widget);
-    }
+    controls_ = BuildControlWidgets(app_.frmActivity.controls(), clientArea, [this](const Control& control,
+                                                                                    ControlEvent event) {
+        notify(control.name, control.index, event);
+    });
 }
 
 void frmActivity::buildTimers()
@@ -149,6 +128,7 @@ void frmActivity::render()
     renderWindow();
     whatAct_->render();
     staList_->render();
+    commCheck_->render();
 }
 
 void frmActivity::renderWindow()

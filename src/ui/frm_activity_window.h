@@ -15,6 +15,7 @@ class QTimer;
 namespace morvane::ui {
 
 class FrmWhatActWindow;
+class frmCommCheck;
 class frmStaList;
 class GridView;
 class MenuBarView;
@@ -56,6 +57,7 @@ private:
     // A window of its own, so that its controls are not among the main window's.
     std::unique_ptr<FrmWhatActWindow> whatAct_;
     std::unique_ptr<frmStaList> staList_;
+    std::unique_ptr<frmCommCheck> commCheck_;
     bool running_ = false;
     // The first show is the caller's; from then on the window follows the
     // core's visible flag.

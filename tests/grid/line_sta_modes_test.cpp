@@ -20,7 +20,7 @@ struct LineStaTest : ::testing::Test {
         s.StandardLine = "93.4";
         s.StandardStation = "26.4";
         t.app.nav.PositionSource = "GPS";
-        t.app.nav.SerialTimerRunning = true;
+        t.app.frmCommCheck.Timer1.enabled = true;
         w.mnuAuto.checked = true;
         w.Timer2.enabled = false;
         w.Text1[3].text = "32.86872";
@@ -37,7 +37,7 @@ struct LineStaTest : ::testing::Test {
         EXPECT_FALSE(w.mnuAuto.checked);
         EXPECT_TRUE(s.ManualLineSta);
         EXPECT_EQ(t.app.nav.PositionSource, "SELECT");
-        EXPECT_FALSE(t.app.nav.SerialTimerRunning);
+        EXPECT_FALSE(t.app.frmCommCheck.Timer1.enabled);
         EXPECT_TRUE(w.Timer2.enabled);
     }
 };
@@ -175,7 +175,7 @@ TEST_F(LineStaTest, PickingALineWhileTemporarilyOffAsksAgain)
     for (const Case& c : cases) {
         GridApp u;
         u.app.nav.PositionSource = "GPS";
-        u.app.nav.SerialTimerRunning = true;
+        u.app.frmCommCheck.Timer1.enabled = true;
         u.w.mnuAuto.checked = false;
         u.w.mnuStndLine.checked = false;
         u.w.mnuSelectLine.checked = true;
@@ -187,7 +187,7 @@ TEST_F(LineStaTest, PickingALineWhileTemporarilyOffAsksAgain)
         EXPECT_EQ(u.dialogs.shown.at(0).buttons, Buttons::YesNoCancel);
         EXPECT_EQ(u.app.nav.PositionSource, c.source);
         EXPECT_EQ(u.app.config.Settings[16], c.method);
-        EXPECT_EQ(u.app.nav.SerialTimerRunning, c.answer != Answer::Yes);
+        EXPECT_EQ(u.app.frmCommCheck.Timer1.enabled, c.answer != Answer::Yes);
         EXPECT_EQ(u.w.Timer2.enabled, c.answer == Answer::Yes);
         EXPECT_EQ(u.app.survey.ManualLineSta, c.answer == Answer::Yes);
         EXPECT_EQ(std::string(u.w.mnuStndLine.checked ? "S" : "-") + (u.w.mnuCalcLine.checked ? "C" : "-") +

@@ -132,7 +132,7 @@ TEST(ReadPositionFile, CancelSwitchesToManualSelectionWithThePositionOfTheStaleS
     NavApp t;
     t.clock.set({2026, 12, 23, 12, 0, 0});
     t.nav.PositionSource = "GPS";
-    t.nav.SerialTimerRunning = true;
+    t.app.frmCommCheck.Timer1.enabled = true;
     t.w.mnuAuto.checked = true;
     t.w.mnuCalcLine.checked = true;
     t.w.mnuStndLine.checked = false;
@@ -142,7 +142,7 @@ TEST(ReadPositionFile, CancelSwitchesToManualSelectionWithThePositionOfTheStaleS
     t.read();
 
     EXPECT_EQ(t.nav.PositionSource, "SELECT");
-    EXPECT_FALSE(t.nav.SerialTimerRunning);
+    EXPECT_FALSE(t.app.frmCommCheck.Timer1.enabled);
     EXPECT_TRUE(t.w.Timer2.enabled);
     EXPECT_EQ(t.nav.LogDate, "23-Dec-2026");
     EXPECT_EQ(t.nav.LogTime, "12:00:00");

@@ -33,7 +33,8 @@ struct Polling : NavApp {
 
 TEST(PollPosition, ShowsTheNmeaPositionAndSnapsTheGrid)
 {
-    for (const char* source : {"GPS", "NETWORK"}) {
+    // The UDP receiver keeps the same file as the serial GPS window.
+    for (const char* source : {"GPS", "UDP", "NETWORK"}) {
         SCOPED_TRACE(source);
         Polling t(source);
         t.position(NavFixture("gga_rmc.txt"));
@@ -222,20 +223,6 @@ TEST(PollPosition, SourcesWithoutARecordFormatReadNothing)
         EXPECT_EQ(t.nav.LastPosition[0], "00.000000");
         EXPECT_TRUE(t.refreshed());
     }
-}
-
-TEST(PollPosition, TheUdpRecordFillsTheBoxesButNoPosition)
-{
-    Polling t("UDP");
-    t.position("");
-    t.nav.UdpRecord = "UDP,23-Dec-2026,18:30:01,32.86872,-117.2428,";
-    t.tick();
-    EXPECT_EQ(t.w.Text1[1].text, "23-Dec-2026");
-    EXPECT_EQ(t.w.Text1[2].text, "18:30:01");
-    EXPECT_EQ(t.w.Text1[3].text, "32.86872");
-    EXPECT_EQ(t.w.Text1[4].text, "-117.24280");
-    EXPECT_EQ(t.nav.LastPosition[0], "00.000000");
-    EXPECT_EQ(t.app.survey.CalculatedLine, "");
 }
 
 TEST(PollPosition, TheMetItemListGivesDateTimePositionAndThermosalinograph)

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
+#include "fake_gps_ports.h"
 #include "fake_launcher.h"
 #include "fake_waits.h"
 #include "faulty_files.h"
@@ -11,11 +12,14 @@
 namespace morvane::testing {
 
 // One logger under test: fresh temporary drives, real files behind a fault
-// injector, a still clock, scripted dialogs and recorded waits.
+// injector, a still clock, scripted dialogs, recorded waits and GPS ports
+// that the test feeds.
 struct TestApp {
     TestApp() = default;
     // A second logging computer: its own drive C, the data drive Q of another.
     explicit TestApp(const std::filesystem::path& sharedQ) : disk(SharedMap(drives, sharedQ)) {}
+    // A logger whose GPS input comes through real ports.
+    TestApp(SerialPort& realSerial, UdpReceiver& realUdp) : serialPort(&realSerial), udpReceiver(&realUdp) {}
 
     TempDrives drives;
     DiskFiles disk{drives.map()};
@@ -24,7 +28,11 @@ struct TestApp {
     FakeWaits waits{clock};
     FakeDialogs dialogs;
     FakeLauncher launcher;
-    App app{Ports{files, clock, dialogs, waits, launcher}};
+    FakeSerialPort serial;
+    FakeUdpReceiver udp;
+    SerialPort* serialPort = &serial;
+    UdpReceiver* udpReceiver = &udp;
+    App app{Ports{files, clock, dialogs, waits, launcher, *serialPort, *udpReceiver}};
 
 private:
     static DriveMap SharedMap(const TempDrives& own, const std::filesystem::path& q)

@@ -34,7 +34,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.help = true;
             continue;
         }
-        if (arg != "--drive" && arg != "--com" && arg != "--editor" && arg != "--screenshot")
+        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--editor" && arg != "--screenshot")
             return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
         if (i + 1 >= args.size())
             return fail("morvane: " + arg + " needs a value (see morvane --help)");
@@ -44,6 +44,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.editor = value;
         } else if (arg == "--screenshot") {
             result.options.screenshot = value;
+        } else if (arg == "--udp-port") {
+            int port = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
+                return fail("morvane: --udp-port needs a port number from 1 to 65535, not '" + value + "'");
+            result.options.udpPort = port;
         } else if (arg == "--drive") {
             if (!SplitAssignment(value, key, target))
                 return fail("morvane: --drive needs LETTER=FOLDER, for example --drive Q=/mnt/ship, not '" + value + "'");
@@ -70,8 +76,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
 
 std::string UsageText(const std::filesystem::path& defaultDriveC)
 {
-    return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--editor PROGRAM]\n"
-           "               [--screenshot FILE] [--help]\n"
+    return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
+           "               [--editor PROGRAM] [--screenshot FILE] [--help]\n"
            "\n"
            "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
            "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
@@ -82,6 +88,9 @@ std::string UsageText(const std::filesystem::path& defaultDriveC)
            "                         " + defaultDriveC.string() + "\n"
            "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
            "                         unmapped, COM<N> is /dev/ttyS<N-1>\n"
+           "  --udp-port PORT        the UDP port on which the GPS window's \"UDP\" input takes\n"
+           "                         NMEA sentences, broadcast or sent to this computer\n"
+           "                         (default " + std::to_string(kDefaultUdpPort) + ")\n"
            "  --editor PROGRAM       the text editor for the list and comment files\n"
            "                         (default: the desktop's editor for text files)\n"
            "  --screenshot FILE      save a picture of the main window to FILE once it is\n"

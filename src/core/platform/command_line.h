@@ -9,9 +9,13 @@
 
 namespace morvane {
 
+// The port that ships' networks commonly send NMEA 0183 sentences to.
+constexpr int kDefaultUdpPort = 10110;
+
 struct CommandLine {
     DriveMap drives;
     std::map<int, std::string> comPorts; // COM number -> device
+    int udpPort = kDefaultUdpPort;       // where NMEA datagrams arrive
     std::string editor;                  // empty: the desktop's default editor
     std::string screenshot;              // save the main window there and end
     bool help = false;

@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/launcher.h"
+#include "platform/serial.h"
+#include "platform/udp.h"
 #include "platform/waits.h"
 
 namespace morvane {
@@ -15,6 +17,8 @@ struct Ports {
     Dialogs& dialogs;
     Waits& waits;
     Launcher& launcher;
+    SerialPort& serial; // the GPS receiver
+    UdpReceiver& udp;   // NMEA sentences over the network
 };
 
 } // namespace morvane

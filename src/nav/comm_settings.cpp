@@ -1,0 +1,225 @@
+#include "nav/comm_settings.h"
+
+#include "formats.h"
+#include "nav/gps_input.h"
+#include "text.h"
+
+#include <map>
+#include <vector>
+
+namespace morvane {
+
+namespace {
+
+std::vector<std::string> SplitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// "Comm Port is already open, reset?": Yes closes the port, so that GO
+// opens it with the window's settings; No and Cancel go on collecting.
+void AskAboutOpenPort(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    const Answer answer = app.ports.dialogs.show({"Com Port Opened, Reset?",
+                                                  "Comm Port is already open, reset? Y/N (N will display current input)",
+                                                  Buttons::YesNoCancel, Icon::None});
+    if (answer == Answer::Yes) {
+        CloseGpsPorts(app);
+        return;
+    }
+    f.GpsRunning = true;
+    f.btnGo.text = "Stop";
+    f.Timer1.enabled = true;
+}
+
+void ChoosePort(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    const auto& s = app.config.Settings;
+    const long long n = RoundHalfEven(NumericValue(s[12]) - 1);
+    if (n >= 0 && n <= 3) {
+        ChooseOption(f.Option1, static_cast<int>(n));
+    } else if (n < 0) {
+        ChooseOption(f.Option1, 0);
+    } else {
+        ChooseOption(f.Option1, FrmCommCheck::kOtherPort);
+        f.Text1.text = Trim(s[12]);
+    }
+    if (ToUpper(Trim(s[11])) == "UDP")
+        ChooseOption(f.Option1, FrmCommCheck::kUdp);
+}
+
+// The rate and line options of line 13. A part that is missing or empty
+// keeps the opening choice.
+void ChooseLineSettings(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    std::string& line = app.config.Settings[13];
+    line = Trim(line);
+    std::vector<std::string> parts = SplitAtCommas(line);
+    if (parts.size() > 4) {
+        app.ports.dialogs.show(Notice("Other settings not configurable..."));
+        return;
+    }
+    parts.resize(4);
+    for (std::string& part : parts)
+        part = Trim(part);
+    if (!parts[0].empty()) {
+        const double rate = NumericValue(parts[0]);
+        if (rate == 24 || rate == 2400) {
+            ChooseOption(f.Option2, 0);
+        } else if (rate == 48 || rate == 4800) {
+            ChooseOption(f.Option2, 1);
+        } else if (rate == 96 || rate == 9600) {
+            ChooseOption(f.Option2, 2);
+        } else {
+            // The configured rate is the one the port opens with.
+            f.Text3.text = parts[0];
+            ChooseOption(f.Option2, FrmCommCheck::kOtherRate);
+        }
+    }
+    if (!parts[1].empty())
+        ChooseOption(f.Option3, parts[1] == "E" || parts[1] == "e" ? 1 : 0);
+    if (!parts[2].empty())
+        ChooseOption(f.Option4, NumericValue(parts[2]) == 7 ? 0 : 1);
+    if (!parts[3].empty())
+        ChooseOption(f.Option5, NumericValue(parts[3]) == 1 ? 0 : 1);
+}
+
+// The text with the given lines replaced. Lines end at LF or CR LF, as the
+// configuration is read; every other line keeps its bytes and its line
+// end, and lines missing before a replaced one are added empty.
+std::string ReplaceLines(const std::string& text, const std::map<std::size_t, std::string>& replacements)
+{
+    struct Line {
+        std::string body;
+        std::string end;
+    };
+    std::vector<Line> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t lf = text.find('\n', pos);
+        if (lf == std::string::npos) {
+            lines.push_back({text.substr(pos), ""});
+            break;
+        }
+        const std::size_t bodyEnd = lf > pos && text[lf - 1] == '\r' ? lf - 1 : lf;
+        lines.push_back({text.substr(pos, bodyEnd - pos), text.substr(bodyEnd, lf + 1 - bodyEnd)});
+        pos = lf + 1;
+    }
+    for (const auto& [n, value] : replacements) {
+        if (!lines.empty() && lines.back().end.empty() && lines.size() < n)
+            lines.back().end = "\r\n";
+        while (lines.size() < n)
+            lines.push_back({"", "\r\n"});
+        Line& line = lines[n - 1];
+        line.body = value;
+        if (line.end.empty())
+            line.end = "\r\n";
+    }
+    std::string result;
+    for (const Line& line : lines)
+        result += line.body + line.end;
+    return result;
+}
+
+} // namespace
+
+void frmCommCheck_Load(App& app)
+{
+    app.frmCommCheck = FrmCommCheck();
+    FrmCommCheck& f = app.frmCommCheck;
+    const auto& s = app.config.Settings;
+    f.loaded = true;
+    f.Text2[0].text = s[14];
+    f.Text2[1].text = s[15];
+    f.Timer1.interval = 5000;
+    if (app.ports.serial.isOpen() || app.ports.udp.isOpen())
+        AskAboutOpenPort(app);
+    ChoosePort(app);
+    ChooseLineSettings(app);
+    ShowUdpStatus(app);
+}
+
+void frmCommCheck_Option1_Click(App& app, int k)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    ChooseOption(f.Option1, k);
+    if (k <= FrmCommCheck::kOtherPort && k + 1 != NumericValue(app.config.Settings[12]))
+        f.Command1.enabled = true;
+}
+
+void frmCommCheck_Option2_Click(App& app, int k)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    ChooseOption(f.Option2, k);
+    if (k != FrmCommCheck::kOtherRate)
+        f.Command1.enabled = true;
+}
+
+void frmCommCheck_Option3_Click(App& app, int k)
+{
+    ChooseOption(app.frmCommCheck.Option3, k);
+    app.frmCommCheck.Command1.enabled = true;
+}
+
+void frmCommCheck_Option4_Click(App& app, int k)
+{
+    ChooseOption(app.frmCommCheck.Option4, k);
+    app.frmCommCheck.Command1.enabled = true;
+}
+
+void frmCommCheck_Option5_Click(App& app, int k)
+{
+    ChooseOption(app.frmCommCheck.Option5, k);
+    app.frmCommCheck.Command1.enabled = true;
+}
+
+void frmCommCheck_Command1_Click(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    auto& s = app.config.Settings;
+    const char* missing = "Please enter the commport value before saving settings";
+    std::string port = s[12];
+    const int portOption = ChosenOption(f.Option1);
+    if (portOption == FrmCommCheck::kOtherPort) {
+        if (NumericValue(f.Text1.text) <= 0) {
+            app.ports.dialogs.show(Notice(missing));
+            return;
+        }
+        port = Trim(f.Text1.text);
+    } else if (portOption >= 0 && portOption < FrmCommCheck::kOtherPort) {
+        port = std::to_string(portOption + 1);
+    }
+    std::string rate;
+    if (f.Option2[FrmCommCheck::kOtherRate].value) {
+        if (NumericValue(f.Text3.text) <= 0) {
+            app.ports.dialogs.show(Notice(missing));
+            return;
+        }
+        rate = Trim(f.Text3.text);
+    } else {
+        rate = ChosenCaption(f.Option2);
+    }
+    s[12] = port;
+    s[13] = rate + "," + ChosenCaption(f.Option3) + "," + ChosenCaption(f.Option4) + "," + ChosenCaption(f.Option5);
+
+    Files& files = app.ports.files;
+    const std::string path = app.config.ConfigurationPath();
+    try {
+        files.replace(path, ReplaceLines(files.readAll(path), {{12, s[12]}, {13, s[13]}}));
+    } catch (const FileError&) {
+        app.ports.dialogs.show(Notice("Unable to write to " + path + " !  The GPS port settings are not saved."));
+        return;
+    }
+    f.Command1.enabled = false;
+}
+
+} // namespace morvane
