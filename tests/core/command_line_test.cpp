@@ -21,7 +21,10 @@ TEST_F(CommandLineTest, MapsDrivesAndPorts)
     EXPECT_EQ(result.options.drives.folderOf('Q'), folders.q());
     EXPECT_EQ(result.options.comPorts.at(3), "/dev/ttyUSB0");
     EXPECT_EQ(result.options.editor, "mousepad");
+    EXPECT_EQ(result.options.udpPort, 10110);
     EXPECT_FALSE(result.options.help);
+    EXPECT_EQ(parse({"--udp-port", "2947"}).options.udpPort, 2947);
+    EXPECT_NE(UsageText(defaultC).find("--udp-port PORT"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
@@ -49,6 +52,10 @@ TEST_F(CommandLineTest, BadInputGetsOneClearLine)
         {{"--com", "x=/dev/ttyS0"}, "--com needs NUMBER=DEVICE"},
         {{"--com", "0=/dev/ttyS0"}, "--com needs NUMBER=DEVICE"},
         {{"--editor"}, "--editor needs a value"},
+        {{"--udp-port"}, "--udp-port needs a value"},
+        {{"--udp-port", "0"}, "--udp-port needs a port number from 1 to 65535, not '0'"},
+        {{"--udp-port", "65536"}, "not '65536'"},
+        {{"--udp-port", "101x"}, "not '101x'"},
     };
     for (const auto& c : cases) {
         const auto result = parse(c.args);
