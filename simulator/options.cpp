@@ -6,12 +6,16 @@
 namespace gps_sim {
 
 const char* const kUsage =
-    "usage: morvane-gps-sim --file PATH [--lat DEG] [--lon DEG] [--course DEG] [--knots KN]\n"
-    "                       [--stale] [--broken] [--once] [--help]\n"
-    "Writes the current-position file of the Morvane logger once a second, as its serial GPS\n"
-    "window does: a GGA and an RMC sentence of a ship sailing a straight course, with UTC from\n"
-    "this computer's clock.\n"
-    "  --file PATH    the current-position file (a path of this computer)\n"
+    "usage: morvane-gps-sim [--file PATH] [--serial DEVICE] [--udp HOST:PORT] [--lat DEG] [--lon DEG]\n"
+    "                       [--course DEG] [--knots KN] [--stale] [--broken] [--once] [--help]\n"
+    "Once a second, a GGA and an RMC sentence of a ship sailing a straight course, with UTC from\n"
+    "this computer's clock, to one or more outputs:\n"
+    "  --file PATH       the current-position file of the Morvane logger (a path of this\n"
+    "                    computer), written as its serial GPS window writes it\n"
+    "  --serial DEVICE   a serial device or pseudo-terminal, at 4800,n,8,1, each sentence\n"
+    "                    ended by CR LF, as a GPS receiver sends them\n"
+    "  --udp HOST:PORT   each sentence, ended by CR LF, as a UDP datagram to HOST (an address,\n"
+    "                    a broadcast address or a name), e.g. --udp 127.0.0.1:10110\n"
     "  --lat DEG      start latitude, decimal degrees, north positive (default 32.9558)\n"
     "  --lon DEG      start longitude, decimal degrees, east positive (default -117.3053)\n"
     "  --course DEG   course over ground, degrees true (default 270)\n"
@@ -28,6 +32,20 @@ bool Number(const std::string& text, double low, double high, double& value)
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size() && value >= low && value <= high;
+}
+
+// "HOST:PORT", split at the last colon.
+bool HostAndPort(const std::string& text, std::string& host, int& port)
+{
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    double value = 0;
+    if (!Number(text.substr(colon + 1), 1, 65535, value) || value != static_cast<int>(value))
+        return false;
+    host = text.substr(0, colon);
+    port = static_cast<int>(value);
+    return true;
 }
 
 } // namespace
@@ -62,7 +80,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         for (const Range& r : ranges)
             if (arg == r.name)
                 range = &r;
-        if (!range && arg != "--file") {
+        const bool text = arg == "--file" || arg == "--serial" || arg == "--udp";
+        if (!range && !text) {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;
         }
@@ -71,16 +90,23 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
         const std::string& value = args[++i];
-        if (!range) {
+        if (arg == "--file") {
             options.file = value;
+        } else if (arg == "--serial") {
+            options.serial = value;
+        } else if (arg == "--udp") {
+            if (!HostAndPort(value, options.udpHost, options.udpPort)) {
+                error = "--udp wants HOST:PORT with a port from 1 to 65535, not " + value;
+                return std::nullopt;
+            }
         } else if (!Number(value, range->low, range->high, *range->target)) {
             error = arg + " wants a number from " + std::to_string(static_cast<int>(range->low)) + " to " +
                     std::to_string(static_cast<int>(range->high)) + ", not " + value;
             return std::nullopt;
         }
     }
-    if (!options.help && options.file.empty()) {
-        error = "--file PATH is required (see --help)";
+    if (!options.help && options.file.empty() && options.serial.empty() && options.udpHost.empty()) {
+        error = "--file PATH, --serial DEVICE or --udp HOST:PORT is required (see --help)";
         return std::nullopt;
     }
     return options;

@@ -9,7 +9,10 @@
 namespace gps_sim {
 
 struct Options {
-    std::string file;
+    std::string file;    // the current-position file
+    std::string serial;  // a serial device or pseudo-terminal
+    std::string udpHost; // where each sentence goes as a datagram
+    int udpPort = 0;
     Track track;
     bool stale = false;  // every fix carries the same old time
     bool broken = false; // garbage lines instead of sentences

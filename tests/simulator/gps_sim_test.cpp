@@ -79,7 +79,11 @@ TEST(GpsSimulator, ParsesItsOptions)
     EXPECT_FALSE(options->broken);
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
-        {{}, "--file PATH is required (see --help)"},
+        {{}, "--file PATH, --serial DEVICE or --udp HOST:PORT is required (see --help)"},
+        {{"--udp", "127.0.0.1"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1"},
+        {{"--udp", "127.0.0.1:0"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1:0"},
+        {{"--udp", ":10110"}, "--udp wants HOST:PORT with a port from 1 to 65535, not :10110"},
+        {{"--serial"}, "--serial needs a value"},
         {{"--file"}, "--file needs a value"},
         {{"--file", "x", "--lat", "north"}, "--lat wants a number from -90 to 90, not north"},
         {{"--file", "x", "--lon", "-181"}, "--lon wants a number from -180 to 180, not -181"},
@@ -91,6 +95,13 @@ TEST(GpsSimulator, ParsesItsOptions)
         EXPECT_EQ(error, message);
     }
     EXPECT_TRUE(gps_sim::ParseOptions({"--help"}, error)->help);
+
+    const auto outputs = gps_sim::ParseOptions({"--serial", "/dev/pts/7", "--udp", "192.168.1.255:10110"}, error);
+    ASSERT_TRUE(outputs) << error;
+    EXPECT_EQ(outputs->file, "");
+    EXPECT_EQ(outputs->serial, "/dev/pts/7");
+    EXPECT_EQ(outputs->udpHost, "192.168.1.255");
+    EXPECT_EQ(outputs->udpPort, 10110);
 }
 
 // Runs the simulator program; its exit status.
