@@ -1,8 +1,10 @@
 #pragma once
 
 #include "events/events_state.h"
+#include "events/frm_what_act.h"
 #include "frm_activity.h"
 #include "frm_event_edit.h"
+#include "grid/frm_sta_list.h"
 #include "grid/survey_state.h"
 #include "nav/nav_state.h"
 #include "numbering_state.h"
@@ -46,6 +48,8 @@ struct App {
     Ports ports;
     FrmActivity frmActivity;
     FrmEventEdit frmEventEdit;
+    FrmWhatAct frmWhatAct;
+    FrmStaList frmStaList;
     FrmEditCFG frmEditCFG;
     Config config;
     Numbering numbering;

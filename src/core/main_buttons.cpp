@@ -1,6 +1,7 @@
 #include "main_buttons.h"
 
 #include "event_numbering.h"
+#include "events/manual_line_sta.h"
 #include "formats.h"
 #include "quit.h"
 #include "recording.h"
@@ -91,20 +92,7 @@ void StationButton(App& app)
     Control& button = w.Command1[7];
     if (w.Combo1.text == "STATION ARRIVAL") {
         if (app.survey.ManualLineSta) {
-            const Answer answer = app.ports.dialogs.show(
-                {"Manual Line.Sta Select Mode is ON!",
-                 "Line.Sta Mode Is Set To \"Manual\" using Line Sta picked manually, if OK click \"Yes\", otherwise "
-                 "\"No\" sets nearest standard Line.Sta mode.",
-                 Buttons::YesNo, Icon::Critical});
-            if (answer != Answer::Yes) {
-                w.mnuStndLine.checked = true;
-                w.mnuCalcLine.checked = false;
-                w.mnuSelectLine.checked = false;
-                w.Combo3.text = app.survey.StandardLine;
-                w.Combo4.text = app.survey.StandardStation;
-                app.config.Settings[16] = "STANDARD";
-                app.survey.ManualLineSta = false;
-            }
+            AskManualLineSta(app);
         } else {
             button.text = "STATION DEPARTURE";
         }

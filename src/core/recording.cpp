@@ -2,7 +2,9 @@
 
 #include "cruise_logs.h"
 #include "event_numbering.h"
+#include "events/activity_name.h"
 #include "events/comments.h"
+#include "events/event_stage.h"
 #include "formats.h"
 #include "order_occupied.h"
 #include "review/event_log_rows.h"
@@ -128,6 +130,7 @@ bool RecordEvent(App& app)
     }
 
     WriteGridRow(app);
+    ActivityFromEvent(app);
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 
@@ -138,6 +141,9 @@ bool RecordEvent(App& app)
         ++app.numbering.NextEventNumber;
     w.Text1[5].text = std::to_string(app.numbering.NextEventNumber);
     ClearCommentOptions(app);
+    // The recorded text is still in the Event box: the next stage follows from it.
+    if (!app.review.EditingRow)
+        AdvanceEventStage(app);
     app.review.EditingRow = false;
     return true;
 }

@@ -1,6 +1,9 @@
 #include "startup.h"
 
 #include "configuration.h"
+#include "events/comment_options.h"
+#include "events/event_list.h"
+#include "grid/station_list.h"
 #include "order_occupied.h"
 #include "review/displayed_events.h"
 #include "starter_folder.h"
@@ -74,19 +77,11 @@ void LoadEventEditor(App& app)
     editor.Caption = app.config.EventListPath + "  Event List";
 }
 
-// Step 6. Reports a missing list; the width is set in any case.
+// Step 6. The width is set even when the list is missing.
 void LoadEventListStep(App& app)
 {
-    if (!app.ports.files.exists(app.config.EventListPath))
-        app.ports.dialogs.show(Notice(UnableToFind(app.config.EventListPath)));
+    LoadEventListAtStartup(app);
     app.frmActivity.frmSelectEvent.geometry.width = 220;
-}
-
-// Step 7. Reports a missing comment options file.
-void CommentOptionsStep(App& app)
-{
-    if (!app.ports.files.exists(app.config.CommentOptionsPath))
-        app.ports.dialogs.show(Notice(UnableToFind(app.config.CommentOptionsPath)));
 }
 
 // Step 8: the watch initials into the initials box and its four buttons.
@@ -181,7 +176,7 @@ bool LoadMainWindow(App& app)
     const std::vector<std::function<void()>> steps = {
         [&] { LoadEventEditor(app); },
         [&] { LoadEventListStep(app); },
-        [&] { CommentOptionsStep(app); },
+        [&] { ApplyCommentOptions(app, c.CommentOptionsPath); },
         [&] { LoadWatchInitials(app); },
         [&] { LoadActivityButtons(app); },
         [&] {
@@ -213,6 +208,7 @@ bool LoadMainWindow(App& app)
         }
     }
     w.visible = true;
+    frmStaList_Load(app);
     return true;
 }
 

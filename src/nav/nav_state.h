@@ -19,6 +19,12 @@ struct Nav {
     std::array<std::string, 201> MetItems;
     int MetLatIndex = 0;
     int MetLonIndex = 0;
+
+    // The serial GPS window's collection timer (every 5 s) runs.
+    bool SerialTimerRunning = false;
+    // The latest record of the "UDP" source: date, time, latitude, longitude
+    // in fields 1 to 4. Nothing receives UDP yet, so it stays empty.
+    std::string UdpRecord;
 };
 
 } // namespace morvane

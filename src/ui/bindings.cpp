@@ -1,7 +1,12 @@
 #include "bindings.h"
 
 #include "event_numbering.h"
+#include "events/activity_buttons.h"
+#include "events/comment_option_clicks.h"
 #include "events/comments.h"
+#include "events/event_list_menus.h"
+#include "events/event_pickers.h"
+#include "events/initials.h"
 #include "main_buttons.h"
 #include "main_window.h"
 #include "review/displayed_events_menu.h"
@@ -16,6 +21,22 @@ Bindings MainWindowBindings()
         {"mnuExit", ControlEvent::Click, [](App& app, int) { mnuExit_Click(app); }},
         {"Command1", ControlEvent::Click, Command1_Click},
         {"Text1", ControlEvent::DblClick, Text1_DblClick},
+        {"Command2", ControlEvent::Click, Command2_Click},
+        {"Option1", ControlEvent::Click, Option1_Click},
+        {"Check1", ControlEvent::Click, Check1_Click},
+        {"Combo1", ControlEvent::Click, [](App& app, int) { Combo1_Click(app); }},
+        {"Option5", ControlEvent::Click, Option5_Click},
+        {"Option5", ControlEvent::DblClick, Option5_DblClick},
+        {"Option3", ControlEvent::Click, Option3_Click},
+        {"Option3", ControlEvent::DblClick, Option3_DblClick},
+        {"Option4", ControlEvent::Click, Option4_Click},
+        {"Option4", ControlEvent::DblClick, Option4_DblClick},
+        {"cmdInitials", ControlEvent::Click, cmdInitials_Click},
+        {"mnuMulti", ControlEvent::Click, [](App& app, int) { mnuMulti_Click(app); }},
+        {"mnuCruise", ControlEvent::Click, [](App& app, int) { mnuCruise_Click(app); }},
+        {"mnuBridge", ControlEvent::Click, [](App& app, int) { mnuBridge_Click(app); }},
+        {"mnuMMammals", ControlEvent::Click, [](App& app, int) { mnuMMammals_Click(app); }},
+        {"mnuCUFES", ControlEvent::Click, [](App& app, int) { mnuCUFES_Click(app); }},
         {"EventLog", ControlEvent::DblClick, [](App& app, int) { EventLog_DblClick(app); }},
         {"mnuLastEvent", ControlEvent::Click, [](App& app, int) { mnuLastEvent_Click(app); }},
         {"mnuCurrSta", ControlEvent::Click, [](App& app, int) { mnuCurrSta_Click(app); }},

@@ -17,6 +17,8 @@ namespace {
 
 using Notify = std::function<void(ControlEvent)>;
 
+constexpr const char* kAfterDoubleClick = "morvaneAfterDoubleClick";
+
 // Double clicks and focus leaving for another control of the window.
 class MouseAndFocusEvents : public QObject {
 public:
@@ -30,8 +32,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == mouseTarget_ && event->type() == QEvent::MouseButtonDblClick)
+        if (watched == mouseTarget_ && event->type() == QEvent::MouseButtonDblClick) {
+            // The release that ends a double click is no further click.
+            widget_->setProperty(kAfterDoubleClick, true);
             notify_(ControlEvent::DblClick);
+        }
         else if (watched == widget_ && event->type() == QEvent::FocusOut &&
             MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
             notify_(ControlEvent::LostFocus);
@@ -87,7 +92,11 @@ void ForwardEdits(Control& control, QWidget* widget, const Notify& notify)
         });
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         // Clicking an option selects it, even when it already was.
-        QObject::connect(option, &QRadioButton::clicked, option, [&control, notify] {
+        QObject::connect(option, &QRadioButton::clicked, option, [&control, option, notify] {
+            if (option->property(kAfterDoubleClick).toBool()) {
+                option->setProperty(kAfterDoubleClick, false);
+                return;
+            }
             control.value = true;
             notify(ControlEvent::Click);
         });

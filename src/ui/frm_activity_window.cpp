@@ -2,6 +2,7 @@
 
 #include "control_events.h"
 #include "control_widgets.h"
+#include "frm_what_act.h"
 #include "grid_view.h"
 #include "menu_bar_view.h"
 #include "qt_text.h"
@@ -67,6 +68,8 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
                                            [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
     panels_ = std::make_unique<StatusPanels>(statusBar(), w.StatusBar1);
     buildTimers();
+    whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this,
+                                                  [this](const std::function<void()>& handler) { return run(handler); });
     render();
 }
 
@@ -142,6 +145,7 @@ void frmActivity::render()
     for (const auto& [timer, qtimer] : timers_)
         RenderTimer(*timer, qtimer);
     renderWindow();
+    whatAct_->render();
 }
 
 void frmActivity::renderWindow()

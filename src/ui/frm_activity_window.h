@@ -14,6 +14,7 @@ class QTimer;
 
 namespace morvane::ui {
 
+class FrmWhatActWindow;
 class GridView;
 class MenuBarView;
 class StatusPanels;
@@ -51,6 +52,8 @@ private:
     GridView* eventLog_ = nullptr;
     std::unique_ptr<MenuBarView> menus_;
     std::unique_ptr<StatusPanels> panels_;
+    // A window of its own, so that its controls are not among the main window's.
+    std::unique_ptr<FrmWhatActWindow> whatAct_;
     bool running_ = false;
     // The first show is the caller's; from then on the window follows the
     // core's visible flag.

@@ -1,4 +1,4 @@
-#include "../core/logger.h"
+#include "logger.h"
 #include "formats.h"
 #include "review/edit_row.h"
 

@@ -99,6 +99,8 @@ TEST(OperatorEvents, ComboTextTypedOrPickedReachesTheCore)
     RecordedWindow r;
     auto* event = Find<QComboBox>(r.demo.window(), "Combo1");
     ASSERT_TRUE(event && event->lineEdit());
+    // Start-up shows the first event of the list: type over it.
+    QTest::keyClick(event->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(event->lineEdit(), "NET");
     EXPECT_EQ(r.demo.core().Combo1.text, "NET");
 
@@ -158,10 +160,9 @@ TEST(OperatorEvents, ADoubleClickFollowsTheFirstClick)
         events.push_back(call.event);
         EXPECT_EQ(call.index, 0);
     }
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[0], ui::ControlEvent::Click);
-    EXPECT_EQ(std::count(events.begin(), events.end(), ui::ControlEvent::DblClick), 1);
-    EXPECT_EQ(events[1], ui::ControlEvent::DblClick);
+    // The release that ends the double click is no second click: removing a
+    // comment phrase must not put it straight back.
+    EXPECT_EQ(events, (std::vector<ui::ControlEvent>{ui::ControlEvent::Click, ui::ControlEvent::DblClick}));
 }
 
 TEST(OperatorEvents, LeavingABoxForAnotherReportsLostFocus)

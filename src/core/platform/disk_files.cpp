@@ -104,7 +104,16 @@ std::string DiskFiles::readAll(const std::string& path)
     std::ifstream in(native, std::ios::binary);
     if (!in)
         throw FileError(path, "Cannot open for reading");
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Block by block: a file another program is writing may grow meanwhile,
+    // and a big one must not cost a character at a time.
+    std::string content;
+    in.seekg(0, std::ios::end);
+    if (const auto size = in.tellg(); size > 0)
+        content.reserve(static_cast<std::size_t>(size));
+    in.seekg(0, std::ios::beg);
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         throw FileError(path, "Cannot read");
     return content;

@@ -1,0 +1,23 @@
+#include "track.h"
+
+#include <cmath>
+
+namespace gps_sim {
+
+Fix Track::at(double seconds, std::chrono::sys_seconds utc) const
+{
+    // A nautical mile is a minute of latitude; a minute of longitude shrinks
+    // with the cosine of the latitude.
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    const double miles = knots * seconds / 3600;
+    Fix fix;
+    fix.utc = utc;
+    fix.latitude = latitude + miles * std::cos(course * kRadians) / 60;
+    const double middle = (latitude + fix.latitude) / 2 * kRadians;
+    fix.longitude = longitude + miles * std::sin(course * kRadians) / (60 * std::cos(middle));
+    fix.knots = knots;
+    fix.course = course;
+    return fix;
+}
+
+} // namespace gps_sim

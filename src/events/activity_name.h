@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app.h"
+
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// The name logged in the Activity field for an event text; the list name
+// decides the name of events that no rule names.
+std::string ActivityName(std::string_view eventText, std::string_view eventListName);
+
+// RecordActivity from the Event box, for the recording under way.
+void ActivityFromEvent(App& app);
+
+} // namespace morvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app.h"
+#include "nmea_sentence.h"
+
+#include <string>
+
+namespace morvane {
+
+// A current-position file holds at most this many lines that are not blank.
+constexpr int kPositionFileLines = 20;
+// Switches between the position file and its alternate in one read, when
+// both hold stale sentences, before the operator is asked.
+constexpr int kStaleSwitches = 3;
+// A sentence time fewer minutes than this ahead of the Pacific clock is stale.
+constexpr int kLiveSpanMinutes = 400;
+
+// Reads the current-position file at path: the sentences named by
+// configuration lines 14 and 15 give the position parts, the UTC date and
+// the UTC time, and the status bar says whether the GPS is good and live.
+// A stale file may be exchanged for its alternate (path then names it for
+// every later read), the operator may retry or switch to manual selection,
+// and a file that cannot be read is tried again every 2 seconds. Results
+// that no successful read gives keep their values.
+void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time);
+
+// "CurrPos.csv" <-> "CurrPos1.csv"; a path without ".csv" is its own.
+std::string AlternatePositionPath(const std::string& path);
+
+} // namespace morvane

@@ -1,0 +1,156 @@
+#include "nav_app.h"
+#include "nmea_builder.h"
+#include "options.h"
+#include "track.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace morvane {
+namespace {
+
+using namespace std::chrono;
+using testing::NavApp;
+
+constexpr sys_seconds At(int y, unsigned m, unsigned d, int hh, int mm, int ss)
+{
+    return sys_days{year{y} / m / d} + hours{hh} + minutes{mm} + seconds{ss};
+}
+
+TEST(GpsSimulator, ChecksumsAreTheXorBetweenDollarAndStar)
+{
+    EXPECT_EQ(gps_sim::Checksum("GPGGA,183001.00,3252.1234,N,11714.5678,W,1,08,1.0,5.0,M,,,,"), "26");
+    EXPECT_EQ(gps_sim::Checksum("GPRMC,183001.00,A,3252.1234,N,11714.5678,W,0.0,0.0,231226,,,A"), "4D");
+    EXPECT_EQ(gps_sim::Checksum("GPZDA,183001.00,23,12,2026,00,00"), "69");
+    EXPECT_EQ(gps_sim::Sentence("GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,"),
+              "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76");
+    EXPECT_EQ(gps_sim::Checksum(""), "00");
+}
+
+TEST(GpsSimulator, BuildsTheGgaAndRmcSentencesOfAFix)
+{
+    gps_sim::Fix fix;
+    fix.utc = At(2026, 12, 23, 18, 30, 1);
+    fix.latitude = 32 + 52.1234 / 60;
+    fix.longitude = -(117 + 14.5678 / 60);
+    fix.knots = 10;
+    fix.course = 270;
+    EXPECT_EQ(gps_sim::GgaSentence(fix), "$GPGGA,183001.00,3252.1234,N,11714.5678,W,1,08,1.0,5.0,M,-35.6,M,,*58");
+    EXPECT_EQ(gps_sim::RmcSentence(fix), "$GPRMC,183001.00,A,3252.1234,N,11714.5678,W,10.0,270.0,231226,,,A*79");
+
+    // South and east; 59.99998 minutes round up to the next whole degree.
+    fix.utc = At(2027, 1, 1, 0, 0, 0);
+    fix.latitude = -(59.99998 / 60);
+    fix.longitude = 0.5;
+    EXPECT_EQ(gps_sim::GgaSentence(fix), "$GPGGA,000000.00,0100.0000,S,00030.0000,E,1,08,1.0,5.0,M,-35.6,M,,*52");
+
+    EXPECT_EQ(gps_sim::PositionFileText("$A*01", "$B*02"), "\"$A*01\r\"\r\n\"$B*02\r\"\r\n");
+}
+
+TEST(GpsSimulator, SailsTheCourseAtTheSpeed)
+{
+    const gps_sim::Track north{30, -120, 0, 60};
+    const gps_sim::Fix later = north.at(3600, At(2026, 12, 23, 0, 0, 0));
+    EXPECT_NEAR(later.latitude, 31, 1e-9);
+    EXPECT_NEAR(later.longitude, -120, 1e-9);
+
+    const gps_sim::Track west{0, -120, 270, 30};
+    const gps_sim::Fix then = west.at(7200, At(2026, 12, 23, 0, 0, 0));
+    EXPECT_NEAR(then.latitude, 0, 1e-9);
+    EXPECT_NEAR(then.longitude, -121, 1e-9);
+}
+
+TEST(GpsSimulator, ParsesItsOptions)
+{
+    std::string error;
+    const auto options = gps_sim::ParseOptions(
+        {"--file", "/tmp/CurrPos.txt", "--lat", "33.5", "--lon", "-118.25", "--course", "45", "--knots", "8.5",
+         "--stale", "--once"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->file, "/tmp/CurrPos.txt");
+    EXPECT_EQ(options->track.latitude, 33.5);
+    EXPECT_EQ(options->track.longitude, -118.25);
+    EXPECT_EQ(options->track.course, 45);
+    EXPECT_EQ(options->track.knots, 8.5);
+    EXPECT_TRUE(options->stale);
+    EXPECT_TRUE(options->once);
+    EXPECT_FALSE(options->broken);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{}, "--file PATH is required (see --help)"},
+        {{"--file"}, "--file needs a value"},
+        {{"--file", "x", "--lat", "north"}, "--lat wants a number from -90 to 90, not north"},
+        {{"--file", "x", "--lon", "-181"}, "--lon wants a number from -180 to 180, not -181"},
+        {{"--file", "x", "--knots", "12kn"}, "--knots wants a number from 0 to 100, not 12kn"},
+        {{"--file", "x", "--fast"}, "unknown option --fast (see --help)"},
+    };
+    for (const auto& [args, message] : bad) {
+        EXPECT_FALSE(gps_sim::ParseOptions(args, error));
+        EXPECT_EQ(error, message);
+    }
+    EXPECT_TRUE(gps_sim::ParseOptions({"--help"}, error)->help);
+}
+
+// Runs the simulator program; its exit status.
+int RunSimulator(const std::string& arguments)
+{
+    const int status = std::system((std::string(MORVANE_GPS_SIM) + " " + arguments + " 2>/dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The logger's clock on PST while the simulator takes UTC from the system.
+void SetPacificNow(testing::FakeClock& clock)
+{
+    const auto pst = floor<seconds>(system_clock::now()) - hours(8);
+    const auto day = floor<days>(pst);
+    const year_month_day ymd{day};
+    const hh_mm_ss hms{pst - day};
+    clock.set({static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+               static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
+               static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())});
+}
+
+TEST(GpsSimulator, OneFixReadsBackThroughThePositionFileReader)
+{
+    NavApp t;
+    SetPacificNow(t.clock);
+    const std::string file = t.drives.native(t.path()).string();
+    ASSERT_EQ(RunSimulator("--once --file '" + file + "' --lat 32.86872333 --lon -117.24279667"), 0);
+    t.read();
+    EXPECT_EQ(t.panel(3), "GPS Status: Good");
+    EXPECT_EQ(t.panel(2), "GPS Status: GOOD");
+    EXPECT_EQ(t.parts.latDegrees, "32");
+    EXPECT_EQ(t.parts.latMinutes, "52.1234");
+    EXPECT_EQ(t.parts.lonDegrees, "117");
+    EXPECT_EQ(t.parts.lonMinutes, "14.5678");
+    EXPECT_EQ(t.nav.UtcDate.size(), 11u);
+    EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
+TEST(GpsSimulator, StaleAndBrokenFeedsAreCaughtByTheReader)
+{
+    NavApp stale;
+    SetPacificNow(stale.clock);
+    ASSERT_EQ(RunSimulator("--once --stale --file '" + stale.drives.native(stale.path()).string() + "'"), 0);
+    stale.dialogs.expect("GPS is not Updating!", Answer::Cancel);
+    stale.read();
+    EXPECT_EQ(stale.panel(2), "GPS Status: BAD");
+
+    NavApp broken;
+    ASSERT_EQ(RunSimulator("--once --broken --file '" + broken.drives.native(broken.path()).string() + "'"), 0);
+    broken.read();
+    EXPECT_EQ(broken.panel(3), "GPS Status: BAD!");
+}
+
+TEST(GpsSimulator, BadOptionsEndWithStatusTwo)
+{
+    EXPECT_EQ(RunSimulator("--lat 95 --file x"), 2);
+    EXPECT_EQ(RunSimulator("--once"), 2);
+    EXPECT_EQ(RunSimulator("--help >/dev/null"), 0);
+    EXPECT_EQ(RunSimulator("--once --file /nonexistent-folder/CurrPos.txt"), 1);
+}
+
+} // namespace
+} // namespace morvane
