@@ -1,6 +1,7 @@
 #include "event_list_editor.h"
 
 #include "configuration.h"
+#include "events/event_list.h"
 #include "retried_write.h"
 #include "text.h"
 
@@ -35,7 +36,14 @@ std::optional<std::string> NameInProgramFolder(const std::string& programFolder,
     return name;
 }
 
-// Writes the grid's list to the file, says so and makes it the list in use.
+std::string FileNameOf(const std::string& path)
+{
+    const auto slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Writes the grid's list to the file, says so and makes it the list in use
+// in the main window.
 bool SaveList(App& app, const std::string& path)
 {
     const std::vector<std::string> events = EditedEvents(app.frmEventEdit.EventList);
@@ -46,6 +54,7 @@ bool SaveList(App& app, const std::string& path)
         return false;
     app.ports.dialogs.show(Notice(path + " updated with " + std::to_string(events.size()) + " events."));
     app.config.EventListPath = path;
+    LoadEventList(app, path, FileNameOf(path), SaveQuestion::Skip);
     app.frmEventEdit.Caption = path + "  Event List";
     return true;
 }
@@ -107,6 +116,8 @@ void ShowEventEditor(App& app)
 }
 
 void mnuMakeEvFile_Click(App& app) { ShowEventEditor(app); }
+
+void frmSelectEvent_DblClick(App& app) { ShowEventEditor(app); }
 
 void frmEventEdit_EventList_KeyPress(App& app, int keyAscii)
 {

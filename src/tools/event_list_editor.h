@@ -13,6 +13,7 @@ constexpr int kKeyBackspace = 8;
 // "Create/Edit Events File" and the double click on the event picker frame.
 void ShowEventEditor(App& app);
 void mnuMakeEvFile_Click(App& app);
+void frmSelectEvent_DblClick(App& app);
 
 // A key typed into the editor's grid edits its current cell: characters 32
 // to 126 are added in upper case, Backspace takes the last one off.
