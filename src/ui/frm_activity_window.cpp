@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
@@ -169,6 +170,17 @@ void frmActivity::keyPressEvent(QKeyEvent* event)
     if (const auto code = WindowsKeyCode(event->key()))
         notify("frmActivity", *code, ControlEvent::KeyDown);
     QMainWindow::keyPressEvent(event);
+}
+
+void frmActivity::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ResizableWindow window = ResizableMainWindow(app_.frmActivity);
+    window.innerWidth = centralWidget()->width();
+    window.innerHeight = centralWidget()->height();
+    window.minimised = isMinimized();
+    window.moved = [this] { render(); };
+    resize_.ResizeControls(window);
 }
 
 } // namespace morvane::ui

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "bindings.h"
+#include "resize.h"
 
 #include <QMainWindow>
 
@@ -37,6 +38,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The controls follow the window's size in proportion.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls(QWidget* clientArea);
@@ -55,6 +58,7 @@ private:
     // A window of its own, so that its controls are not among the main window's.
     std::unique_ptr<FrmWhatActWindow> whatAct_;
     bool running_ = false;
+    Resize resize_;
     // The first show is the caller's; from then on the window follows the
     // core's visible flag.
     bool shown_;
