@@ -53,7 +53,15 @@ void mnuEditCfg_Click(App& app)
 void FrmEditCFG_Load(App& app)
 {
     FrmEditCFG& editor = app.frmEditCFG;
-    editor = FrmEditCFG();
+    // Back to the design state control by control: the views hold on to
+    // the controls themselves.
+    FrmEditCFG design;
+    const std::vector<Control*> controls = editor.controls();
+    const std::vector<Control*> designed = design.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        *controls[i] = *designed[i];
+    editor.Caption = design.Caption;
+    editor.bringToFront = false;
     const auto& settings = app.config.Settings;
     for (int line = 1; line <= FrmEditCFG::kLines; ++line) {
         Control& input = editor.input(line);
