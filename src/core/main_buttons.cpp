@@ -3,6 +3,7 @@
 #include "event_numbering.h"
 #include "events/manual_line_sta.h"
 #include "formats.h"
+#include "grid/line_sta_modes.h"
 #include "quit.h"
 #include "recording.h"
 #include "text.h"
@@ -52,17 +53,12 @@ void ApplyStartSettings(App& app)
     }
 
     const std::string& method = s[16];
-    if (method == "CALCULATE" || method == "STANDARD" || method == "SELECT") {
-        w.mnuCalcLine.checked = method == "CALCULATE";
-        w.mnuStndLine.checked = method == "STANDARD";
-        w.mnuSelectLine.checked = method == "SELECT";
-    }
-    if (method == "SELECT") {
-        w.mnuAuto.checked = false;
-        app.survey.ManualLineSta = true;
-        w.Timer2.enabled = true;
-        app.nav.PositionSource = "SELECT";
-    }
+    if (method == "CALCULATE")
+        CheckLineStaMode(app, LineStaMode::Calculated);
+    else if (method == "STANDARD")
+        CheckLineStaMode(app, LineStaMode::Standard);
+    else if (method == "SELECT")
+        EnterSelectedMode(app, false);
 }
 
 // False when the handler ends without the common exit.

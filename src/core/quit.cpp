@@ -1,5 +1,7 @@
 #include "quit.h"
 
+#include "nav/serial_collection.h"
+
 #include "review/grid_snapshot.h"
 
 namespace morvane {
@@ -14,6 +16,7 @@ void QuitSequence(App& app)
 {
     SaveGridSnapshot(app);
     app.frmActivity.Timer1.enabled = false;
+    StopSerialCollection(app);
     app.ending = true;
 }
 

@@ -1,5 +1,7 @@
 #include "events/manual_line_sta.h"
 
+#include "grid/line_sta_modes.h"
+
 namespace morvane {
 
 void AskManualLineSta(App& app)
@@ -11,13 +13,7 @@ void AskManualLineSta(App& app)
          Buttons::YesNo, Icon::Critical});
     if (answer != Answer::No)
         return;
-    FrmActivity& w = app.frmActivity;
-    w.mnuStndLine.checked = true;
-    w.mnuCalcLine.checked = false;
-    w.mnuSelectLine.checked = false;
-    w.Combo3.text = app.survey.StandardLine;
-    w.Combo4.text = app.survey.StandardStation;
-    app.config.Settings[16] = "STANDARD";
+    UseStandardLineSta(app);
     app.survey.ManualLineSta = false;
 }
 

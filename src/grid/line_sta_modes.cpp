@@ -31,15 +31,18 @@ void EnterSelectedMode(App& app, bool setMethod)
     app.frmActivity.Timer2.enabled = true;
 }
 
-void mnuStndLine_Click(App& app)
+void UseStandardLineSta(App& app)
 {
-    FrmActivity& w = app.frmActivity;
-    if (w.mnuStndLine.checked)
-        return;
     CheckLineStaMode(app, LineStaMode::Standard);
-    w.Combo3.text = app.survey.StandardLine;
+    app.frmActivity.Combo3.text = app.survey.StandardLine;
     SetStaPickerText(app, app.survey.StandardStation);
     app.config.Settings[16] = "STANDARD";
+}
+
+void mnuStndLine_Click(App& app)
+{
+    if (!app.frmActivity.mnuStndLine.checked)
+        UseStandardLineSta(app);
 }
 
 void mnuCalcLine_Click(App& app)

@@ -20,6 +20,10 @@ void SetStaPickerText(App& app, std::string text);
 // the mode in configuration line 16.
 void EnterSelectedMode(App& app, bool setMethod);
 
+// The nearest standard line and station: the menu, the pickers and
+// configuration line 16.
+void UseStandardLineSta(App& app);
+
 void mnuStndLine_Click(App& app);
 void mnuCalcLine_Click(App& app);
 void mnuSelectLine_Click(App& app);

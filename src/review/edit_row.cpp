@@ -1,16 +1,12 @@
 #include "review/edit_row.h"
 
 #include "events/comments.h"
+#include "grid/line_sta_modes.h"
 #include "text.h"
 
 namespace morvane {
 
 namespace {
-
-// The one place the double click sets the Station box. The box's change
-// handling (Combo4_Change: in manual Line.Sta mode the station's position
-// into the Lat and Lon boxes) is to be called here; it is not written yet.
-void SetStationBox(App& app, std::string text) { app.frmActivity.Combo4.text = std::move(text); }
 
 // The initials box lists only the watch's initials. Initials that are not
 // listed leave the box's choice as it is and the status bar says so; the
@@ -56,7 +52,7 @@ void EventLog_DblClick(App& app)
     // Lon, which the row's own position then overwrites.
     w.Text1[5].text = cells[0];
     w.Combo3.text = cells[1];
-    SetStationBox(app, cells[2]);
+    SetStaPickerText(app, cells[2]);
     w.Text1[1].text = cells[3];
     w.Text1[2].text = cells[4];
     w.Combo1.text = cells[5];

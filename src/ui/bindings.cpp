@@ -1,6 +1,11 @@
 #include "bindings.h"
 
 #include "event_numbering.h"
+#include "grid/line_sta_modes.h"
+#include "grid/line_sta_pickers.h"
+#include "grid/station_list.h"
+#include "nav/pc_clock.h"
+#include "nav/position_poll.h"
 #include "events/activity_buttons.h"
 #include "events/comment_option_clicks.h"
 #include "events/comments.h"
@@ -21,6 +26,15 @@ Bindings MainWindowBindings()
         {"mnuExit", ControlEvent::Click, [](App& app, int) { mnuExit_Click(app); }},
         {"Command1", ControlEvent::Click, Command1_Click},
         {"Text1", ControlEvent::DblClick, Text1_DblClick},
+        {"Timer1", ControlEvent::Timer, [](App& app, int) { PollPosition(app); }},
+        {"Timer2", ControlEvent::Timer, [](App& app, int) { Timer2_Timer(app); }},
+        {"Combo3", ControlEvent::Click, [](App& app, int) { Combo3_Click(app); }},
+        {"Combo4", ControlEvent::Change, [](App& app, int) { Combo4_Change(app); }},
+        {"Combo4", ControlEvent::Click, [](App& app, int) { Combo4_Click(app); }},
+        {"mnuStndLine", ControlEvent::Click, [](App& app, int) { mnuStndLine_Click(app); }},
+        {"mnuCalcLine", ControlEvent::Click, [](App& app, int) { mnuCalcLine_Click(app); }},
+        {"mnuSelectLine", ControlEvent::Click, [](App& app, int) { mnuSelectLine_Click(app); }},
+        {"mnuStaList", ControlEvent::Click, [](App& app, int) { mnuStaList_Click(app); }},
         {"Command2", ControlEvent::Click, Command2_Click},
         {"Option1", ControlEvent::Click, Option1_Click},
         {"Check1", ControlEvent::Click, Check1_Click},

@@ -2,6 +2,7 @@
 
 #include "control_events.h"
 #include "control_widgets.h"
+#include "frm_sta_list.h"
 #include "frm_what_act.h"
 #include "grid_view.h"
 #include "menu_bar_view.h"
@@ -69,8 +70,9 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
                                            [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
     panels_ = std::make_unique<StatusPanels>(statusBar(), w.StatusBar1);
     buildTimers();
-    whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this,
-                                                  [this](const std::function<void()>& handler) { return run(handler); });
+    const auto runner = [this](const std::function<void()>& handler) { return run(handler); };
+    whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
+    staList_ = std::make_unique<frmStaList>(app_, runner);
     render();
 }
 
@@ -147,6 +149,7 @@ void frmActivity::render()
         RenderTimer(*timer, qtimer);
     renderWindow();
     whatAct_->render();
+    staList_->render();
 }
 
 void frmActivity::renderWindow()

@@ -16,6 +16,7 @@ class QTimer;
 namespace morvane::ui {
 
 class FrmWhatActWindow;
+class frmStaList;
 class GridView;
 class MenuBarView;
 class StatusPanels;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<StatusPanels> panels_;
     // A window of its own, so that its controls are not among the main window's.
     std::unique_ptr<FrmWhatActWindow> whatAct_;
+    std::unique_ptr<frmStaList> staList_;
     bool running_ = false;
     Resize resize_;
     // The first show is the caller's; from then on the window follows the
