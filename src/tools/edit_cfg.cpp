@@ -30,9 +30,9 @@ void Save(App& app)
             "The settings were not saved; they are still in the editor. Check the drive, then press Update/Save "
             "again."))
         return;
-    const Answer restart =
-        app.ports.dialogs.show({"Restart Program?", "You have to restart the program to load the changes. Restart now? Y/N",
-                                Buttons::YesNo, Icon::Critical});
+    const Answer restart = app.ports.dialogs.show(
+        {"Restart Program?", "You have to restart the program to load the changes. Restart now? Y/N", Buttons::YesNo,
+         Icon::Critical});
     if (restart == Answer::Yes)
         app.restartRequested = true;
     Unload(app);

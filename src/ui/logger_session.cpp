@@ -82,8 +82,9 @@ void LoggerSession::restart()
     editCfg_.reset();
     eventEdit_.reset();
     window_.reset(); // its timers stop: the poll starts again with the new window
+    // Without a configuration now, and the starter folder declined, the
+    // program ends as it would at a fresh start.
     if (!start()) {
-        emit stopped();
         QCoreApplication::quit();
         return;
     }

@@ -36,8 +36,6 @@ public:
 signals:
     // The main window was loaded anew; the earlier App and windows are gone.
     void restarted();
-    // A restart found that the program cannot start; the application quits.
-    void stopped();
 
 private:
     bool load();

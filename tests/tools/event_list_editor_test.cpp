@@ -81,7 +81,8 @@ TEST_F(EventListEditorTest, TheHeaderRowTakesNoKeys)
 
 TEST_F(EventListEditorTest, UpdateWritesTheTrimmedEventsWithBlankRowsClosedUpAndReloadsTheList)
 {
-    fill({{1, "STATION ARRIVAL"}, {2, "  CTD DEPLOYED  "}, {3, "   "}, {5, "CTD RECOVERED"}, {30, "STATION DEPARTURE"}});
+    fill({{1, "STATION ARRIVAL"}, {2, "  CTD DEPLOYED  "}, {3, "   "}, {5, "CTD RECOVERED"},
+          {30, "STATION DEPARTURE"}});
     type(4, 0, "99"); // the Num column is typed into but never written
     t.dialogs.expect(kOverwriteTitle, Answer::Yes);
     frmEventEdit_Command1_Click(app, 0);
