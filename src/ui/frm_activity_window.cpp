@@ -2,6 +2,8 @@
 
 #include "control_events.h"
 #include "control_widgets.h"
+#include "frm_edit_cfg.h"
+#include "frm_event_edit_window.h"
 #include "frm_sta_list.h"
 #include "frm_what_act.h"
 #include "grid_view.h"
@@ -73,6 +75,8 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
     const auto runner = [this](const std::function<void()>& handler) { return run(handler); };
     whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
     staList_ = std::make_unique<frmStaList>(app_, runner);
+    editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
+    eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
     render();
 }
 
@@ -130,6 +134,7 @@ bool frmActivity::run(const std::function<void()>& handler)
                                  Icon::Critical});
     }
     render();
+    emit handled();
     if (app_.ending) {
         close();
         QCoreApplication::quit();
@@ -150,6 +155,8 @@ void frmActivity::render()
     renderWindow();
     whatAct_->render();
     staList_->render();
+    editCfg_->render();
+    eventEdit_->render();
 }
 
 void frmActivity::renderWindow()

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace morvane::ui {
 
+class FrmEditCFGWindow;
+class FrmEventEditWindow;
 class FrmWhatActWindow;
 class frmStaList;
 class GridView;
@@ -36,6 +38,13 @@ public:
 
     // Shows the core's state on every widget.
     void render();
+
+    FrmEditCFGWindow& editCfgWindow() { return *editCfg_; }
+    FrmEventEditWindow& eventEditWindow() { return *eventEdit_; }
+
+signals:
+    // A handler has run and its outcome is shown.
+    void handled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +68,8 @@ private:
     // A window of its own, so that its controls are not among the main window's.
     std::unique_ptr<FrmWhatActWindow> whatAct_;
     std::unique_ptr<frmStaList> staList_;
+    std::unique_ptr<FrmEditCFGWindow> editCfg_;
+    std::unique_ptr<FrmEventEditWindow> eventEdit_;
     bool running_ = false;
     Resize resize_;
     // The first show is the caller's; from then on the window follows the

@@ -18,21 +18,7 @@ constexpr int kBusyRetryMs = 50;
 
 } // namespace
 
-LoggerSession::LoggerSession(Ports ports, Bindings bindings) : ports_(ports)
-{
-    // Every handler of the main window is followed by the tools' drawing.
-    for (Binding& binding : bindings) {
-        bindings_.push_back({binding.name, binding.event, [this, handler = binding.handler](App& app, int index) {
-                                 try {
-                                     handler(app, index);
-                                 } catch (...) {
-                                     afterHandler();
-                                     throw;
-                                 }
-                                 afterHandler();
-                             }});
-    }
-}
+LoggerSession::LoggerSession(Ports ports, Bindings bindings) : ports_(ports), bindings_(std::move(bindings)) {}
 
 LoggerSession::~LoggerSession() = default;
 
@@ -50,21 +36,15 @@ bool LoggerSession::load()
     if (!LoadMainWindow(*app_))
         return false;
     window_ = std::make_unique<frmActivity>(*app_, bindings_);
-    const FrmEditCFGWindow::Runner runner = [this](const std::function<void()>& handler) {
-        return window_->run([this, &handler] {
-            handler();
-            afterHandler();
-        });
-    };
-    editCfg_ = std::make_unique<FrmEditCFGWindow>(*app_, window_.get(), runner);
-    eventEdit_ = std::make_unique<FrmEventEditWindow>(*app_, window_.get(), runner);
+    connect(window_.get(), &frmActivity::handled, this, &LoggerSession::afterHandler);
     return true;
 }
 
+FrmEditCFGWindow& LoggerSession::editCfgWindow() { return window_->editCfgWindow(); }
+FrmEventEditWindow& LoggerSession::eventEditWindow() { return window_->eventEditWindow(); }
+
 void LoggerSession::afterHandler()
 {
-    editCfg_->render();
-    eventEdit_->render();
     if (app_->restartRequested && !restartScheduled_) {
         restartScheduled_ = true;
         QTimer::singleShot(0, this, &LoggerSession::restart);
@@ -79,9 +59,7 @@ void LoggerSession::restart()
         return;
     }
     restartScheduled_ = false;
-    editCfg_.reset();
-    eventEdit_.reset();
-    window_.reset(); // its timers stop: the poll starts again with the new window
+    window_.reset(); // it takes its timers and its other windows along: the poll starts again with the new window
     // Without a configuration now, and the starter folder declined, the
     // program ends as it would at a fresh start.
     if (!start()) {

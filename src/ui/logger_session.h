@@ -30,8 +30,8 @@ public:
 
     App& app() { return *app_; }
     frmActivity& window() { return *window_; }
-    FrmEditCFGWindow& editCfgWindow() { return *editCfg_; }
-    FrmEventEditWindow& eventEditWindow() { return *eventEdit_; }
+    FrmEditCFGWindow& editCfgWindow();
+    FrmEventEditWindow& eventEditWindow();
 
 signals:
     // The main window was loaded anew; the earlier App and windows are gone.
@@ -39,8 +39,7 @@ signals:
 
 private:
     bool load();
-    // After every handler: the tools' windows drawn, a restart scheduled
-    // when the handler asked for one.
+    // After every handler: a restart scheduled when the handler asked for one.
     void afterHandler();
     void restart();
 
@@ -48,9 +47,6 @@ private:
     Bindings bindings_;
     std::unique_ptr<App> app_;
     std::unique_ptr<frmActivity> window_;
-    // Windows of their own beside the main window; they go before it.
-    std::unique_ptr<FrmEditCFGWindow> editCfg_;
-    std::unique_ptr<FrmEventEditWindow> eventEdit_;
     bool restartScheduled_ = false;
 };
 

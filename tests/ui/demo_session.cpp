@@ -8,18 +8,6 @@ namespace fs = std::filesystem;
 
 namespace morvane::testing {
 
-namespace {
-
-ui::Bindings WithTools()
-{
-    ui::Bindings bindings = ui::MainWindowBindings();
-    for (ui::Binding& binding : ui::ToolBindings())
-        bindings.push_back(std::move(binding));
-    return bindings;
-}
-
-} // namespace
-
 DemoSession::DemoSession(const std::function<void(TempDrives&)>& prepare)
 {
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
@@ -27,7 +15,7 @@ DemoSession::DemoSession(const std::function<void(TempDrives&)>& prepare)
     fs::copy(fs::path(MORVANE_DEMO) / "Q", t.drives.q(), options);
     if (prepare)
         prepare(t.drives);
-    session_ = std::make_unique<ui::LoggerSession>(t.app.ports, WithTools());
+    session_ = std::make_unique<ui::LoggerSession>(t.app.ports);
     EXPECT_TRUE(session_->start());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&session_->window()));
 }

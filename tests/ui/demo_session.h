@@ -3,7 +3,6 @@
 #include "demo_window.h"
 #include "ui/frm_activity_window.h"
 #include "ui/logger_session.h"
-#include "ui/tool_bindings.h"
 
 #include <QAction>
 
