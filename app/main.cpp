@@ -1,8 +1,8 @@
 #include "platform/command_line.h"
 #include "platform/disk_files.h"
 #include "platform/system_clock.h"
-#include "startup.h"
 #include "ui/frm_activity_window.h"
+#include "ui/logger_session.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_launcher.h"
 #include "ui/qt_serial_port.h"
@@ -44,15 +44,13 @@ int main(int argc, char* argv[])
     ui::QtLauncher launcher(files, options.editor);
     ui::QtSerialPort serial(options.comPorts);
     ui::QtUdpReceiver udp(options.udpPort);
-    App app(Ports{files, clock, dialogs, waits, launcher, serial, udp});
-    if (!LoadMainWindow(app))
+    ui::LoggerSession session(Ports{files, clock, dialogs, waits, launcher, serial, udp});
+    if (!session.start())
         return 0;
 
-    ui::frmActivity window(app);
-    window.show();
     if (!options.screenshot.empty()) {
         const QString file = QString::fromLocal8Bit(options.screenshot);
-        ui::SaveWhenPainted(window, file, [&options](bool saved) {
+        ui::SaveWhenPainted(session.window(), file, [&options](bool saved) {
             if (saved)
                 std::cout << "Saved a picture of the main window to " << options.screenshot << '\n';
             else

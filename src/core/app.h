@@ -11,6 +11,7 @@
 #include "numbering_state.h"
 #include "platform/ports.h"
 #include "review/review_state.h"
+#include "tools/frm_edit_cfg.h"
 
 #include <array>
 #include <string>
@@ -51,6 +52,7 @@ struct App {
     FrmWhatAct frmWhatAct;
     FrmStaList frmStaList;
     FrmCommCheck frmCommCheck;
+    FrmEditCFG frmEditCFG;
     Config config;
     Numbering numbering;
     Recording recording;
@@ -61,6 +63,9 @@ struct App {
 
     // Set when a handler ends the program.
     bool ending = false;
+    // Set when a handler asks for the main window to be loaded anew, with
+    // every other window and the whole run-time state, as at a fresh start.
+    bool restartRequested = false;
 };
 
 } // namespace morvane

@@ -25,6 +25,8 @@ struct Geometry {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const Geometry&) const = default;
 };
 
 // The properties of one control that the program uses. A window is a struct

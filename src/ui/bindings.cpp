@@ -17,6 +17,12 @@
 #include "main_window.h"
 #include "review/displayed_events_menu.h"
 #include "review/edit_row.h"
+#include "tools/auto_fill.h"
+#include "tools/edit_cfg.h"
+#include "tools/event_list_editor.h"
+#include "tools/file_editors.h"
+#include "tools/help_pages.h"
+#include "tools/print_log.h"
 
 namespace morvane::ui {
 
@@ -37,6 +43,14 @@ Bindings MainWindowBindings()
         {"mnuSelectLine", ControlEvent::Click, [](App& app, int) { mnuSelectLine_Click(app); }},
         {"mnuStaList", ControlEvent::Click, [](App& app, int) { mnuStaList_Click(app); }},
         {"mnuComSet", ControlEvent::Click, [](App& app, int) { mnuComSet_Click(app); }},
+        {"mnuEditCfg", ControlEvent::Click, [](App& app, int) { mnuEditCfg_Click(app); }},
+        {"mnuAuto", ControlEvent::Click, [](App& app, int) { mnuAuto_Click(app); }},
+        {"mnuMakeEvFile", ControlEvent::Click, [](App& app, int) { mnuMakeEvFile_Click(app); }},
+        {"mnuLineFileEdit", ControlEvent::Click, [](App& app, int) { mnuLineFileEdit_Click(app); }},
+        {"mnuComments", ControlEvent::Click, [](App& app, int) { mnuComments_Click(app); }},
+        {"mnuNetwork", ControlEvent::Click, [](App& app, int) { mnuNetwork_Click(app); }},
+        {"mnuPrintLog", ControlEvent::Click, [](App& app, int) { mnuPrintLog_Click(app); }},
+        {"frmSelectEvent", ControlEvent::DblClick, [](App& app, int) { frmSelectEvent_DblClick(app); }},
         {"Command2", ControlEvent::Click, Command2_Click},
         {"Option1", ControlEvent::Click, Option1_Click},
         {"Check1", ControlEvent::Click, Check1_Click},

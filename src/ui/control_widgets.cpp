@@ -61,9 +61,11 @@ QWidget* MakePictureButton(QWidget* parent)
     return button;
 }
 
+// A control's own font size and style stand on the font of its window or
+// frame, so that a window with a smaller font keeps it.
 void RenderFont(const Control& control, QWidget* widget)
 {
-    QFont font = QApplication::font(widget);
+    QFont font = widget->parentWidget() ? widget->parentWidget()->font() : QApplication::font(widget);
     font.setBold(control.bold);
     font.setUnderline(control.underline);
     if (control.fontSize > 0)

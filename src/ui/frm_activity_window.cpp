@@ -2,6 +2,8 @@
 
 #include "control_widgets.h"
 #include "frm_comm_check.h"
+#include "frm_edit_cfg.h"
+#include "frm_event_edit_window.h"
 #include "frm_sta_list.h"
 #include "frm_what_act.h"
 #include "grid_view.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
@@ -59,6 +62,8 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
     whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
     staList_ = std::make_unique<frmStaList>(app_, runner);
     commCheck_ = std::make_unique<frmCommCheck>(app_, runner);
+    editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
+    eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
     render();
 }
 
@@ -108,6 +113,7 @@ bool frmActivity::run(const std::function<void()>& handler)
                                  Icon::Critical});
     }
     render();
+    emit handled();
     if (app_.ending) {
         close();
         QCoreApplication::quit();
@@ -129,6 +135,8 @@ void frmActivity::render()
     whatAct_->render();
     staList_->render();
     commCheck_->render();
+    editCfg_->render();
+    eventEdit_->render();
 }
 
 void frmActivity::renderWindow()
@@ -152,6 +160,17 @@ void frmActivity::keyPressEvent(QKeyEvent* event)
     if (const auto code = WindowsKeyCode(event->key()))
         notify("frmActivity", *code, ControlEvent::KeyDown);
     QMainWindow::keyPressEvent(event);
+}
+
+void frmActivity::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    ResizableWindow window = ResizableMainWindow(app_.frmActivity);
+    window.innerWidth = centralWidget()->width();
+    window.innerHeight = centralWidget()->height();
+    window.minimised = isMinimized();
+    window.moved = [this] { render(); };
+    resize_.ResizeControls(window);
 }
 
 } // namespace morvane::ui

@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "bindings.h"
+#include "resize.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,8 @@ class QTimer;
 
 namespace morvane::ui {
 
+class FrmEditCFGWindow;
+class FrmEventEditWindow;
 class FrmWhatActWindow;
 class frmCommCheck;
 class frmStaList;
@@ -37,8 +40,17 @@ public:
     // Shows the core's state on every widget.
     void render();
 
+    FrmEditCFGWindow& editCfgWindow() { return *editCfg_; }
+    FrmEventEditWindow& eventEditWindow() { return *eventEdit_; }
+
+signals:
+    // A handler has run and its outcome is shown.
+    void handled();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The controls follow the window's size in proportion.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls(QWidget* clientArea);
@@ -58,7 +70,10 @@ private:
     std::unique_ptr<FrmWhatActWindow> whatAct_;
     std::unique_ptr<frmStaList> staList_;
     std::unique_ptr<frmCommCheck> commCheck_;
+    std::unique_ptr<FrmEditCFGWindow> editCfg_;
+    std::unique_ptr<FrmEventEditWindow> eventEdit_;
     bool running_ = false;
+    Resize resize_;
     // The first show is the caller's; from then on the window follows the
     // core's visible flag.
     bool shown_;

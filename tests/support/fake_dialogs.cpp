@@ -38,8 +38,17 @@ std::optional<std::string> FakeDialogs::nextFile()
     return answer;
 }
 
-std::optional<std::string> FakeDialogs::openFileName(const std::string&) { return nextFile(); }
-std::optional<std::string> FakeDialogs::saveFileName(const std::string&) { return nextFile(); }
+std::optional<std::string> FakeDialogs::openFileName(const std::string& startFolder)
+{
+    fileDialogFolders.push_back(startFolder);
+    return nextFile();
+}
+
+std::optional<std::string> FakeDialogs::saveFileName(const std::string& startFolder)
+{
+    fileDialogFolders.push_back(startFolder);
+    return nextFile();
+}
 
 std::vector<std::string> FakeDialogs::texts() const
 {

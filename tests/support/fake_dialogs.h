@@ -24,6 +24,8 @@ public:
     void expect(std::string title, Answer answer);
     // Answers for the file dialogs, in order; nullopt is a cancel.
     std::deque<std::optional<std::string>> fileAnswers;
+    // The start folder of each file dialog shown.
+    std::vector<std::string> fileDialogFolders;
 
     Answer show(const Message& message) override;
     std::optional<std::string> openFileName(const std::string& startFolder) override;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app.h"
+
+namespace morvane {
+
+// "Print Log": not offered yet; says so.
+void mnuPrintLog_Click(App& app);
+
+} // namespace morvane
