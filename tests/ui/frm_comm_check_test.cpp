@@ -92,6 +92,29 @@ TEST(SerialGpsWindow, GoCollectsOnItsTimerAndHideGpsShowsTheMainWindow)
     EXPECT_TRUE(timer->isActive()) << "hidden, it goes on collecting";
 }
 
+TEST(SerialGpsWindow, StartWithTheGpsSourceShowsItInPlaceOfTheMainWindow)
+{
+    DemoWindow demo(ui::MainWindowBindings(), [](TempDrives& drives) {
+        const std::string path = "C:\\Morvane\\Morvane.cfg";
+        std::string text = drives.read(path);
+        const std::string network = "\r\nNETWORK\r\nNETWORK\r\n";
+        text.replace(text.find(network), network.size(), "\r\nNETWORK\r\nGPS\r\n");
+        drives.write(path, text);
+    });
+    demo.t.dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
+    QTest::mouseClick(Find<QPushButton>(demo.window(), "Command1(0)"), Qt::LeftButton);
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "frmCommCheck")
+            window = top;
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(demo.window().isVisible());
+    QTest::mouseClick(Find<QPushButton>(*window, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(demo.window().isVisible());
+}
+
 TEST(SerialGpsWindow, ClosingItAnotherWayHidesIt)
 {
     CommCheckWindow c;
