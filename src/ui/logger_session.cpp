@@ -3,6 +3,7 @@
 #include "frm_activity_window.h"
 #include "frm_edit_cfg.h"
 #include "frm_event_edit_window.h"
+#include "nav/serial_collection.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ void LoggerSession::restart()
         return;
     }
     restartScheduled_ = false;
+    // The GPS window goes with the main window, and its port with it.
+    UnloadCommCheck(*app_);
     window_.reset(); // it takes its timers and its other windows along: the poll starts again with the new window
     // Without a configuration now, and the starter folder declined, the
     // program ends as it would at a fresh start.

@@ -14,7 +14,7 @@ const char* kPositionFile = "Q:\\Pelorin\\2026\\2612\\Events\\CurrPos.txt";
 
 // The serial window's two records for a fix at 18:30:01 UTC on 23 December 2026.
 const char* kFix = "\"$GPGGA,183001.00,3225.0213,N,11956.5429,W,1,09,0.9,12.4,M,-35.6,M,,*69\r\"\r\n"
-                   "\"$GPRMC,183001.00,A,3225.0213,N,11956.5429,W,10.2,317.5,231226,13.1,E,A*29\r\"\r\n";
+                   "\"$GPRMC,183001.00,A,3225.0213,N,11956.5429,W,10.2,317.5,231226,13.1,E,A*2C\r\"\r\n";
 
 // Lets the real Timer1 tick soon instead of after its sampling period.
 void TickSoon(DemoWindow& demo)
