@@ -38,6 +38,18 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
+std::vector<std::string> SplitAtCommas(std::string_view text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == ',')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
 std::string Left(std::string_view text, std::size_t count) { return std::string(text.substr(0, count)); }
 
 std::string Right(std::string_view text, std::size_t count)

@@ -11,18 +11,6 @@ namespace morvane {
 
 namespace {
 
-std::vector<std::string> SplitAtCommas(const std::string& text)
-{
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == ',')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
-    return parts;
-}
-
 // "Comm Port is already open, reset?": Yes closes the port, so that GO
 // opens it with the window's settings; No and Cancel go on collecting.
 void AskAboutOpenPort(App& app)

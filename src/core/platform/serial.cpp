@@ -23,13 +23,7 @@ std::optional<int> WholeNumber(const std::string& text)
 
 std::optional<SerialSettings> ParseSerialSettings(const std::string& text)
 {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == ',')
-            parts.emplace_back();
-        else
-            parts.back() += c;
-    }
+    std::vector<std::string> parts = SplitAtCommas(text);
     if (parts.size() != 4)
         return std::nullopt;
     for (std::string& part : parts)
