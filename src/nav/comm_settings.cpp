@@ -1,10 +1,11 @@
 #include "nav/comm_settings.h"
 
+#include "configuration.h"
 #include "formats.h"
 #include "nav/gps_input.h"
 #include "text.h"
 
-#include <map>
+#include <array>
 #include <vector>
 
 namespace morvane {
@@ -80,42 +81,6 @@ void ChooseLineSettings(App& app)
         ChooseOption(f.Option4, NumericValue(parts[2]) == 7 ? 0 : 1);
     if (!parts[3].empty())
         ChooseOption(f.Option5, NumericValue(parts[3]) == 1 ? 0 : 1);
-}
-
-// The text with the given lines replaced. Lines end at LF or CR LF, as the
-// configuration is read; every other line keeps its bytes and its line
-// end, and lines missing before a replaced one are added empty.
-std::string ReplaceLines(const std::string& text, const std::map<std::size_t, std::string>& replacements)
-{
-    struct Line {
-        std::string body;
-        std::string end;
-    };
-    std::vector<Line> lines;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t lf = text.find('\n', pos);
-        if (lf == std::string::npos) {
-            lines.push_back({text.substr(pos), ""});
-            break;
-        }
-        const std::size_t bodyEnd = lf > pos && text[lf - 1] == '\r' ? lf - 1 : lf;
-        lines.push_back({text.substr(pos, bodyEnd - pos), text.substr(bodyEnd, lf + 1 - bodyEnd)});
-        pos = lf + 1;
-    }
-    for (const auto& [n, value] : replacements) {
-        if (!lines.empty() && lines.back().end.empty() && lines.size() < n)
-            lines.back().end = "\r\n";
-        while (lines.size() < n)
-            lines.push_back({"", "\r\n"});
-        Line& line = lines[n - 1];
-        line.body = value;
-        if (line.end.empty())
-            line.end = "\r\n";
-    }
-    std::string result;
-    for (const Line& line : lines)
-        result += line.body + line.end;
-    return result;
 }
 
 } // namespace
@@ -202,7 +167,10 @@ void frmCommCheck_Command1_Click(App& app)
     Files& files = app.ports.files;
     const std::string path = app.config.ConfigurationPath();
     try {
-        files.replace(path, ReplaceLines(files.readAll(path), {{12, s[12]}, {13, s[13]}}));
+        std::array<std::string, Config::kSlots> lines;
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            lines[n] = Trim(s[n]);
+        WriteConfigurationFile(files, path, lines);
     } catch (const FileError&) {
         app.ports.dialogs.show(Notice("Unable to write to " + path + " !  The GPS port settings are not saved."));
         return;

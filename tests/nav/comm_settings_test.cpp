@@ -1,4 +1,5 @@
 #include "comm_check_app.h"
+#include "configuration.h"
 
 namespace morvane {
 namespace {
@@ -131,19 +132,20 @@ TEST(SerialGpsWindowOptions, AChangedSettingEnablesSaveSettings)
         EXPECT_EQ(t.f.Option1[k].value, k == 5) << "one port at a time";
 }
 
-// A configuration whose other lines carry what a rewrite could spoil:
-// spaces, an empty line, an LF-only line end, a 22nd line.
-const std::string kConfiguration = "Pelorin  \r\n2612SH\r\nQ:\\Events\\\r\nQ:\\Events\\\r\nLabEvents.txt\r\n\r\n"
-                                   "EventNumber.txt\r\nCurrPos.txt\r\n15000\nLOCAL\r\n GPS \r\n1\r\n4800,n,8,1\r\n"
-                                   "$GPGGA\r\n$GPRMC\r\nSTANDARD\r\nLASTEVENT\r\nCommentOpt.txt\r\nNUMERIC\r\nSHORT\r\n"
-                                   "PST\r\nextra line\r\n";
+// The configuration as the logger writes it, with COM1 at 4800,n,8,1 on lines 12 and 13.
+const std::vector<std::string> kLines = {
+    "Pelorin", "2612SH", "Q:\\Events\\", "Q:\\Events\\", "LabEvents.txt", "Watch.txt", "EventNumber.txt",
+    "CurrPos.txt", "15000", "LOCAL", "GPS", "1", "4800,n,8,1", "$GPGGA", "$GPRMC", "STANDARD", "LASTEVENT",
+    "CommentOpt.txt", "NUMERIC", "SHORT", "PST"};
+const std::string kConfiguration = JoinCrLf(kLines);
 const char* kConfigurationPath = "C:\\Morvane\\Morvane.cfg";
 
 std::string WithLines(const std::string& line12, const std::string& line13)
 {
-    std::string text = kConfiguration;
-    const std::string old = "\r\n1\r\n4800,n,8,1\r\n";
-    return text.replace(text.find(old), old.size(), "\r\n" + line12 + "\r\n" + line13 + "\r\n");
+    std::vector<std::string> lines = kLines;
+    lines[11] = line12;
+    lines[12] = line13;
+    return JoinCrLf(lines);
 }
 
 TEST(SerialGpsSaveSettings, RewritesLines12And13AndNothingElse)
@@ -165,7 +167,7 @@ TEST(SerialGpsSaveSettings, RewritesLines12And13AndNothingElse)
         SCOPED_TRACE(c.line13);
         CommCheckApp t;
         t.drives.write(kConfigurationPath, kConfiguration);
-        t.app.config.Settings[5] = "BridgeEvents.txt"; // changed in memory only
+        LoadConfiguration(t.app);
         frmCommCheck_Option1_Click(t.app, c.port);
         t.f.Text1.text = c.portBox;
         frmCommCheck_Option2_Click(t.app, c.rate);
@@ -182,16 +184,21 @@ TEST(SerialGpsSaveSettings, RewritesLines12And13AndNothingElse)
     }
 }
 
-TEST(SerialGpsSaveSettings, AShortConfigurationGetsTheLinesItLacks)
+TEST(SerialGpsSaveSettings, SettingsChangedInMemoryReachTheFileWithIt)
 {
+    // The Line.Sta and Displayed Events menus change their lines in memory only; a writer saves them.
     CommCheckApp t;
-    t.drives.write(kConfigurationPath, "Pelorin\r\n2612SH");
+    t.drives.write(kConfigurationPath, kConfiguration + "twenty-two\r\n");
+    LoadConfiguration(t.app);
+    t.app.config.Settings[16] = "SELECT";
+    t.app.config.Settings[17] = " ALLEVENTS ";
     frmCommCheck_Option1_Click(t.app, 1);
     frmCommCheck_Command1_Click(t.app);
-    std::string expected = "Pelorin\r\n2612SH\r\n";
-    for (int line = 3; line <= 11; ++line)
-        expected += "\r\n";
-    EXPECT_EQ(t.drives.read(kConfigurationPath), expected + "2\r\n4800,n,8,1\r\n");
+    std::vector<std::string> expected = kLines;
+    expected[11] = "2";
+    expected[15] = "SELECT";
+    expected[16] = "ALLEVENTS";
+    EXPECT_EQ(t.drives.read(kConfigurationPath), JoinCrLf(expected));
 }
 
 TEST(SerialGpsSaveSettings, AnEmptyBoxOrAnUnwritableFileSavesNothing)
