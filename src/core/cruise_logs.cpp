@@ -39,12 +39,13 @@ void CheckOrderOccupied(App& app)
     order = ReplaceAll(order, "</TABLE>", "");
 }
 
-// A table end typed into a field would cut the HTML logs short.
-std::string WithoutTableEnd(App& app, const std::string& row, const std::string& step)
+// A table end typed into a field would cut the HTML logs short. The event
+// log's message ends with "; ", the list log's is the row alone.
+std::string WithoutTableEnd(App& app, const std::string& row, const std::string& step, const char* messageEnd)
 {
     if (!Contains(row, "/TABLE"))
         return row;
-    OnceStep(app, step, [&] { app.ports.dialogs.show(Notice(row + "; ")); });
+    OnceStep(app, step, [&] { app.ports.dialogs.show(Notice(row + messageEnd)); });
     return ReplaceAll(row, "</TABLE>", "");
 }
 
@@ -105,13 +106,13 @@ void WriteLocalLogs(App& app)
     if (w.mnuhtml.checked)
         OnceStep(app, "local html log", [&] { AppendHtmlRow(app, htmlLog, HtmlRow(record)); });
     OnceStep(app, "local event log", [&] {
-        AppendCsv(app.ports.files, eventLog, kEventLogHeader, WithoutTableEnd(app, CsvRow(record), "local event check"));
+        AppendCsv(app.ports.files, eventLog, kEventLogHeader, WithoutTableEnd(app, CsvRow(record), "local event check", "; "));
     });
 
     OnceStep(app, "local order check again", [&] { CheckOrderOccupied(app); });
     const EventRecord listRecord = AssembleRecord(app, PositionForm::BoxTexts, comment);
     OnceStep(app, "local list log", [&] {
-        AppendCsv(app.ports.files, listLog, kListLogHeader, WithoutTableEnd(app, CsvRow(listRecord), "local list check"));
+        AppendCsv(app.ports.files, listLog, kListLogHeader, WithoutTableEnd(app, CsvRow(listRecord), "local list check", ""));
     });
 }
 

@@ -8,6 +8,9 @@
 #include "review/event_log_rows.h"
 #include "text.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace morvane {
@@ -25,10 +28,15 @@ std::optional<std::string> NumberLine(Files& files, const std::string& path)
     return lines.front();
 }
 
-std::int32_t NextAfter(const std::string& text)
+// A garbled file must not wrap the count into negative or undefined numbers.
+std::int32_t ClampedNumber(double value)
 {
-    return static_cast<std::int32_t>(RoundHalfEven(NumericValue(text) + 1));
+    constexpr double top = std::numeric_limits<std::int32_t>::max() - 1;
+    constexpr double bottom = std::numeric_limits<std::int32_t>::min() + 1;
+    return static_cast<std::int32_t>(RoundHalfEven(std::clamp(value, bottom, top)));
 }
+
+std::int32_t NextAfter(const std::string& text) { return ClampedNumber(NumericValue(text) + 1); }
 
 Control& Box(App& app) { return app.frmActivity.Text1[5]; }
 
@@ -73,13 +81,22 @@ void AdoptLastEvent(App& app)
         app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
     ++row;
     app.numbering.NextEventNumber = NextAfter(fields[1]);
-    ShowNextEventNumber(app);
 }
 
 void ShowRetry(App& app)
 {
     app.frmActivity.StatusBar1.setText(
         1, "Unable to find Event Number file...Retry " + std::to_string(app.numbering.EventNumberFailures) + ".");
+}
+
+bool RollBackFailed(App& app)
+{
+    app.ports.dialogs.show({"Last event not erased",
+                            "Unable to write " + app.config.EventNumberPath +
+                                ". The last event was not erased and the event number is unchanged; check the data "
+                                "drive and press Clear Last again.",
+                            Buttons::Ok, Icon::Exclamation});
+    return false;
 }
 
 // Cancel at Start: the event number and the data path move to the program folder.
@@ -176,9 +193,11 @@ void PollEventNumber(App& app)
         try {
             if (const auto line = NumberLine(app.ports.files, app.config.EventNumberPath)) {
                 n.NextEventNumber = NextAfter(*line);
+                // The box changes only once the other computer's event is in the
+                // grid, so that a failed read of it is tried again.
                 if (!n.ClearingEvent && !n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber) {
-                    ShowNextEventNumber(app);
                     AdoptLastEvent(app);
+                    ShowNextEventNumber(app);
                 }
             }
             ShowReading(app);
@@ -220,6 +239,9 @@ void CommitEventNumber(App& app)
         ReadAndRaise(app);
         ShowReading(app);
         app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
+        // The file now names this event; the next one follows it, also after a
+        // number typed ahead of the file.
+        app.numbering.NextEventNumber = ClampedNumber(NumericValue(Box(app).text));
     });
     if (c.EventNumberPath != c.LocalEventNumberPath)
         OnceStep(app, "local event number copy",
@@ -228,19 +250,18 @@ void CommitEventNumber(App& app)
 
 bool RollBackEventNumber(App& app)
 {
-    const std::string previous = std::to_string(RoundHalfEven(NumericValue(Box(app).text)) - 2);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.10g", NumericValue(Box(app).text) - 2);
+    const std::string previous = number;
     try {
         app.ports.files.replace(app.config.EventNumberPath, previous + "\r\n");
     } catch (const FileError&) {
-        app.ports.dialogs.show({"Last event not erased",
-                                "Unable to write " + app.config.EventNumberPath +
-                                    ". The last event was not erased and the event number is unchanged; check the "
-                                    "data drive and press Clear Last again.",
-                                Buttons::Ok, Icon::Exclamation});
-        return false;
+        // The Julian numbers need no file: the erasure goes on without it.
+        if (!JulianScheme(app))
+            return RollBackFailed(app);
     }
     Box(app).text = previous;
-    app.numbering.NextEventNumber = static_cast<std::int32_t>(NumericValue(previous)) + 1;
+    app.numbering.NextEventNumber = ClampedNumber(NumericValue(previous) + 1);
     app.numbering.ClearingEvent = true;
     if (JulianScheme(app)) {
         Box(app).text = JulianEventNumber(app);

@@ -11,6 +11,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morvane {
 
@@ -119,6 +120,7 @@ bool RecordEvent(App& app)
     if (!NavigationIsLive(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;
+        EndManualEventNumber(app);
         return false;
     }
     // A correction keeps the number of the row being corrected.
@@ -137,7 +139,7 @@ bool RecordEvent(App& app)
     if (!CommitAndWrite(app))
         return false;
 
-    if (!app.review.EditingRow)
+    if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
         ++app.numbering.NextEventNumber;
     w.Text1[5].text = std::to_string(app.numbering.NextEventNumber);
     ClearCommentOptions(app);

@@ -75,6 +75,7 @@ void ChooseLineSettings(App& app)
             ChooseOption(f.Option2, FrmCommCheck::kOtherRate);
         }
     }
+    // A part the line leaves out keeps the window's opening choice.
     if (!parts[1].empty())
         ChooseOption(f.Option3, parts[1] == "E" || parts[1] == "e" ? 1 : 0);
     if (!parts[2].empty())

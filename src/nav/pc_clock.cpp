@@ -30,6 +30,7 @@ void ShowManualClock(App& app)
 {
     ShowPacificClock(app);
     Nav& nav = app.nav;
+    // UTC from Pacific standard time, whatever the computer clock runs on.
     nav.UtcDateTime = PacificTime(app) + std::chrono::hours(8);
     nav.UtcDate = FormatDate(nav.UtcDateTime);
     nav.UtcTime = FormatTime(nav.UtcDateTime);

@@ -6,6 +6,8 @@ std::string LatestSentence(const std::string& display, const std::string& identi
 {
     if (identifier.empty())
         return "";
+    // The newest sentence in the display: the position file carries the
+    // latest fix, not one that is seconds old.
     const std::size_t start = display.rfind(identifier);
     if (start == std::string::npos)
         return "";

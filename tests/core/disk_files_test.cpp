@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace morvane {
 namespace {
@@ -88,6 +93,32 @@ TEST(JoinCrLf, EndsEveryLineWithCrLf)
 {
     EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
+
+} // namespace
+} // namespace morvane
+
+namespace morvane {
+namespace {
+
+#ifndef _WIN32
+TEST(DiskFilesAppend, AFailedAppendLeavesTheFileAsItWas)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("C:\\log.csv", "a\r\n");
+    // A disk that fills up in the middle of a row: writes past 5 bytes fail.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 5;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(files.append("C:\\log.csv", "bbbbbbbb\r\n"), FileError);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(drives.read("C:\\log.csv"), "a\r\n");
+}
+#endif
 
 } // namespace
 } // namespace morvane

@@ -281,3 +281,28 @@ TEST(TwoLoggers, ShareOneRunOfEventNumbers)
 
 } // namespace
 } // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST_F(PollTest, AnotherComputersEventIsAdoptedAfterAFailedReadOfIt)
+{
+    logger.drives.write("Q:\\Events\\2612SHLastEvent.csv", "2612SH,58,90.0,60.0,,,,,,,,STATION ARRIVAL,AMK,,,,3\r\n");
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "58\r\n");
+    logger.files.failReads("Q:\\Events\\2612SHLastEvent.csv", 1);
+    PollEventNumber(logger.app);
+    EXPECT_EQ(w.EventLog.cell(1, 5), "STATION ARRIVAL");
+    EXPECT_EQ(w.Text1[5].text, "59");
+    EXPECT_NE(logger.app.review.LastEventLine.find("STATION ARRIVAL"), std::string::npos);
+}
+
+TEST_F(PollTest, AGarbledNumberFileNeverWrapsTheCount)
+{
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "99999999999\r\n");
+    PollEventNumber(logger.app);
+    EXPECT_EQ(w.Text1[5].text, "2147483646");
+    EXPECT_GT(logger.app.numbering.NextEventNumber, 0);
+}
+
+} // namespace
+} // namespace morvane

@@ -152,10 +152,13 @@ TEST(ManualOverride, TheTypedNumberBecomesTheSharedLastNumber)
     logger.record();
     EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "100\r\n");
     EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,100,"), std::string::npos);
-    // The box follows the file again from the next poll.
-    EXPECT_EQ(logger.w.Text1[5].text, "59");
+    // The next number follows the typed one; the poll finds nothing new and
+    // does not take this computer's own event for another's.
+    EXPECT_EQ(logger.w.Text1[5].text, "101");
     PollEventNumber(logger.app);
     EXPECT_EQ(logger.w.Text1[5].text, "101");
+    EXPECT_EQ(logger.app.review.NextGridRow, 2);
+    EXPECT_EQ(logger.w.EventLog.cell(2, 0), "");
     EXPECT_FALSE(logger.app.numbering.ManualEventNumber);
     EXPECT_TRUE(logger.w.Text1[5].locked);
 }

@@ -135,7 +135,21 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
 
 void DiskFiles::append(const std::string& path, const std::string& content)
 {
-    WriteDurably(resolveOrThrow(path), content, true, path);
+    const fs::path native = resolveOrThrow(path);
+    std::error_code ec;
+    const bool existed = fs::exists(native, ec);
+    const auto size = existed ? fs::file_size(native, ec) : 0;
+    try {
+        WriteDurably(native, content, true, path);
+    } catch (const FileError&) {
+        // A failed append leaves the file as it was, so that writing the
+        // row again cannot log it twice or after a torn half of it.
+        if (existed)
+            fs::resize_file(native, size, ec);
+        else
+            fs::remove(native, ec);
+        throw;
+    }
 }
 
 void DiskFiles::makeFolder(const std::string& path)
