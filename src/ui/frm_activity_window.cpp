@@ -13,6 +13,7 @@
 #include "twips.h"
 #include "window_controls.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -160,6 +161,16 @@ void frmActivity::keyPressEvent(QKeyEvent* event)
     if (const auto code = WindowsKeyCode(event->key()))
         notify("frmActivity", *code, ControlEvent::KeyDown);
     QMainWindow::keyPressEvent(event);
+}
+
+void frmActivity::closeEvent(QCloseEvent* event)
+{
+    if (!app_.ending)
+        notify("mnuExit", -1, ControlEvent::Click);
+    if (app_.ending)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmActivity::resizeEvent(QResizeEvent* event)

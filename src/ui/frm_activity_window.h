@@ -49,6 +49,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The close box asks as "Exit" does; the window closes only on Yes.
+    void closeEvent(QCloseEvent* event) override;
     // The controls follow the window's size in proportion.
     void resizeEvent(QResizeEvent* event) override;
 

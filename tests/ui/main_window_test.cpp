@@ -208,6 +208,18 @@ TEST(MainWindow, ExitAsksAndClosesTheWindowOnlyOnYes)
     }
 }
 
+TEST(MainWindow, TheCloseBoxAsksAsExitDoes)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        DemoWindow demo;
+        demo.t.dialogs.expect("Close Program? Y/N", answer);
+        demo.window().close();
+        ASSERT_EQ(demo.t.dialogs.shown.size(), 1u);
+        EXPECT_EQ(demo.window().isVisible(), answer == Answer::No);
+        EXPECT_EQ(demo.app().ending, answer == Answer::Yes);
+    }
+}
+
 TEST(MainWindow, StartTurnsTheMainButtonIntoRecordEvent)
 {
     DemoWindow demo;
