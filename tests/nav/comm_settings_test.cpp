@@ -5,6 +5,7 @@ namespace morvane {
 namespace {
 
 using testing::CommCheckApp;
+using testing::PortChoice;
 
 TEST(SerialGpsWindowLoad, ShowsItsDesignAndTheSentenceIdentifiers)
 {
@@ -151,30 +152,20 @@ std::string WithLines(const std::string& line12, const std::string& line13)
 TEST(SerialGpsSaveSettings, RewritesLines12And13AndNothingElse)
 {
     const struct {
-        int port;
-        const char* portBox;
-        int rate;
-        const char* rateBox;
-        int parity, dataBits, stopBits;
+        PortChoice choice;
         const char* line12;
         const char* line13;
     } cases[] = {
-        {3, "", 2, "", 1, 0, 1, "4", "9600,e,7,2"},
-        {4, " 12 ", 3, " 19200 ", 0, 1, 0, "12", "19200,n,8,1"},
-        {FrmCommCheck::kUdp, "", 0, "", 0, 1, 0, "1", "2400,n,8,1"},
+        {{3, "", 2, "", 1, 0, 1}, "4", "9600,e,7,2"},
+        {{4, " 12 ", 3, " 19200 ", 0, 1, 0}, "12", "19200,n,8,1"},
+        {{FrmCommCheck::kUdp, "", 0, "", 0, 1, 0}, "1", "2400,n,8,1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line13);
         CommCheckApp t;
         t.drives.write(kConfigurationPath, kConfiguration);
         LoadConfiguration(t.app);
-        frmCommCheck_Option1_Click(t.app, c.port);
-        t.f.Text1.text = c.portBox;
-        frmCommCheck_Option2_Click(t.app, c.rate);
-        t.f.Text3.text = c.rateBox;
-        frmCommCheck_Option3_Click(t.app, c.parity);
-        frmCommCheck_Option4_Click(t.app, c.dataBits);
-        frmCommCheck_Option5_Click(t.app, c.stopBits);
+        t.choose(c.choice);
         frmCommCheck_Command1_Click(t.app);
         EXPECT_EQ(t.drives.read(kConfigurationPath), WithLines(c.line12, c.line13));
         EXPECT_EQ(t.app.config.Settings[12], c.line12);

@@ -4,6 +4,7 @@ namespace morvane {
 namespace {
 
 using testing::CommCheckApp;
+using testing::PortChoice;
 using testing::kGga;
 using testing::kLaterGga;
 using testing::kLaterRmc;
@@ -17,29 +18,19 @@ std::string Records(const std::string& primary, const std::string& secondary)
 TEST(SerialGpsGo, OpensTheChosenPortWithTheChosenSettings)
 {
     const struct {
-        int port;
-        const char* portBox;
-        int rate;
-        const char* rateBox;
-        int parity, dataBits, stopBits;
+        PortChoice choice;
         const char* opened;
     } cases[] = {
-        {2, "", 1, "", 0, 1, 0, "3:4800,n,8,1"},
-        {0, "", 2, "", 1, 0, 1, "1:9600,e,7,2"},
-        {4, "7", 0, "", 0, 1, 0, "7:2400,n,8,1"},
-        {4, "12.5", 1, "", 0, 1, 0, "12:4800,n,8,1"},
-        {1, "", 3, " 19200 ", 0, 1, 0, "2:19200,n,8,1"},
+        {{2, "", 1, "", 0, 1, 0}, "3:4800,n,8,1"},
+        {{0, "", 2, "", 1, 0, 1}, "1:9600,e,7,2"},
+        {{4, "7", 0, "", 0, 1, 0}, "7:2400,n,8,1"},
+        {{4, "12.5", 1, "", 0, 1, 0}, "12:4800,n,8,1"},
+        {{1, "", 3, " 19200 ", 0, 1, 0}, "2:19200,n,8,1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened);
         CommCheckApp t;
-        frmCommCheck_Option1_Click(t.app, c.port);
-        t.f.Text1.text = c.portBox;
-        frmCommCheck_Option2_Click(t.app, c.rate);
-        t.f.Text3.text = c.rateBox;
-        frmCommCheck_Option3_Click(t.app, c.parity);
-        frmCommCheck_Option4_Click(t.app, c.dataBits);
-        frmCommCheck_Option5_Click(t.app, c.stopBits);
+        t.choose(c.choice);
         t.app.config.Settings[11] = "NETWORK";
         t.w.Timer2.enabled = true;
         t.go();
