@@ -57,6 +57,21 @@ struct Control {
     }
 };
 
+// A control as a window's design declares it.
+inline Control MakeControl(std::string name, int index, ControlKind kind, std::string text, Geometry geometry = {},
+                           std::string toolTip = "", std::string container = "")
+{
+    Control c;
+    c.name = std::move(name);
+    c.index = index;
+    c.kind = kind;
+    c.text = std::move(text);
+    c.geometry = geometry;
+    c.toolTip = std::move(toolTip);
+    c.container = std::move(container);
+    return c;
+}
+
 // A control array whose indices run from First to First + N - 1.
 template <int First, std::size_t N>
 struct ControlArray {

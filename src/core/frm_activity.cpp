@@ -4,20 +4,6 @@ namespace morvane {
 
 namespace {
 
-Control Make(const std::string& name, int index, ControlKind kind, std::string text, Geometry geometry,
-             std::string toolTip = "", std::string container = "")
-{
-    Control c;
-    c.name = name;
-    c.index = index;
-    c.kind = kind;
-    c.text = std::move(text);
-    c.geometry = geometry;
-    c.toolTip = std::move(toolTip);
-    c.container = std::move(container);
-    return c;
-}
-
 MenuItem Menu(std::string name, std::string caption, std::string parent, bool checked = false, bool checkable = false)
 {
     MenuItem m;
@@ -61,35 +47,35 @@ FrmActivity::FrmActivity()
     };
     int label = 0;
     for (const Box& b : boxes) {
-        Text1[b.text1] = Make("Text1", b.text1, K::TextBox, "", {b.left, kBoxTop, b.width, kBoxHeight}, b.toolTip);
-        Label1[label] = Make("Label1", label, K::Label, b.caption, {b.left, 4, b.width, 16});
+        Text1[b.text1] = MakeControl("Text1", b.text1, K::TextBox, "", {b.left, kBoxTop, b.width, kBoxHeight}, b.toolTip);
+        Label1[label] = MakeControl("Label1", label, K::Label, b.caption, {b.left, 4, b.width, 16});
         ++label;
     }
     Text1[5].text = "000";
     Text1[5].locked = true;
-    Label1[label] = Make("Label1", label, K::Label, "Line", {144, 4, 60, 16});
+    Label1[label] = MakeControl("Label1", label, K::Label, "Line", {144, 4, 60, 16});
     ++label;
-    Label1[label] = Make("Label1", label, K::Label, "Sta", {210, 4, 60, 16});
+    Label1[label] = MakeControl("Label1", label, K::Label, "Sta", {210, 4, 60, 16});
     ++label;
-    Combo3 = Make("Combo3", -1, K::ComboBox, "", {144, kBoxTop, 60, kBoxHeight},
+    Combo3 = MakeControl("Combo3", -1, K::ComboBox, "", {144, kBoxTop, 60, kBoxHeight},
                   "Pelorin Line calculated by lat & lon to the nearest standard sta in auto-mode");
-    Combo4 = Make("Combo4", -1, K::ComboBox, "", {210, kBoxTop, 60, kBoxHeight},
+    Combo4 = MakeControl("Combo4", -1, K::ComboBox, "", {210, kBoxTop, 60, kBoxHeight},
                   "Pelorin Sta calculated by lat & lon to the nearest standard sta in auto-mode");
 
-    Label1[9] = Make("Label1", 9, K::Label, "Event", {8, 50, 420, 16});
-    Label1[10] = Make("Label1", 10, K::Label, "Initials", {434, 50, 256, 16});
-    Combo1 = Make("Combo1", -1, K::ComboBox, "", {8, 66, 420, kBoxHeight}, "Event to log: pick, type or use the buttons");
-    Combo2 = Make("Combo2", -1, K::DropDownList, "", {434, 66, 70, kBoxHeight}, "Operators Initials");
+    Label1[9] = MakeControl("Label1", 9, K::Label, "Event", {8, 50, 420, 16});
+    Label1[10] = MakeControl("Label1", 10, K::Label, "Initials", {434, 50, 256, 16});
+    Combo1 = MakeControl("Combo1", -1, K::ComboBox, "", {8, 66, 420, kBoxHeight}, "Event to log: pick, type or use the buttons");
+    Combo2 = MakeControl("Combo2", -1, K::DropDownList, "", {434, 66, 70, kBoxHeight}, "Operators Initials");
     // Left to right the buttons carry the first, second, third and fourth initials.
     const int initialsOrder[] = {1, 0, 2, 3};
     const char* initialsTips[] = {"2nd set of initials from Watch.txt", "1st set of initials from Watch.txt",
                                   "3rd set of initials from Watch.txt", "4th set of initials from Watch.txt"};
     for (int slot = 0; slot < 4; ++slot) {
         const int i = initialsOrder[slot];
-        cmdInitials[i] = Make("cmdInitials", i, K::CommandButton, "W" + std::to_string(slot + 1),
+        cmdInitials[i] = MakeControl("cmdInitials", i, K::CommandButton, "W" + std::to_string(slot + 1),
                               {510 + 46 * slot, 66, 44, kBoxHeight}, initialsTips[i]);
     }
-    Text2 = Make("Text2", -1, K::TextBox, "Timer Activity", {700, 255, 70, kBoxHeight});
+    Text2 = MakeControl("Text2", -1, K::TextBox, "Timer Activity", {700, 255, 70, kBoxHeight});
     Text2.visible = false;
     Text2.locked = true;
 
@@ -108,36 +94,36 @@ FrmActivity::FrmActivity()
     };
     for (int k = 1; k <= 8; ++k) {
         const Geometry g = k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 49 * (k - 7), 110, 45};
-        Command2[k] = Make("Command2", k, K::CommandButton, activityCaptions[k - 1], g, activityTips[k - 1]);
+        Command2[k] = MakeControl("Command2", k, K::CommandButton, activityCaptions[k - 1], g, activityTips[k - 1]);
         Command2[k].bold = true;
     }
-    Command2[9] = Make("Command2", 9, K::PictureButton, "", {548, 100, 100, 90},
+    Command2[9] = MakeControl("Command2", 9, K::PictureButton, "", {548, 100, 100, 90},
                        "CLICK TO SELECT ANCILLARY: UNDERWAY DATA SYSTEM OR SAMPLE COLLECTIONS,  MISC CRUISE EVENTS");
 
     // The main command buttons.
-    Command1[0] = Make("Command1", 0, K::CommandButton, "Start", {780, 8, 220, 52}, "Start Event Data Display");
+    Command1[0] = MakeControl("Command1", 0, K::CommandButton, "Start", {780, 8, 220, 52}, "Start Event Data Display");
     Command1[0].bold = true;
     Command1[0].fontSize = 14;
-    Command1[1] = Make("Command1", 1, K::CommandButton, "Standby", {780, 8, 220, 52},
+    Command1[1] = MakeControl("Command1", 1, K::CommandButton, "Standby", {780, 8, 220, 52},
                        "Pauses Nav Data Display until Resume is pressed");
     Command1[1].visible = false;
-    Command1[2] = Make("Command1", 2, K::CommandButton, "Quit", {780, 66, 106, 30},
+    Command1[2] = MakeControl("Command1", 2, K::CommandButton, "Quit", {780, 66, 106, 30},
                        "Exits the program and saves displayed data to the server");
-    Command1[3] = Make("Command1", 3, K::CommandButton, "Clear Last", {894, 66, 106, 30},
+    Command1[3] = MakeControl("Command1", 3, K::CommandButton, "Clear Last", {894, 66, 106, 30},
                        "Erases last event and rolls back event number");
     const char* stageCaptions[] = {"DEPLOYED", "AT DEPTH", "RECOVERED", "STATION ARRIVAL"};
     const char* stageTips[] = {"DEPLOYED STAGE; EVENT SHOULD AUTO-ADVANCE TO NEXT STAGE AUTOMATICALLY", "CTD ONLY EVENT",
                                "RECOVERED, EVENT FIELD SHOULD BLANK AFTER SO SELECT NEXT EVENT",
                                "STATION ARRIVAL OR DEPARTURE; clicking will cycle back & forth"};
     for (int i = 4; i <= 7; ++i) {
-        Command1[i] = Make("Command1", i, K::CommandButton, stageCaptions[i - 4], {660, 198 + 49 * (i - 4), 110, 45},
+        Command1[i] = MakeControl("Command1", i, K::CommandButton, stageCaptions[i - 4], {660, 198 + 49 * (i - 4), 110, 45},
                            stageTips[i - 4]);
         Command1[i].bold = true;
     }
 
     // The comment option groups and the PC clock setting.
     auto group = [&](Control& frame, const char* name, const char* caption, int left, int width, const char* tip) {
-        frame = Make(name, -1, K::Frame, caption, {left, 196, width, 98}, tip);
+        frame = MakeControl(name, -1, K::Frame, caption, {left, 196, width, 98}, tip);
     };
     group(Frame5, "Frame5", "Station Type", 8, 130, "Pelorin Station type: standard, prodo or SCCOOS");
     group(Frame6, "Frame6", "Sea Conditions", 144, 130, "Sea conditions");
@@ -147,38 +133,38 @@ FrmActivity::FrmActivity()
     const char* stationTypes[] = {"Standard", "Prodo", "SCCOOS"};
     const char* seaStates[] = {"Calm", "Moderate", "Rough"};
     for (int k = 0; k < 3; ++k) {
-        Option5[k] = Make("Option5", k, K::OptionButton, stationTypes[k], {10, 18 + 24 * k, 112, 22}, "", "Frame5");
-        Option3[k] = Make("Option3", k, K::OptionButton, seaStates[k], {10, 18 + 24 * k, 112, 22}, "", "Frame6");
+        Option5[k] = MakeControl("Option5", k, K::OptionButton, stationTypes[k], {10, 18 + 24 * k, 112, 22}, "", "Frame5");
+        Option3[k] = MakeControl("Option3", k, K::OptionButton, seaStates[k], {10, 18 + 24 * k, 112, 22}, "", "Frame6");
     }
-    Option4[0] = Make("Option4", 0, K::OptionButton, "Day", {10, 18, 82, 22}, "", "Frame4");
-    Option4[1] = Make("Option4", 1, K::OptionButton, "Night", {10, 42, 82, 22}, "", "Frame4");
+    Option4[0] = MakeControl("Option4", 0, K::OptionButton, "Day", {10, 18, 82, 22}, "", "Frame4");
+    Option4[1] = MakeControl("Option4", 1, K::OptionButton, "Night", {10, 42, 82, 22}, "", "Frame4");
     const char* clockCaptions[] = {"PC Time is PST", "PC TIme is PDT", "PC Time is UTC"};
     const char* clockTips[] = {"Uses PC Time for PST Event TIme", "SUbtracts 1hr from PC Time for PST Event Time",
                                "Subtracts 8hrs from PC time for PST event time"};
     for (int k = 0; k < 3; ++k)
-        optPST[k] = Make("optPST", k, K::OptionButton, clockCaptions[k], {10, 18 + 24 * k, 142, 22}, clockTips[k], "frmTime");
+        optPST[k] = MakeControl("optPST", k, K::OptionButton, clockCaptions[k], {10, 18 + 24 * k, 142, 22}, clockTips[k], "frmTime");
     optPST[0].value = true;
-    Check2 = Make("Check2", -1, K::CheckBox, "AutoAdd to Comments", {552, 200, 100, 22});
+    Check2 = MakeControl("Check2", -1, K::CheckBox, "AutoAdd to Comments", {552, 200, 100, 22});
     Check2.value = true;
     Check2.visible = false;
 
-    txtComments = Make("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 90},
+    txtComments = MakeControl("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 90},
                        "Enter any comments of interest; Options above will enter automatically when selected; Enter or "
                        "delete any info using keyboard/stylus");
     txtComments.multiLine = true;
 
     // The event pickers stand at the right; neither shows until the mode is switched.
-    frmSelectEvent = Make("frmSelectEvent", -1, K::Frame, " Events", {780, 108, 220, 608});
+    frmSelectEvent = MakeControl("frmSelectEvent", -1, K::Frame, " Events", {780, 108, 220, 608});
     frmSelectEvent.visible = false;
     for (int k = 0; k < 30; ++k) {
-        Option1[k] = Make("Option1", k, K::OptionButton, "", {8, 22 + 19 * k, 204, 19}, "", "frmSelectEvent");
+        Option1[k] = MakeControl("Option1", k, K::OptionButton, "", {8, 22 + 19 * k, 204, 19}, "", "frmSelectEvent");
         Option1[k].fontSize = 8;
     }
-    frmSelectMulti = Make("frmSelectMulti", -1, K::Frame, "Select All That Apply", {780, 108, 220, 608},
+    frmSelectMulti = MakeControl("frmSelectMulti", -1, K::Frame, "Select All That Apply", {780, 108, 220, 608},
                           "First Checked becomes Event, all others are Comments");
     frmSelectMulti.visible = false;
     for (int k = 0; k < 27; ++k) {
-        Check1[k] = Make("Check1", k, K::CheckBox, "", {8, 22 + 21 * k, 204, 21}, "", "frmSelectMulti");
+        Check1[k] = MakeControl("Check1", k, K::CheckBox, "", {8, 22 + 21 * k, 204, 21}, "", "frmSelectMulti");
         Check1[k].fontSize = 8;
     }
 

@@ -24,13 +24,9 @@ FrmEventEdit::FrmEventEdit()
     EventList.toolTip = "EventList; User-editable";
     EventListGeometry = {kMargin, kMargin, kGridWidth, kGridHeight};
     const char* captions[] = {"Update", "Save To New Event File", "Exit back to Logger"};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i].name = "Command1";
-        Command1[i].index = i;
-        Command1[i].kind = ControlKind::CommandButton;
-        Command1[i].text = captions[i];
-        Command1[i].geometry = {kButtonLeft, kMargin + (kButtonHeight + 8) * i, kButtonWidth, kButtonHeight};
-    }
+    for (int i = 0; i < 3; ++i)
+        Command1[i] = MakeControl("Command1", i, ControlKind::CommandButton, captions[i],
+                                  {kButtonLeft, kMargin + (kButtonHeight + 8) * i, kButtonWidth, kButtonHeight});
 }
 
 Geometry FrmEventEdit::clientArea() const

@@ -19,10 +19,7 @@ FrmWhatAct::FrmWhatAct()
                               "CLOSE",       "CLOSE",    "CLOSE",     "CLOSE", "CLOSE"};
     for (int i = 0; i < 15; ++i) {
         Control& b = Command1[i];
-        b.name = "Command1";
-        b.index = i;
-        b.kind = ControlKind::CommandButton;
-        b.text = captions[i];
+        b = MakeControl("Command1", i, ControlKind::CommandButton, captions[i]);
         b.bold = true;
         b.fontSize = 12;
         // Two columns, even indices on the left; the last button centred below.

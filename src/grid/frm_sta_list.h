@@ -12,9 +12,7 @@ namespace morvane {
 struct FrmStaList {
     FrmStaList()
     {
-        Command1.name = "Command1";
-        Command1.kind = ControlKind::CommandButton;
-        Command1.text = "Exit";
+        Command1 = MakeControl("Command1", -1, ControlKind::CommandButton, "Exit");
         mnuCloseForm.name = "mnuCloseForm";
         mnuCloseForm.caption = "&Close Form";
     }

@@ -77,21 +77,13 @@ FrmEditCFG::FrmEditCFG()
     Caption = "C:\\Morvane.cfg Current Settings";
     for (int line = 1; line <= kLines; ++line) {
         const Row& row = RowOf(line);
-        Control& label = Label1[line];
-        label.name = "Label1";
-        label.index = line;
-        label.kind = ControlKind::Label;
-        label.text = row.label;
-        label.toolTip = row.labelTip;
-        label.geometry = {kMargin, RowTop(line), kLabelWidth, kRowHeight};
-
-        Control input;
-        input.name = row.combo < 0 ? "Text1" : "Combo1";
-        input.index = row.combo < 0 ? line : row.combo;
-        input.kind = row.combo < 0 ? ControlKind::TextBox : ControlKind::ComboBox;
-        input.toolTip = row.inputTip;
-        input.geometry = {kInputLeft, RowTop(line), kInputWidth, kRowHeight};
-        if (row.combo < 0)
+        Label1[line] = MakeControl("Label1", line, ControlKind::Label, row.label,
+                                   {kMargin, RowTop(line), kLabelWidth, kRowHeight}, row.labelTip);
+        const bool box = row.combo < 0;
+        Control input = MakeControl(box ? "Text1" : "Combo1", box ? line : row.combo,
+                                    box ? ControlKind::TextBox : ControlKind::ComboBox, "",
+                                    {kInputLeft, RowTop(line), kInputWidth, kRowHeight}, row.inputTip);
+        if (box)
             Text1[line] = std::move(input);
         else
             Combo1[row.combo] = std::move(input);
@@ -99,14 +91,9 @@ FrmEditCFG::FrmEditCFG()
     Text1[21].text = "PST";
 
     const char* captions[] = {"Update/Save", "Close Window"};
-    for (int i = 0; i < 2; ++i) {
-        Control& button = Command1[i];
-        button.name = "Command1";
-        button.index = i;
-        button.kind = ControlKind::CommandButton;
-        button.text = captions[i];
-        button.geometry = {kInputLeft + (kButtonWidth + 12) * i, kButtonTop, kButtonWidth, kButtonHeight};
-    }
+    for (int i = 0; i < 2; ++i)
+        Command1[i] = MakeControl("Command1", i, ControlKind::CommandButton, captions[i],
+                                  {kInputLeft + (kButtonWidth + 12) * i, kButtonTop, kButtonWidth, kButtonHeight});
 }
 
 Control& FrmEditCFG::input(int line)
