@@ -19,8 +19,6 @@ namespace {
 // goes on without that file.
 constexpr int kStartupRetries = 3;
 
-std::string UnableToFind(const std::string& path) { return "Unable to find " + path; }
-
 // The lines of a list file that are not blank, as they stand.
 std::vector<std::string> ListEntries(Files& files, const std::string& path)
 {
@@ -90,7 +88,7 @@ void LoadWatchInitials(App& app)
     FrmActivity& w = app.frmActivity;
     const std::string& path = app.config.InitialsPath;
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
         return;
     }
     w.Combo2.items = ListEntries(app.ports.files, path);
@@ -103,7 +101,7 @@ void LoadActivityButtons(App& app)
 {
     const std::string path = app.config.ProgramFolder + "Buttons.txt";
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
         return;
     }
     const auto lines = ReadLines(app.ports.files, path);
@@ -116,7 +114,7 @@ void LoadPicker(App& app, Control& picker, const std::string& fileName)
 {
     const std::string path = app.config.ProgramFolder + fileName;
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
         return;
     }
     picker.items = ListEntries(app.ports.files, path);

@@ -56,7 +56,7 @@ std::string AbbreviateCaption(std::string_view line, std::size_t limit, std::str
 void ApplyCommentOptions(App& app, const std::string& path)
 {
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice("Unable to find " + path));
+        app.ports.dialogs.show(UnableToFind(path));
         return;
     }
     const auto lines = ReadLines(app.ports.files, path);

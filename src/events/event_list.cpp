@@ -134,15 +134,13 @@ void AskToSaveEventList(App& app, const std::string& fileName)
     }
 }
 
-std::string UnableToFind(const std::string& path) { return "Unable to find " + path; }
-
 } // namespace
 
 void LoadEventListAtStartup(App& app)
 {
     const std::string& path = app.config.EventListPath;
     if (!app.ports.files.exists(path))
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
     else
         PlaceEntries(app, ReadLines(app.ports.files, path), Load::Startup);
     ShowFirstEntry(app.frmActivity.Combo1);
@@ -152,7 +150,7 @@ bool LoadEventList(App& app, const std::string& path, const std::string& fileNam
 {
     FrmActivity& w = app.frmActivity;
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
     } else {
         const auto lines = ReadListWithRetry(app, path);
         if (!lines)
@@ -172,7 +170,7 @@ bool LoadEventList(App& app, const std::string& path, const std::string& fileNam
 std::optional<int> LoadEventOptions(App& app, const std::string& path)
 {
     if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice(UnableToFind(path)));
+        app.ports.dialogs.show(UnableToFind(path));
         return 0;
     }
     const auto lines = ReadListWithRetry(app, path);

@@ -47,7 +47,7 @@ bool ReadStationTable(App& app, const std::string& path)
     Files& files = app.ports.files;
     Dialogs& dialogs = app.ports.dialogs;
     if (!files.exists(path)) {
-        dialogs.show(Notice("Unable to find " + path));
+        dialogs.show(UnableToFind(path));
         return false;
     }
     std::vector<std::string> lines;

@@ -32,7 +32,7 @@ void mnuComments_Click(App& app)
     const std::string name = Trim(app.config.Settings[kCommentOptionsLine]);
     const std::string path = app.config.ProgramFolder + name;
     if (name.empty() || !app.ports.files.exists(path)) {
-        app.ports.dialogs.show(Notice("Unable to find " + path));
+        app.ports.dialogs.show(UnableToFind(path));
         return;
     }
     StartEditor(app, path);

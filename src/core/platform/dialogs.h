@@ -30,4 +30,7 @@ public:
 // A plain message with an OK button and no title of its own.
 inline Message Notice(std::string text) { return Message{"", std::move(text), Buttons::Ok, Icon::None}; }
 
+// The logger's report of a missing file: "Unable to find " and its path, OK only.
+inline Message UnableToFind(const std::string& path) { return Notice("Unable to find " + path); }
+
 } // namespace morvane
