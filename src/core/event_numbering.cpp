@@ -22,10 +22,10 @@ constexpr int kPollFailuresBeforeQuestion = 6;
 // The first line of a file, or nothing when it is blank.
 std::optional<std::string> NumberLine(Files& files, const std::string& path)
 {
-    const auto lines = ReadLines(files, path);
-    if (lines.empty() || Trim(lines.front()).empty())
+    std::string line = ReadFirstLine(files, path);
+    if (Trim(line).empty())
         return std::nullopt;
-    return lines.front();
+    return line;
 }
 
 // A garbled file must not wrap the count into negative or undefined numbers.
@@ -63,8 +63,7 @@ void AdoptLastEvent(App& app)
     const std::string path = app.config.DataDirectory + app.frmActivity.Text1[0].text + "LastEvent.csv";
     if (!app.ports.files.exists(path))
         return;
-    const auto lines = ReadLines(app.ports.files, path);
-    const std::string line = lines.empty() ? "" : lines.front();
+    const std::string line = ReadFirstLine(app.ports.files, path);
     if (line == app.review.LastEventLine)
         return;
     app.review.LastEventLine = line;

@@ -8,12 +8,6 @@ namespace {
 
 std::string OrderOccupiedPath(const App& app) { return app.config.DataDirectory + "OrderOcc.txt"; }
 
-std::string FirstLine(Files& files, const std::string& path)
-{
-    const auto lines = ReadLines(files, path);
-    return lines.empty() ? "" : lines.front();
-}
-
 } // namespace
 
 void LoadOrderOccupied(App& app)
@@ -24,7 +18,7 @@ void LoadOrderOccupied(App& app)
     if (files.exists(path)) {
         // An unreadable file keeps the number this computer knows; it is read again at the next event.
         try {
-            app.recording.OrderOccupied = FirstLine(files, path);
+            app.recording.OrderOccupied = ReadFirstLine(files, path);
             app.frmActivity.StatusBar1.setText(6, "OrderOcc: " + app.recording.OrderOccupied);
         } catch (const FileError&) {
         }
@@ -47,7 +41,7 @@ void AdvanceOrderOccupied(App& app)
         return;
     }
     try {
-        order = std::to_string(RoundHalfEven(NumericValue(FirstLine(files, path)) + 1));
+        order = std::to_string(RoundHalfEven(NumericValue(ReadFirstLine(files, path)) + 1));
     } catch (const FileError&) {
         // The shared count is out of reach: the event carries the marker of an unknown order.
         order = "-99";

@@ -34,6 +34,12 @@ std::vector<std::string> ReadLines(Files& files, const std::string& path, bool l
     return SplitLines(files.readAll(path), loneCrEnds);
 }
 
+std::string ReadFirstLine(Files& files, const std::string& path)
+{
+    const auto lines = ReadLines(files, path);
+    return lines.empty() ? "" : lines.front();
+}
+
 std::string JoinCrLf(const std::vector<std::string>& lines)
 {
     std::string text;
