@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace morvane {
 
@@ -84,11 +85,29 @@ double NumericValue(std::string_view text)
 
 long long RoundHalfEven(double value)
 {
+    // 2^63 is exact as a double; every double below it converts safely.
+    constexpr double top = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= top)
+        return std::numeric_limits<long long>::max();
+    if (value < -top)
+        return std::numeric_limits<long long>::min();
     const int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
     std::fesetround(previous);
     return static_cast<long long>(rounded);
+}
+
+std::optional<long long> WholeNumberIn(double value, long long low, long long high)
+{
+    if (std::isnan(value) || value < static_cast<double>(low) - 0.5 || value > static_cast<double>(high) + 0.5)
+        return std::nullopt;
+    const long long whole = RoundHalfEven(value);
+    if (whole < low || whole > high)
+        return std::nullopt;
+    return whole;
 }
 
 std::string FormatNumber(double value, std::string_view pattern)

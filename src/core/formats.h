@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,13 @@ namespace morvane {
 // with a number is 0.
 double NumericValue(std::string_view text);
 
-// A whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// A whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Values
+// beyond the range of long long give its nearest end, NaN gives 0.
 long long RoundHalfEven(double value);
+
+// The rounded value when it lies within [low, high]; nothing for a value
+// out of range (a garbled file: "2E57", "1e300") or NaN.
+std::optional<long long> WholeNumberIn(double value, long long low, long long high);
 
 // Fixed-point text for patterns such as "00.00000", "#000.00000" or "##0.0":
 // at least as many integer digits as the pattern has zeros before the point

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -101,24 +104,116 @@ namespace morvane {
 namespace {
 
 #ifndef _WIN32
-TEST(DiskFilesAppend, AFailedAppendLeavesTheFileAsItWas)
+// A disk that fills up in the middle of a row: writes past `bytes` fail.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    rlimit before{};
+};
+
+TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfItsOwn)
 {
     testing::TempDrives drives;
     DiskFiles files{drives.map()};
-    drives.write("C:\\log.csv", "a\r\n");
-    // A disk that fills up in the middle of a row: writes past 5 bytes fail.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = 5;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(files.append("C:\\log.csv", "bbbbbbbb\r\n"), FileError);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(drives.read("C:\\log.csv"), "a\r\n");
+    drives.write("Q:\\log.csv", "a\r\n");
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(files.append("Q:\\log.csv", "bbbbbbbb\r\n"), FileError);
+    }
+    // Meanwhile another computer appends its row after the torn piece.
+    DiskFiles other{drives.map()};
+    other.append("Q:\\log.csv", "c\r\n");
+    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
+}
+
+TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::filesystem::create_directories(drives.q() / "Events");
+    std::filesystem::create_symlink("loop", drives.q() / "Events" / "loop");
+    EXPECT_THROW(files.exists("Q:\\Events\\loop"), FileError);
+    EXPECT_THROW(files.exists("Q:\\Events\\loop\\Events.htm"), FileError);
+    EXPECT_FALSE(files.exists("Q:\\Events\\Events.htm"));
+    // A part of the path that is a file: nothing can be below it.
+    drives.write("Q:\\Events\\Events.csv", "x");
+    EXPECT_FALSE(files.exists("Q:\\Events\\Events.csv\\more"));
 }
 #endif
+
+TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::filesystem::create_directories(drives.q() / "Events");
+    EXPECT_TRUE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC1 10\r\n"));
+    EXPECT_FALSE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC2 20\r\n"));
+    EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt.lock"), "PC1 10\r\n");
+    files.remove("Q:\\Events\\EventNumber.txt.lock");
+    files.remove("Q:\\Events\\EventNumber.txt.lock");
+    EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
+    EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+}
+
+TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
+{
+    testing::TempDrives drives;
+    std::filesystem::create_directories(drives.q() / "Events");
+    drives.write("Q:\\Events\\EventNumber.txt", "00000\r\n");
+    std::atomic<int> failures{0};
+    std::atomic<bool> done{false};
+    auto writer = [&](char digit) {
+        DiskFiles files{drives.map()};
+        for (int i = 0; i < 300; ++i) {
+            try {
+                files.replace("Q:\\Events\\EventNumber.txt", std::string(5, digit) + "\r\n");
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::set<std::string> seen;
+    std::thread reader([&] {
+        DiskFiles files{drives.map()};
+        while (!done)
+            seen.insert(files.readAll("Q:\\Events\\EventNumber.txt"));
+    });
+    std::thread one(writer, '1');
+    std::thread two(writer, '2');
+    one.join();
+    two.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    for (const auto& content : seen)
+        EXPECT_TRUE(content == "00000\r\n" || content == "11111\r\n" || content == "22222\r\n") << content;
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drives.q() / "Events"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("C:\\log.csv", "header\r\nrow\r\n");
+    EXPECT_EQ(files.readTail("C:\\log.csv", 5), "row\r\n");
+    EXPECT_EQ(files.readTail("C:\\log.csv", 500), "header\r\nrow\r\n");
+    EXPECT_THROW(files.readTail("C:\\none.csv", 5), FileError);
+}
 
 } // namespace
 } // namespace morvane

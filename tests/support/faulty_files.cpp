@@ -23,7 +23,12 @@ int FaultyFiles::readsOf(const std::string& path) const
     return it == reads_.end() ? 0 : it->second;
 }
 
-bool FaultyFiles::exists(const std::string& path) { return !hidden(path) && real_.exists(path); }
+bool FaultyFiles::exists(const std::string& path)
+{
+    if (Trip(existsFaults_, path))
+        throw FileError(path, "Injected failure of the existence test");
+    return !hidden(path) && real_.exists(path);
+}
 
 std::string FaultyFiles::readAll(const std::string& path)
 {
@@ -31,6 +36,14 @@ std::string FaultyFiles::readAll(const std::string& path)
     if (hidden(path) || Trip(readFaults_, path))
         throw FileError(path, "Injected read failure");
     return real_.readAll(path);
+}
+
+std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
+{
+    ++reads_[path];
+    if (hidden(path) || Trip(readFaults_, path))
+        throw FileError(path, "Injected read failure");
+    return real_.readTail(path, bytes);
 }
 
 void FaultyFiles::replace(const std::string& path, const std::string& content)
@@ -45,6 +58,20 @@ void FaultyFiles::append(const std::string& path, const std::string& content)
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure");
     real_.append(path, content);
+}
+
+bool FaultyFiles::create(const std::string& path, const std::string& content)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    return real_.create(path, content);
+}
+
+void FaultyFiles::remove(const std::string& path)
+{
+    if (hidden(path))
+        throw FileError(path, "Injected failure");
+    real_.remove(path);
 }
 
 void FaultyFiles::makeFolder(const std::string& path)

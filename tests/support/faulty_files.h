@@ -19,6 +19,9 @@ public:
     void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
     // Writes (replace, append) of the path fail likewise.
     void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
+    // Existence tests of the path cannot tell the next `times` calls, as a
+    // network share that fails one request and answers the next.
+    void failExists(const std::string& path, int times = kAlways) { existsFaults_[path] = times; }
     // The path and everything under it reads as missing.
     void hide(const std::string& prefix) { hidden_ = prefix; }
 
@@ -26,8 +29,11 @@ public:
 
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
+    std::string readTail(const std::string& path, std::size_t bytes) override;
     void replace(const std::string& path, const std::string& content) override;
     void append(const std::string& path, const std::string& content) override;
+    bool create(const std::string& path, const std::string& content) override;
+    void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override { return real_.nativePath(path); }
 
@@ -38,6 +44,7 @@ private:
     Files& real_;
     std::map<std::string, int> readFaults_;
     std::map<std::string, int> writeFaults_;
+    std::map<std::string, int> existsFaults_;
     std::map<std::string, int> reads_;
     std::string hidden_;
 };

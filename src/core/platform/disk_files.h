@@ -15,7 +15,10 @@ public:
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
     void replace(const std::string& path, const std::string& content) override;
+    std::string readTail(const std::string& path, std::size_t bytes) override;
     void append(const std::string& path, const std::string& content) override;
+    bool create(const std::string& path, const std::string& content) override;
+    void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
 
@@ -23,7 +26,8 @@ public:
 
 private:
     // The native path with each existing part in its letter case on disk;
-    // nullopt for an unmapped drive.
+    // nullopt for an unmapped drive. Throws FileError when the drive cannot
+    // tell whether a part is there.
     std::optional<std::filesystem::path> resolve(const std::string& path) const;
     std::filesystem::path resolveOrThrow(const std::string& path) const;
 

@@ -25,16 +25,31 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    // True when a file or folder is at the path. Never throws.
+    // True when a file or folder is at the path, false when nothing is there.
+    // A test that cannot tell (a drive that fails the request) throws
+    // FileError: an unanswered question is no reason to start a new file.
     virtual bool exists(const std::string& path) = 0;
     // The whole file as bytes. Throws FileError.
     virtual std::string readAll(const std::string& path) = 0;
+    // At most the last `bytes` bytes of the file. Throws FileError.
+    virtual std::string readTail(const std::string& path, std::size_t bytes) = 0;
     // Replaces the file so that a reader sees the old or the new content,
-    // never a part of it. Throws FileError.
+    // never a part of it; two writers never share a temporary file. Throws
+    // FileError.
     virtual void replace(const std::string& path, const std::string& content) = 0;
     // Appends, creating the file when missing; the bytes reach the disk
-    // before it returns. Throws FileError.
+    // before it returns. Never cuts the file: other computers may have
+    // appended meanwhile. Content that would follow a line left unfinished
+    // (a torn write of any computer) starts on a line of its own. Throws
+    // FileError.
     virtual void append(const std::string& path, const std::string& content) = 0;
+    // Creates the file with its whole content in one step, so that another
+    // computer sees either no file or all of it. False when a file is
+    // already there. Throws FileError.
+    virtual bool create(const std::string& path, const std::string& content) = 0;
+    // Removes a file of the program's own (a lock). A missing file is no
+    // failure. Throws FileError.
+    virtual void remove(const std::string& path) = 0;
     // Creates the folder and any missing parents. Throws FileError.
     virtual void makeFolder(const std::string& path) = 0;
     // Where the path lies on this machine, for messages.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace morvane {
+
+// This computer's network name, as it may stand in a file name (letters,
+// digits, '-' and '_'); "PC" when the system gives none.
+std::string ComputerName();
+
+} // namespace morvane
