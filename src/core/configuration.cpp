@@ -3,12 +3,33 @@
 #include "formats.h"
 #include "text.h"
 
+#include <limits>
+
 namespace morvane {
 
 namespace {
 
 constexpr int kLinesWritten = 21;
 constexpr long kDefaultSamplingInterval = 15000;
+
+// Line 9 in milliseconds. A rate that is no positive number of a timer's
+// range would stop the position poll at the next recording: the default
+// serves instead, and the operator is told once, at loading.
+long SamplingInterval(App& app)
+{
+    const std::string& line = app.config.Settings[9];
+    const double value = NumericValue(line);
+    if (RoundHalfEven(value) == 0)
+        return kDefaultSamplingInterval;
+    if (const auto rate = WholeNumberIn(value, 1, std::numeric_limits<int>::max()))
+        return static_cast<long>(*rate);
+    app.ports.dialogs.show({"Sampling rate not used",
+                            "Line 9 of " + app.config.ConfigurationPath() + ", the sampling rate, reads \"" + line +
+                                "\", which is not a positive number of milliseconds. Morvane samples every " +
+                                std::to_string(kDefaultSamplingInterval) + " ms instead.",
+                            Buttons::Ok, Icon::Exclamation});
+    return kDefaultSamplingInterval;
+}
 
 void DeriveValues(App& app)
 {
@@ -32,10 +53,8 @@ void DeriveValues(App& app)
     w.frmSelectEvent.text = c.EventListName + " Events";
     w.frmSelectEvent.toolTip = "Events loaded from " + c.EventListPath + " (Double-click to edit)";
     c.CruisePrefix = Left(s[2], 4);
-    c.SamplingInterval = static_cast<long>(RoundHalfEven(NumericValue(s[9])));
     w.Text1[0].text = s[2];
-    if (c.SamplingInterval == 0)
-        c.SamplingInterval = kDefaultSamplingInterval;
+    c.SamplingInterval = SamplingInterval(app);
 }
 
 } // namespace

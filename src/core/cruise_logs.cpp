@@ -25,9 +25,32 @@ void Stamp(App& app, std::optional<LocalTime>& stamp)
     app.nav.LogTime = FormatLongTime(*stamp);
 }
 
-void AppendCsv(Files& files, const std::string& path, const char* header, const std::string& row)
+// Whether the row already stands as a whole line near the end of the log: a
+// write that failed after its bytes reached the disk must not log it twice.
+bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row)
 {
-    files.append(path, files.exists(path) ? row + "\r\n" : std::string(header) + "\r\n" + row + "\r\n");
+    constexpr std::size_t kTail = 64 * 1024;
+    const std::string tail = files.readTail(path, kTail);
+    const std::string line = row + "\r\n";
+    const auto at = tail.rfind(line);
+    return at != std::string::npos && (at == 0 ? tail.size() < kTail : tail[at - 1] == '\n');
+}
+
+// Appends the row; a new log gets its header first, in the same step, so
+// that two computers starting the log at once give it one header. A retry
+// of a row that may have reached the log checks the log's end first.
+void AppendRow(App& app, const std::string& step, const std::string& path, const char* header, const std::string& row)
+{
+    OnceStep(app, step, [&] {
+        Files& files = app.ports.files;
+        auto& tried = app.recording.progress.stepsTried;
+        const bool retry = !tried.insert(step).second;
+        if (retry && files.exists(path) && RowIsAtTheEnd(files, path, row))
+            return;
+        if (header && !files.exists(path) && files.create(path, std::string(header) + "\r\n" + row + "\r\n"))
+            return;
+        files.append(path, row + "\r\n");
+    });
 }
 
 void CheckOrderOccupied(App& app)
@@ -105,15 +128,13 @@ void WriteLocalLogs(App& app)
     const EventRecord record = AssembleRecord(app, PositionForm::LastPosition, comment);
     if (w.mnuhtml.checked)
         OnceStep(app, "local html log", [&] { AppendHtmlRow(app, htmlLog, HtmlRow(record)); });
-    OnceStep(app, "local event log", [&] {
-        AppendCsv(app.ports.files, eventLog, kEventLogHeader, WithoutTableEnd(app, CsvRow(record), "local event check", "; "));
-    });
+    AppendRow(app, "local event log", eventLog, kEventLogHeader,
+              WithoutTableEnd(app, CsvRow(record), "local event check", "; "));
 
     OnceStep(app, "local order check again", [&] { CheckOrderOccupied(app); });
     const EventRecord listRecord = AssembleRecord(app, PositionForm::BoxTexts, comment);
-    OnceStep(app, "local list log", [&] {
-        AppendCsv(app.ports.files, listLog, kListLogHeader, WithoutTableEnd(app, CsvRow(listRecord), "local list check", ""));
-    });
+    AppendRow(app, "local list log", listLog, kListLogHeader,
+              WithoutTableEnd(app, CsvRow(listRecord), "local list check", ""));
 }
 
 void WriteSharedLogs(App& app)
@@ -141,24 +162,22 @@ void WriteSharedLogs(App& app)
         app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
         progress.sharedWritesSkipped = true;
     };
-    OnceStep(app, "shared event log", [&] {
-        if (eventLogExists) {
-            files.append(eventLog, row + "\r\n");
-            return;
-        }
+    if (eventLogExists) {
+        AppendRow(app, "shared event log", eventLog, nullptr, row);
+    } else {
         try {
             // The display loader skips this log's first line, so a new log starts with its header.
-            files.append(eventLog, std::string(kEventLogHeader) + "\r\n" + row + "\r\n");
+            AppendRow(app, "shared event log", eventLog, kEventLogHeader, row);
         } catch (const FileError&) {
             reportAndSkip();
         }
-    });
+    }
     if (progress.sharedWritesSkipped)
         return;
     try {
         if (!app.review.EditingRow)
             OnceStep(app, "last event file", [&] { files.replace(lastEventFile, row + "\r\n"); });
-        OnceStep(app, "shared list log", [&] { AppendCsv(files, listLog, kListLogHeader, row); });
+        AppendRow(app, "shared list log", listLog, kListLogHeader, row);
         app.nav.MetItems.fill("");
         OnceStep(app, "ctd file", [&] { WriteCtdFile(app, row); });
     } catch (const FileError&) {

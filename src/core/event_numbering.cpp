@@ -6,6 +6,7 @@
 #include "module1.h"
 #include "quit.h"
 #include "review/event_log_rows.h"
+#include "shared_lock.h"
 #include "text.h"
 
 #include <algorithm>
@@ -19,24 +20,27 @@ namespace {
 
 constexpr int kPollFailuresBeforeQuestion = 6;
 
-// The first line of a file, or nothing when it is blank.
-std::optional<std::string> NumberLine(Files& files, const std::string& path)
+// The largest event number: one more must still fit the count.
+constexpr long long kTopEventNumber = std::numeric_limits<std::int32_t>::max() - 1;
+
+// An event number read from a file or a log row. A garbled one ("2E57",
+// "-5") fails as an unreadable file does.
+std::int32_t EventNumberIn(const std::string& text, const std::string& path)
 {
-    std::string line = ReadFirstLine(files, path);
+    const auto number = WholeNumberIn(NumericValue(text), 0, kTopEventNumber);
+    if (!number)
+        throw FileError(path, "Not an event number: " + text);
+    return static_cast<std::int32_t>(*number);
+}
+
+// The number in the first line of the file, or nothing when it is blank.
+std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
+{
+    const std::string line = ReadFirstLine(files, path);
     if (Trim(line).empty())
         return std::nullopt;
-    return line;
+    return EventNumberIn(line, path);
 }
-
-// A garbled file must not wrap the count into negative or undefined numbers.
-std::int32_t ClampedNumber(double value)
-{
-    constexpr double top = std::numeric_limits<std::int32_t>::max() - 1;
-    constexpr double bottom = std::numeric_limits<std::int32_t>::min() + 1;
-    return static_cast<std::int32_t>(RoundHalfEven(std::clamp(value, bottom, top)));
-}
-
-std::int32_t NextAfter(const std::string& text) { return ClampedNumber(NumericValue(text) + 1); }
 
 Control& Box(App& app) { return app.frmActivity.Text1[5]; }
 
@@ -47,14 +51,17 @@ void ShowReading(App& app)
     app.frmActivity.StatusBar1.setText(1, "Reading Event Number file... " + std::to_string(app.numbering.NextEventNumber));
 }
 
-// Reads the file and raises the box when another computer has recorded.
-void ReadAndRaise(App& app)
+// Reads the file and raises the box when another computer has recorded;
+// the file's number, if it holds one.
+std::optional<std::int32_t> ReadAndRaise(App& app)
 {
-    if (const auto line = NumberLine(app.ports.files, app.config.EventNumberPath)) {
-        app.numbering.NextEventNumber = NextAfter(*line);
+    const auto number = FileNumber(app.ports.files, app.config.EventNumberPath);
+    if (number) {
+        app.numbering.NextEventNumber = *number + 1;
         if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
             ShowNextEventNumber(app);
     }
+    return number;
 }
 
 // Puts another computer's last event into the next grid row.
@@ -79,7 +86,7 @@ void AdoptLastEvent(App& app)
     for (int col = 0; col < 10; ++col)
         app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
     ++row;
-    app.numbering.NextEventNumber = NextAfter(fields[1]);
+    app.numbering.NextEventNumber = EventNumberIn(fields[1], path) + 1;
 }
 
 void ShowRetry(App& app)
@@ -88,13 +95,9 @@ void ShowRetry(App& app)
         1, "Unable to find Event Number file...Retry " + std::to_string(app.numbering.EventNumberFailures) + ".");
 }
 
-bool RollBackFailed(App& app)
+bool NotErased(App& app, const std::string& why)
 {
-    app.ports.dialogs.show({"Last event not erased",
-                            "Unable to write " + app.config.EventNumberPath +
-                                ". The last event was not erased and the event number is unchanged; check the data "
-                                "drive and press Clear Last again.",
-                            Buttons::Ok, Icon::Exclamation});
+    app.ports.dialogs.show({"Last event not erased", why, Buttons::Ok, Icon::Exclamation});
     return false;
 }
 
@@ -111,9 +114,9 @@ void FallBackToLocalFiles(App& app)
     } catch (const FileError&) {
     }
     // A local file left by an earlier fall-back holds this computer's numbers: keep it.
-    if (!files.exists(c.EventNumberPath)) {
+    {
         try {
-            files.replace(c.EventNumberPath, " " + std::to_string(app.numbering.NextEventNumber + 1) + "\r\n");
+            files.create(c.EventNumberPath, " " + std::to_string(app.numbering.NextEventNumber + 1) + "\r\n");
         } catch (const FileError&) {
             app.ports.dialogs.show({"Unable to write the event number",
                                     "Unable to write " + c.EventNumberPath + "; the event numbers start again at " +
@@ -127,8 +130,8 @@ void FallBackToLocalFiles(App& app)
     app.frmActivity.mnuEventNumFile.caption = c.EventNumberPath;
     app.frmActivity.mnuCurrPos.caption = c.PositionFilePath;
     try {
-        if (const auto line = NumberLine(files, c.EventNumberPath))
-            app.numbering.NextEventNumber = NextAfter(*line);
+        if (const auto number = FileNumber(files, c.EventNumberPath))
+            app.numbering.NextEventNumber = *number + 1;
     } catch (const FileError&) {
     }
     ShowNextEventNumber(app);
@@ -154,17 +157,17 @@ bool TakeEventNumberAtStart(App& app)
     }
     for (;;) {
         const std::string& path = app.config.EventNumberPath;
-        if (app.ports.files.exists(path)) {
-            try {
-                if (const auto line = NumberLine(app.ports.files, path)) {
-                    app.numbering.NextEventNumber = NextAfter(*line);
+        try {
+            if (app.ports.files.exists(path)) {
+                if (const auto number = FileNumber(app.ports.files, path)) {
+                    app.numbering.NextEventNumber = *number + 1;
                     ShowNextEventNumber(app);
                 }
                 return true;
-            } catch (const FileError&) {
-                app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
-                return false;
             }
+        } catch (const FileError&) {
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
+            return false;
         }
         const Answer answer = app.ports.dialogs.show(
             {"Unable to find Eventnumber.txt!",
@@ -184,14 +187,14 @@ void PollEventNumber(App& app)
         return;
     }
     Numbering& n = app.numbering;
-    if (!app.ports.files.exists(app.config.EventNumberPath)) {
-        ShowRetry(app);
-        return;
-    }
     for (;;) {
         try {
-            if (const auto line = NumberLine(app.ports.files, app.config.EventNumberPath)) {
-                n.NextEventNumber = NextAfter(*line);
+            if (!app.ports.files.exists(app.config.EventNumberPath)) {
+                ShowRetry(app);
+                return;
+            }
+            if (const auto number = FileNumber(app.ports.files, app.config.EventNumberPath)) {
+                n.NextEventNumber = *number + 1;
                 // The box changes only once the other computer's event is in the
                 // grid, so that a failed read of it is tried again.
                 if (!n.ClearingEvent && !n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber) {
@@ -234,40 +237,71 @@ void RefreshEventNumber(App& app)
 void CommitEventNumber(App& app)
 {
     Config& c = app.config;
+    std::string written;
     OnceStep(app, "event number file", [&] {
-        ReadAndRaise(app);
-        ShowReading(app);
-        app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
-        // The file now names this event; the next one follows it, also after a
-        // number typed ahead of the file.
-        app.numbering.NextEventNumber = ClampedNumber(NumericValue(Box(app).text));
+        WithSharedLock(app, c.EventNumberPath, [&] {
+            const auto last = ReadAndRaise(app);
+            ShowReading(app);
+            const double own = NumericValue(Box(app).text);
+            // A number typed below the file's numbers its own event only:
+            // the file never goes back, and the next number follows it.
+            if (last && own <= *last) {
+                written = std::to_string(*last);
+                app.numbering.NextEventNumber = *last;
+                return;
+            }
+            app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
+            written = Box(app).text;
+            app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
+        });
     });
     if (c.EventNumberPath != c.LocalEventNumberPath)
-        OnceStep(app, "local event number copy",
-                 [&] { app.ports.files.replace(c.LocalEventNumberPath, Box(app).text + "\r\n"); });
+        OnceStep(app, "local event number copy", [&] {
+            app.ports.files.replace(c.LocalEventNumberPath,
+                                    (written.empty() ? Box(app).text : written) + "\r\n");
+        });
 }
 
 bool RollBackEventNumber(App& app)
 {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.10g", NumericValue(Box(app).text) - 2);
-    const std::string previous = number;
-    try {
-        app.ports.files.replace(app.config.EventNumberPath, previous + "\r\n");
-    } catch (const FileError&) {
-        // The Julian numbers need no file: the erasure goes on without it.
-        if (!JulianScheme(app))
-            return RollBackFailed(app);
-    }
-    Box(app).text = previous;
-    app.numbering.NextEventNumber = ClampedNumber(NumericValue(previous) + 1);
-    app.numbering.ClearingEvent = true;
+    // The Julian numbers need no file, and one less than a Julian number is
+    // no event's number.
     if (JulianScheme(app)) {
+        app.numbering.ClearingEvent = true;
         Box(app).text = JulianEventNumber(app);
-    } else {
-        ShowNextEventNumber(app);
-        SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");
+        return true;
     }
+    const double shown = NumericValue(Box(app).text);
+    const auto erased = WholeNumberIn(shown - 1, 1, kTopEventNumber);
+    if (!erased)
+        return NotErased(app, "The event number is not known yet (the box shows " + Box(app).text +
+                                  "), so no event was erased. Press Clear Last again once the event number shows.");
+    const std::int32_t previous = static_cast<std::int32_t>(*erased - 1);
+    std::optional<std::int32_t> later;
+    try {
+        WithSharedLock(app, app.config.EventNumberPath, [&] {
+            const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+            // Another computer's later events keep their numbers.
+            if (last && *last > *erased) {
+                later = last;
+                return;
+            }
+            app.ports.files.replace(app.config.EventNumberPath, std::to_string(previous) + "\r\n");
+        });
+    } catch (const FileError&) {
+        return NotErased(app, "Unable to write " + app.config.EventNumberPath +
+                                  ". The last event was not erased and the event number is unchanged; check the data "
+                                  "drive and press Clear Last again.");
+    }
+    if (later)
+        return NotErased(app, "Another logging computer has recorded event " + std::to_string(*later) +
+                                  " since, so event " + std::to_string(*erased) +
+                                  " cannot give its number back. The last event was not erased.");
+    Box(app).text = std::to_string(previous);
+    app.numbering.NextEventNumber = *erased;
+    app.numbering.ClearingEvent = true;
+    ShowNextEventNumber(app);
+    SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");
     return true;
 }
 

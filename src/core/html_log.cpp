@@ -1,6 +1,7 @@
 #include "html_log.h"
 
 #include "cruise_logs.h"
+#include "shared_lock.h"
 #include "text.h"
 
 namespace morvane {
@@ -46,16 +47,22 @@ void AppendHtmlRow(App& app, const std::string& path, const std::string& row)
     Files& files = app.ports.files;
     const std::string& project = app.config.Settings[1];
     const std::string& cruise = app.frmActivity.Text1[0].text;
-    if (files.exists(path)) {
+    if (!files.exists(path)) {
+        try {
+            if (files.create(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise))))
+                return;
+        } catch (const FileError&) {
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
+            return;
+        }
+        // Another computer has just created it: the row goes into that log.
+    }
+    // The log is read, extended and replaced whole: under its lock, so that
+    // a row another computer adds meanwhile is not lost.
+    WithSharedLock(app, path, [&] {
         const auto existing = ReadLines(files, path);
         files.replace(path, JoinCrLf(HtmlLogLines(existing, row, project, cruise)));
-        return;
-    }
-    try {
-        files.replace(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise)));
-    } catch (const FileError&) {
-        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
-    }
+    });
 }
 
 } // namespace morvane

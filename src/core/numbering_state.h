@@ -24,6 +24,7 @@ struct Numbering {
 // resumes at the step that failed, so each log receives the event once.
 struct RecordProgress {
     std::set<std::string> stepsDone;
+    std::set<std::string> stepsTried; // begun at least once: a retry checks what reached the disk
     std::optional<LocalTime> localStamp;  // clock reading of the local logs
     std::optional<LocalTime> sharedStamp; // clock reading of the shared logs
     bool sharedWritesSkipped = false;     // a shared write failed and was reported

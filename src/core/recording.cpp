@@ -23,8 +23,12 @@ constexpr int kRetriesBeforeQuestion = 6;
 bool NavigationIsLive(App& app)
 {
     const FrmActivity& w = app.frmActivity;
+    const double lat = NumericValue(w.Text1[3].text);
+    const double lon = NumericValue(w.Text1[4].text);
+    // -99 is the poll's mark of a position it does not have.
+    const bool noPosition = (lat == 0 && lon == 0) || lat == -99 || lon == -99;
     Message question;
-    if (NumericValue(w.Text1[3].text) == 0 && NumericValue(w.Text1[4].text) == 0)
+    if (noPosition)
         question = {"Navigation fields not updated!", "Navigation fields have not updated, record event anyways? Y/N",
                     Buttons::YesNo, Icon::Exclamation};
     else if (w.Text1[2].text == app.recording.LastEventTime)
@@ -43,7 +47,13 @@ std::string GridComment(const App& app)
     return Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) + ";" + w.Text1[6].text;
 }
 
-void WriteGridRow(App& app)
+// The grid row the recording writes, and what it held before.
+struct GridRowBefore {
+    int row;
+    std::vector<std::string> cells;
+};
+
+GridRowBefore WriteGridRow(App& app)
 {
     FrmActivity& w = app.frmActivity;
     Review& review = app.review;
@@ -53,6 +63,9 @@ void WriteGridRow(App& app)
     const int row = review.EditingRow ? std::max(1, w.EventLog.rowSel()) : review.NextGridRow;
     EnsureEventLogRow(app, row);
     Grid& grid = w.EventLog;
+    GridRowBefore before{row, {}};
+    for (int col = 0; col < grid.cols(); ++col)
+        before.cells.push_back(grid.cell(row, col));
     grid.setCell(row, 0, w.Text1[5].text);
     grid.setCell(row, 1, w.Combo3.text);
     grid.setCell(row, 2, w.Combo4.text);
@@ -71,6 +84,23 @@ void WriteGridRow(App& app)
     grid.setCell(row, 7, w.Text1[4].text);
     grid.setCell(row, 8, w.Combo2.text);
     grid.setCell(row, 9, GridComment(app));
+    return before;
+}
+
+// An abandoned recording that reached no log leaves the grid as it was:
+// the grid shows what the logs hold.
+void UndoGridRow(App& app, const GridRowBefore& before)
+{
+    const auto& done = app.recording.progress.stepsDone;
+    for (const char* log : {"local html log", "local event log", "local list log", "shared html log",
+                            "shared event log", "shared list log"})
+        if (done.count(log))
+            return;
+    Grid& grid = app.frmActivity.EventLog;
+    for (int col = 0; col < grid.cols(); ++col)
+        grid.setCell(before.row, col, before.cells[static_cast<std::size_t>(col)]);
+    if (!app.review.EditingRow)
+        --app.review.NextGridRow;
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
@@ -131,13 +161,15 @@ bool RecordEvent(App& app)
             RefreshEventNumber(app);
     }
 
-    WriteGridRow(app);
+    const GridRowBefore before = WriteGridRow(app);
     ActivityFromEvent(app);
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 
-    if (!CommitAndWrite(app))
+    if (!CommitAndWrite(app)) {
+        UndoGridRow(app, before);
         return false;
+    }
 
     if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
         ++app.numbering.NextEventNumber;

@@ -34,11 +34,9 @@ struct Position {
 
 void SetPollPeriod(App& app)
 {
-    const double value = NumericValue(app.config.Settings[9]);
-    long long period = 20000;
-    if (value > 0)
-        period = value >= INT_MAX ? INT_MAX : RoundHalfEven(value);
-    app.frmActivity.Timer1.interval = static_cast<int>(period);
+    // A rate beyond a timer's range would stop the poll as surely as none.
+    const auto period = WholeNumberIn(NumericValue(app.config.Settings[9]), 1, INT_MAX);
+    app.frmActivity.Timer1.interval = period ? static_cast<int>(*period) : 20000;
 }
 
 // "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,

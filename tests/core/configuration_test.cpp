@@ -119,6 +119,21 @@ TEST_F(ConfigurationTest, SingleLineEdgeCases)
     }
 }
 
+TEST_F(ConfigurationTest, ARateThatIsNoPositiveNumberServesAsTheDefaultAndIsSaidOnce)
+{
+    for (const char* rate : {"-1000", "22222222222222222222", "1e300"}) {
+        auto lines = TypicalLines();
+        lines[8] = rate;
+        const auto shownBefore = t.dialogs.shown.size();
+        load(lines);
+        EXPECT_EQ(t.app.config.SamplingInterval, 15000) << rate;
+        ASSERT_EQ(t.dialogs.shown.size(), shownBefore + 1) << rate;
+        EXPECT_EQ(t.dialogs.shown.back().text,
+                  std::string("Line 9 of C:\\Morvane\\Morvane.cfg, the sampling rate, reads \"") + rate +
+                      "\", which is not a positive number of milliseconds. Morvane samples every 15000 ms instead.");
+    }
+}
+
 TEST_F(ConfigurationTest, ReadsTwentyTwoLinesAndIgnoresTheRest)
 {
     auto lines = TypicalLines();

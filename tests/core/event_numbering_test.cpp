@@ -1,5 +1,9 @@
 #include "event_numbering.h"
 #include "logger.h"
+#include "shared_lock.h"
+
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -296,12 +300,174 @@ TEST_F(PollTest, AnotherComputersEventIsAdoptedAfterAFailedReadOfIt)
     EXPECT_NE(logger.app.review.LastEventLine.find("STATION ARRIVAL"), std::string::npos);
 }
 
-TEST_F(PollTest, AGarbledNumberFileNeverWrapsTheCount)
+TEST(GarbledNumberFile, FailsAsAnUnreadableFileDoes)
 {
-    logger.drives.write("Q:\\Events\\EventNumber.txt", "99999999999\r\n");
-    PollEventNumber(logger.app);
-    EXPECT_EQ(w.Text1[5].text, "2147483646");
-    EXPECT_GT(logger.app.numbering.NextEventNumber, 0);
+    for (const char* text : {"2E57\r\n", "1e300\r\n", "99999999999999999999\r\n", "2147483647\r\n", "-5\r\n"}) {
+        {
+            Logger logger(text);
+            logger.dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
+            Command1_Click(logger.app, 0);
+            EXPECT_EQ(logger.dialogs.texts().back(),
+                      "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)")
+                << text;
+        }
+        Logger logger;
+        logger.start();
+        logger.drives.write("Q:\\Events\\EventNumber.txt", text);
+        logger.dialogs.expect("Can't Find the Event Number file, Quit?", Answer::No);
+        PollEventNumber(logger.app);
+        EXPECT_EQ(logger.w.Text1[5].text, "58") << text;
+        EXPECT_EQ(logger.app.numbering.NextEventNumber, 58) << text;
+        EXPECT_TRUE(logger.app.numbering.ManualEventNumber) << text;
+    }
+}
+
+TEST(ManualEventNumber, ANumberTypedBelowTheFilesNumbersItsOwnEventOnly)
+{
+    Logger logger;
+    logger.start();
+    logger.dialogs.expect("Enter Event Number Manually Y/N?", Answer::Yes);
+    Text1_DblClick(logger.app, 5);
+    logger.w.Text1[5].text = "16";
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,16,"), std::string::npos);
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_EQ(logger.w.Text1[5].text, "58");
+    logger.fix("10:40:00", "18:40:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "58\r\n");
+    EXPECT_EQ(logger.w.Text1[5].text, "59");
+    // Typed ahead of the file, the number becomes the shared last one.
+    logger.dialogs.expect("Enter Event Number Manually Y/N?", Answer::Yes);
+    Text1_DblClick(logger.app, 5);
+    logger.w.Text1[5].text = "100";
+    logger.fix("10:50:00", "18:50:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "100\r\n");
+    EXPECT_EQ(logger.w.Text1[5].text, "101");
+}
+
+TEST(ClearLastGuard, NeverWritesANumberThatNoEventHad)
+{
+    Logger logger;
+    // Events loaded from the log at start-up, the number not yet taken.
+    logger.app.review.NextGridRow = 3;
+    logger.dialogs.expect("Erase Last Event?", Answer::Yes);
+    Command1_Click(logger.app, 3);
+    EXPECT_EQ(logger.dialogs.shown.back().title, "Last event not erased");
+    EXPECT_NE(logger.dialogs.shown.back().text.find("not known yet"), std::string::npos);
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_EQ(logger.app.review.NextGridRow, 3);
+    EXPECT_FALSE(logger.app.numbering.ClearingEvent);
+}
+
+TEST(ClearLastGuard, KeepsTheNumbersOfEventsAnotherComputerRecordedSince)
+{
+    Logger a("0\r\n");
+    Logger b(a.drives.q(), true);
+    a.start();
+    b.start();
+    a.fix("10:30:00", "18:30:00");
+    a.record(); // 1
+    b.fix("10:31:00", "18:31:00");
+    b.record(); // 2
+    a.dialogs.expect("Erase Last Event?", Answer::Yes);
+    Command1_Click(a.app, 3);
+    EXPECT_EQ(a.dialogs.shown.back().title, "Last event not erased");
+    EXPECT_EQ(a.file("Q:\\Events\\EventNumber.txt"), "2\r\n");
+    EXPECT_EQ(a.w.EventLog.cell(1, 0), "1");
+}
+
+TEST(SharedLock, ALockLeftByADeadLoggerIsTakenOverAfterItsLease)
+{
+    Logger logger;
+    logger.start();
+    logger.drives.write("Q:\\Events\\EventNumber.txt.lock", "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1\r\n");
+    logger.fix("10:30:00", "18:30:00");
+    const auto waitsBefore = logger.waits.waits.size();
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "58\r\n");
+    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\EventNumber.txt.lock"));
+    std::chrono::milliseconds waited{0};
+    for (auto i = waitsBefore; i < logger.waits.waits.size(); ++i)
+        waited += logger.waits.waits[i];
+    // The lease, and the 2 seconds that end every press.
+    EXPECT_GE(waited, kLockLease + std::chrono::seconds(2));
+    EXPECT_LT(waited, kLockWait + std::chrono::seconds(2));
+}
+
+// Other loggers take the lock again and again: it never stands still.
+struct BusyLockFiles : testing::FaultyFiles {
+    using FaultyFiles::FaultyFiles;
+    std::string readAll(const std::string& path) override
+    {
+        if (path.ends_with(".lock"))
+            return "SHIPPC2 process 4242 #" + std::to_string(++turns) + "\r\n";
+        return FaultyFiles::readAll(path);
+    }
+    bool create(const std::string& path, const std::string& content) override
+    {
+        return path.ends_with(".lock") ? false : FaultyFiles::create(path, content);
+    }
+    int turns = 0;
+};
+
+TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    BusyLockFiles files{disk};
+    testing::FakeClock clock;
+    testing::FakeWaits waits{clock};
+    testing::FakeDialogs dialogs;
+    testing::FakeLauncher launcher;
+    testing::FakeSerialPort serial;
+    testing::FakeUdpReceiver udp;
+    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+    bool ran = false;
+    EXPECT_THROW(WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; }), FileError);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(app.frmActivity.StatusBar1.text(1).rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0),
+              0u)
+        << app.frmActivity.StatusBar1.text(1);
+}
+
+TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
+{
+    Logger a("0\r\n");
+    Logger b(a.drives.q(), true);
+    a.start();
+    b.start();
+    constexpr int kEach = 60;
+    auto run = [](Logger& logger, int second) {
+        for (int i = 0; i < kEach; ++i) {
+            char time[16];
+            std::snprintf(time, sizeof time, "%02d:%02d:%02d", 10 + i / 60, i % 60, second);
+            logger.fix(time, time);
+            logger.record();
+        }
+    };
+    std::thread one(run, std::ref(a), 1);
+    std::thread two(run, std::ref(b), 2);
+    one.join();
+    two.join();
+    std::set<std::string> numbers;
+    int rows = 0;
+    for (const auto& line : SplitLines(a.file("Q:\\Events\\2612SHEvents.csv"))) {
+        if (line.rfind("2612SH,", 0) != 0)
+            continue;
+        ++rows;
+        numbers.insert(line.substr(7, line.find(',', 7) - 7));
+    }
+    EXPECT_EQ(rows, 2 * kEach);
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(2 * kEach));
+    const std::string html = a.file("Q:\\Events\\2612SHEvents.htm");
+    int htmlRows = 0;
+    for (auto at = html.find("<TR ALIGN"); at != std::string::npos; at = html.find("<TR ALIGN", at + 1))
+        ++htmlRows;
+    EXPECT_EQ(htmlRows, 2 * kEach);
+    EXPECT_EQ(a.file("Q:\\Events\\EventNumber.txt"), std::to_string(2 * kEach) + "\r\n");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace morvane {
 namespace {
 
@@ -77,6 +79,34 @@ TEST_F(OrderOccupiedTest, AnAdvanceThatCannotBeSavedIsSaidAndStillLogged)
     logger.files.failReads("Q:\\Events\\OrderOcc.txt");
     recordEvent("STATION ARRIVAL", "10:10:00");
     EXPECT_EQ(lastOrder(), "-99");
+}
+
+TEST_F(OrderOccupiedTest, AGarbledCountGivesTheMarkOfAnUnknownOrderAndStaysAsItIs)
+{
+    for (const char* garbled : {"2E57", "1e300", "99999999999999999999", "-3"}) {
+        logger.drives.write("Q:\\Events\\OrderOcc.txt", std::string(garbled) + "\r\n");
+        logger.app.review.LastEventLine.clear();
+        AdvanceOrderOccupied(logger.app);
+        EXPECT_EQ(logger.app.recording.OrderOccupied, "-99") << garbled;
+        EXPECT_EQ(logger.file("Q:\\Events\\OrderOcc.txt"), std::string(garbled) + "\r\n");
+    }
+}
+
+TEST(OrderOccupiedTwoLoggers, ArrivalsAtTheSameMomentTakeTwoPlaces)
+{
+    Logger a;
+    Logger b(a.drives.q(), true);
+    a.drives.write("Q:\\Events\\OrderOcc.txt", "0\r\n");
+    constexpr int kEach = 100;
+    auto arrive = [](Logger& logger) {
+        for (int i = 0; i < kEach; ++i)
+            AdvanceOrderOccupied(logger.app);
+    };
+    std::thread one(arrive, std::ref(a));
+    std::thread two(arrive, std::ref(b));
+    one.join();
+    two.join();
+    EXPECT_EQ(a.file("Q:\\Events\\OrderOcc.txt"), std::to_string(2 * kEach) + "\r\n");
 }
 
 } // namespace

@@ -278,3 +278,85 @@ TEST_F(RecordingTest, ATableEndTypedIntoTheCommentsNeverCutsALog)
 
 } // namespace
 } // namespace morvane
+
+namespace morvane {
+namespace {
+
+using testing::Logger;
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+struct RecordTwice : ::testing::Test {
+    Logger logger;
+    FrmActivity& w = logger.w;
+    App& app = logger.app;
+    void SetUp() override
+    {
+        logger.start();
+        logger.fix("10:30:00", "18:30:00");
+        logger.record(); // 58
+        logger.fix("10:40:00", "18:40:00");
+    }
+};
+
+TEST_F(RecordTwice, ARowWhoseWriteReachedTheLogButReportedAFailureIsLoggedOnce)
+{
+    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"})
+        logger.files.loseAppendAnswers(log, 1);
+    logger.record();
+    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"}) {
+        const std::string text = logger.file(log);
+        EXPECT_EQ(Count(text, ",59,"), 1) << log << "\n" << text;
+        EXPECT_EQ(Count(text, "\r\n"), 3) << log;
+    }
+}
+
+TEST_F(RecordTwice, AnExistenceTestThatCannotTellNeverStartsTheHtmlLogAgain)
+{
+    logger.files.failExists("Q:\\Events\\2612SHEvents.htm", 1);
+    const auto shownBefore = logger.dialogs.shown.size();
+    logger.record();
+    const std::string html = logger.file("Q:\\Events\\2612SHEvents.htm");
+    EXPECT_EQ(Count(html, "<TR ALIGN"), 2) << html;
+    EXPECT_EQ(Count(html, "<HTML>"), 1);
+    EXPECT_EQ(logger.dialogs.shown.size(), shownBefore);
+}
+
+TEST_F(RecordTwice, AnAbandonedRecordingLeavesTheGridAsTheLogsAre)
+{
+    logger.files.failReads("Q:\\Events\\EventNumber.txt");
+    logger.dialogs.expect("Unable to READ from the server!", Answer::No);
+    logger.record();
+    EXPECT_EQ(w.EventLog.cell(2, 0), "");
+    EXPECT_EQ(w.EventLog.cell(2, 5), "");
+    EXPECT_EQ(app.review.NextGridRow, 2);
+    // Recorded again once the drive is back, the event shows once.
+    logger.files.failReads("Q:\\Events\\EventNumber.txt", 0);
+    Command1_Click(app, 6);
+    logger.fix("10:50:00", "18:50:00");
+    logger.record();
+    EXPECT_EQ(w.EventLog.cell(2, 0), "59");
+    EXPECT_EQ(w.EventLog.cell(3, 0), "");
+    EXPECT_EQ(app.review.NextGridRow, 3);
+}
+
+TEST_F(RecordTwice, APositionThePollDoesNotHaveAsksTheNavigationQuestion)
+{
+    const std::pair<const char*, const char*> positions[] = {{"-99", "-99"}, {"-99", "-117.24280"}, {"32.86872", "-99"}};
+    for (const auto& [lat, lon] : positions) {
+        w.Text1[3].text = lat;
+        w.Text1[4].text = lon;
+        logger.dialogs.expect("Navigation fields not updated!", Answer::No);
+        logger.record();
+        EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "58\r\n") << lat << " " << lon;
+    }
+}
+
+} // namespace
+} // namespace morvane

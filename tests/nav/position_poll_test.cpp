@@ -121,7 +121,8 @@ TEST(PollPosition, ThePacificClockFollowsThePcTimeSetting)
 TEST(PollPosition, ThePeriodComesFromTheSamplingRate)
 {
     const std::pair<const char*, int> periods[] = {{"15000", 15000}, {"0", 20000}, {"", 20000},
-                                                   {"abc", 20000},   {"250.6", 251}, {"2.5", 2}};
+                                                   {"abc", 20000},   {"250.6", 251}, {"2.5", 2},
+                                                   {"-1000", 20000}, {"22222222222222222222", 20000}};
     for (const auto& [setting, period] : periods) {
         Polling t;
         t.app.config.Settings[9] = setting;

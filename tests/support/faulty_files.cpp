@@ -58,6 +58,8 @@ void FaultyFiles::append(const std::string& path, const std::string& content)
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure");
     real_.append(path, content);
+    if (Trip(lostAnswers_, path))
+        throw FileError(path, "Injected lost answer");
 }
 
 bool FaultyFiles::create(const std::string& path, const std::string& content)

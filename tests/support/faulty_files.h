@@ -19,6 +19,9 @@ public:
     void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
     // Writes (replace, append) of the path fail likewise.
     void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
+    // Appends of the path reach the disk but report a failure the next
+    // `times` calls, as a drive that loses its answer.
+    void loseAppendAnswers(const std::string& path, int times) { lostAnswers_[path] = times; }
     // Existence tests of the path cannot tell the next `times` calls, as a
     // network share that fails one request and answers the next.
     void failExists(const std::string& path, int times = kAlways) { existsFaults_[path] = times; }
@@ -45,6 +48,7 @@ private:
     std::map<std::string, int> readFaults_;
     std::map<std::string, int> writeFaults_;
     std::map<std::string, int> existsFaults_;
+    std::map<std::string, int> lostAnswers_;
     std::map<std::string, int> reads_;
     std::string hidden_;
 };
