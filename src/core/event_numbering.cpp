@@ -1,6 +1,7 @@
 #include "event_numbering.h"
 
 #include "cruise_logs.h"
+#include "event_record.h"
 #include "events/comments.h"
 #include "formats.h"
 #include "module1.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <vector>
 
 namespace morvane {
 
@@ -74,9 +74,7 @@ void AdoptLastEvent(App& app)
     if (line == app.review.LastEventLine)
         return;
     app.review.LastEventLine = line;
-    std::vector<std::string> fields(20);
-    int count = 0;
-    SplitCommaFields(line, fields, count);
+    const EventRecord fields = RecordOfRow(line);
     // Row 0 is the header: an empty grid starts at row 1, as the recorder does.
     int& row = app.review.NextGridRow;
     if (row == 0)

@@ -64,12 +64,13 @@ EventRecord AssembleRecord(const App& app, PositionForm position, const std::str
             app.recording.OrderOccupied};
 }
 
-std::string CsvRow(const EventRecord& record)
+EventRecord RecordOfRow(std::string_view row)
 {
-    std::string row;
-    for (std::size_t i = 0; i < record.size(); ++i)
-        row += (i == 0 ? "" : ",") + record[i];
-    return row;
+    EventRecord record;
+    const auto fields = SplitCsvRow(row);
+    for (std::size_t i = 0; i < record.size() && i < fields.size(); ++i)
+        record[i] = fields[i];
+    return record;
 }
 
 std::string HtmlRow(const EventRecord& record)
@@ -78,7 +79,7 @@ std::string HtmlRow(const EventRecord& record)
     std::string row = "<TR ALIGN=RIGHT><TD>";
     bool first = true;
     for (const int field : cells) {
-        row += (first ? "" : "</TD><TD>") + HtmlText(record[static_cast<std::size_t>(field)]);
+        row += (first ? "" : "</TD><TD>") + HtmlText(OneLine(record[static_cast<std::size_t>(field)]));
         first = false;
     }
     return row + "</TD></TR>";

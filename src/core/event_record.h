@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app.h"
+#include "csv_row.h" // CsvRow: the record as the CSV logs carry it
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace morvane {
 
@@ -26,9 +28,11 @@ std::string LogComment(const App& app, CommentForm form);
 // Assembles the record from the window and the module values at this moment.
 EventRecord AssembleRecord(const App& app, PositionForm position, const std::string& comment);
 
-// The fields joined by commas, without quoting.
-std::string CsvRow(const EventRecord& record);
-// The 15-cell HTML table row (no calculated line and station).
+// The record of a row of the CSV logs (its CsvRow form). Fields the row
+// lacks are empty; fields past the seventeenth, which an older logger wrote
+// for a comma typed into a field, are dropped.
+EventRecord RecordOfRow(std::string_view row);
+// The 15-cell HTML table row (no calculated line and station), on one line.
 std::string HtmlRow(const EventRecord& record);
 
 } // namespace morvane

@@ -8,11 +8,12 @@
 
 namespace morvane {
 
-// Cuts a line of the logger's CSV files at its commas: each text before a
-// comma goes into the next element of fields, the text after the last comma
-// is dropped, nothing is unquoted or trimmed. Elements after the last one
-// stored keep what they held. Storing stops when fields is full. count is
-// set to the number of fields stored.
+// Cuts a line of a plain comma file such as the station list at its commas
+// (the cruise logs' rows, which may quote a field, are read with
+// SplitCsvRow): each text before a comma goes into the next element of
+// fields, the text after the last comma is dropped, nothing is unquoted or
+// trimmed. Elements after the last one stored keep what they held. Storing
+// stops when fields is full. count is set to the number of fields stored.
 void SplitCommaFields(std::string_view line, std::vector<std::string>& fields, int& count);
 
 // Pads text on side "L" or "R" (any case) to width with "0" or, for pad

@@ -38,6 +38,18 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
 std::vector<std::string> SplitAtCommas(std::string_view text)
 {
     std::vector<std::string> parts(1);

@@ -12,6 +12,9 @@ std::string ToUpper(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 // Every occurrence of from replaced by to, left to right, without rescanning.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Each line break (CR LF, a lone CR or a lone LF) replaced by one space, so
+// that a text typed over several lines fits on one line of a log.
+std::string OneLine(std::string_view text);
 // Every part of the text between commas, the last one included ("a,,b" ->
 // "a", "", "b"), for settings texts such as 4800,n,8,1.
 std::vector<std::string> SplitAtCommas(std::string_view text);

@@ -1,7 +1,7 @@
 #include "review/displayed_events.h"
 
+#include "event_record.h"
 #include "formats.h"
-#include "module1.h"
 #include "review/displayed_events_menu.h"
 #include "review/event_log_rows.h"
 #include "text.h"
@@ -14,7 +14,6 @@ namespace morvane {
 
 namespace {
 
-constexpr std::size_t kFieldSlots = 20;
 // Shorter lines (blank lines, stray bytes) are never taken for the last event.
 constexpr std::size_t kShortLine = 10;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
@@ -37,16 +36,6 @@ constexpr RowForm kLastEventForm{true, kWhole, kWhole};
 constexpr RowForm kListForm{false, kWhole, kWhole};
 constexpr RowForm kCurrentStationForm{false, 6, 7};
 
-// A fresh field array per line, so that a short line never shows the
-// fields of the line before it.
-std::vector<std::string> Fields(std::string_view line)
-{
-    std::vector<std::string> fields(kFieldSlots);
-    int count = 0;
-    SplitCommaFields(line, fields, count);
-    return fields;
-}
-
 // Line and station numbers compare as the single-precision values they
 // travel as, so 93.3 matches 93.30 and 60 matches 60.0.
 float SingleValue(std::string_view text) { return static_cast<float>(NumericValue(text)); }
@@ -56,14 +45,14 @@ struct LineStation {
     float station;
 };
 
-bool AtStation(const std::vector<std::string>& fields, LineStation where)
+bool AtStation(const EventRecord& fields, LineStation where)
 {
     return SingleValue(fields[2]) == where.line && SingleValue(fields[3]) == where.station;
 }
 
 // Writes the line's fields into the next free row; the grid grows rather
 // than let a row fall off its end.
-void AddRow(App& app, const std::vector<std::string>& fields, const RowForm& form)
+void AddRow(App& app, const EventRecord& fields, const RowForm& form)
 {
     Review& review = app.review;
     const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
@@ -85,7 +74,7 @@ void AddRow(App& app, const std::vector<std::string>& fields, const RowForm& for
 void AddStationEvents(App& app, const std::vector<std::string>& lines, LineStation where, const RowForm& form)
 {
     for (const auto& line : lines) {
-        const auto fields = Fields(line);
+        const EventRecord fields = RecordOfRow(line);
         if (AtStation(fields, where))
             AddRow(app, fields, form);
     }
@@ -99,7 +88,7 @@ void AddAllEvents(App& app, const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 && lines[i].starts_with(kHeaderStart))
             continue;
-        AddRow(app, Fields(lines[i]), kListForm);
+        AddRow(app, RecordOfRow(lines[i]), kListForm);
     }
 }
 
@@ -138,7 +127,7 @@ void LoadDisplayedEvents(App& app)
     for (const auto& line : lines)
         if (line.size() > kShortLine)
             review.LastEventLine = line;
-    const auto last = Fields(review.LastEventLine);
+    const EventRecord last = RecordOfRow(review.LastEventLine);
 
     const std::string& mode = review.DisplayMode;
     if (mode == "LASTEVENT")

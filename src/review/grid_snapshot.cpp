@@ -1,5 +1,9 @@
 #include "review/grid_snapshot.h"
 
+#include "csv_row.h"
+
+#include <array>
+
 namespace morvane {
 
 void SaveGridSnapshot(App& app)
@@ -7,14 +11,12 @@ void SaveGridSnapshot(App& app)
     const Grid& grid = app.frmActivity.EventLog;
     std::string text;
     for (int row = 1; row <= app.review.NextGridRow; ++row) {
-        for (int col = 0; col < 10; ++col) {
-            if (col > 0)
-                text += ',';
-            // A row counter one past the grid's end stands for an empty row.
-            if (row < grid.rows())
-                text += grid.cell(row, col);
-        }
-        text += "\r\n";
+        std::array<std::string, 10> cells;
+        // A row counter one past the grid's end stands for an empty row.
+        if (row < grid.rows())
+            for (int col = 0; col < 10; ++col)
+                cells[static_cast<std::size_t>(col)] = grid.cell(row, col);
+        text += CsvRow(cells) + "\r\n";
     }
     if (text.empty())
         return;

@@ -65,5 +65,16 @@ TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
     EXPECT_EQ(CsvRow(record).substr(0, 9), "f0,f1,f2,");
 }
 
+TEST(HtmlRow, ALineBreakTypedIntoAFieldLeavesTheRowOneLine)
+{
+    EventRecord record;
+    record[11] = "NET\nDEPLOYED";
+    record[15] = "torn <net>\r\nrewound, \"twice\"\r";
+    const std::string row = HtmlRow(record);
+    EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
+    EXPECT_NE(row.find("<TD>NET DEPLOYED</TD>"), std::string::npos) << row;
+    EXPECT_NE(row.find("<TD>torn &lt;net&gt; rewound, \"twice\" </TD>"), std::string::npos) << row;
+}
+
 } // namespace
 } // namespace morvane

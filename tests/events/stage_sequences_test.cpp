@@ -1,7 +1,7 @@
 #include "logger.h"
 #include "events/activity_buttons.h"
 #include "events/ancillary_picker.h"
-#include "module1.h"
+#include "event_record.h"
 
 namespace morvane {
 namespace {
@@ -45,9 +45,7 @@ struct StageSequencesTest : ::testing::Test {
     std::pair<std::string, std::string> lastLogged() const
     {
         const auto rows = SplitLines(logger.file("C:\\Morvane\\2612SHEvents.csv"));
-        std::vector<std::string> fields(17);
-        int count = 0;
-        SplitCommaFields(rows.back(), fields, count);
+        const EventRecord fields = RecordOfRow(rows.back());
         return {fields[10], fields[11]};
     }
     void recordAndCheck(const After& expected)

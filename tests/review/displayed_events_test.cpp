@@ -144,6 +144,47 @@ TEST_F(DisplayedEventsTest, ALoadStartsFromAnEmptyGrid)
         EXPECT_EQ(t.row(r), kEmptyRow) << "row " << r;
 }
 
+TEST_F(DisplayedEventsTest, QuotedFieldsKeepTheirCommasAndQuotesInEveryMode)
+{
+    const std::string last = "2612SH,203,93.3,60.0,93.30,59.98,07-Apr-2026,04:00:00,30.413400,-123.996600,CTD,\"CTD "
+                             "RECOVERED, LATE\",SEC,07-Apr-2026,12:00:00,\"torn, \"\"glassy\"\" sea\",7";
+    t.drives.write(ReviewTestApp::kLog,
+                   kHeader + "\r\n" +
+                       "2612SH,201,93.3,60.0,93.30,59.98,07-Apr-2026,03:00:00,30.413400,-123.996600,CTD,\"CTD "
+                       "DEPLOYED, SPARE\",JRB,07-Apr-2026,11:00:00,\"calm, swell\",5\r\n"
+                       // An older logger quoted nothing: its quotes are text.
+                       "2612SH,202,93.3,60.0,93.30,59.98,07-Apr-2026,03:30:00,30.413400,-123.996600,NET,NET \"A\" "
+                       "DEPLOYED,AMK,07-Apr-2026,11:30:00,swell,6\r\n" +
+                       last + "\r\n");
+    const Row deployed = {"201", "93.3", "60.0", "07-Apr-2026", "03:00:00", "CTD DEPLOYED, SPARE", "30.413400", "-123.996600", "JRB", ""};
+    const Row net = {"202", "93.3", "60.0", "07-Apr-2026", "03:30:00", "NET \"A\" DEPLOYED", "30.413400", "-123.996600", "AMK", ""};
+    const Row recovered = {"203", "93.3", "60.0", "07-Apr-2026", "04:00:00", "CTD RECOVERED, LATE", "30.413400", "-123.996600", "SEC", ""};
+    const auto cut = [](Row row) {
+        row[6] = "30.413";
+        row[7] = "-123.99";
+        return row;
+    };
+    Row lastWithComments = recovered;
+    lastWithComments[9] = "torn, \"glassy\" sea";
+    const struct {
+        const char* mode;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"LASTEVENT", {lastWithComments}},
+        {"LASTSTA", {deployed, net, recovered}},
+        {"CURRENTSTA", {cut(deployed), cut(net), cut(recovered)}},
+        {"ALLEVENTS", {deployed, net, recovered}},
+    };
+    t.app.frmActivity.Combo3.text = "93.3";
+    t.app.frmActivity.Combo4.text = "60.0";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        load(c.mode);
+        expectRows(c.rows);
+        EXPECT_EQ(review.LastEventLine, last);
+    }
+}
+
 // Events 1 to n of cruise 2612SH, alternating between two stations.
 std::string LongLog(int n, bool header)
 {

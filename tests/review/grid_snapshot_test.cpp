@@ -1,5 +1,6 @@
 #include "review/displayed_events.h"
 #include "review/grid_snapshot.h"
+#include "python_csv.h"
 #include "review_test_app.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,28 @@ TEST_F(GridSnapshotTest, ARowCounterPastTheGridEndWritesAnEmptyLastLine)
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_EQ(lines[1998], "1999,,,,,,,,,");
     EXPECT_EQ(lines[1999], ",,,,,,,,,");
+}
+
+TEST_F(GridSnapshotTest, CommasQuotesAndLineBreaksInACellKeepEachRowOneLineOfTenFields)
+{
+    const testing::Row cells = {"58", "93.3", "26.7", "23-Dec-2026", "10:30:00", "NET \"A\" DEPLOYED",
+                                "32.86872", "-117.24280", "JRB", "net torn, rewound\r\nagain;23-Dec-2026 18:30:00"};
+    for (int col = 0; col < 10; ++col)
+        t.app.frmActivity.EventLog.setCell(1, col, cells[static_cast<std::size_t>(col)]);
+    t.app.review.NextGridRow = 2;
+    SaveGridSnapshot(t.app);
+    EXPECT_EQ(t.drives.read(kSnapshot), "58,93.3,26.7,23-Dec-2026,10:30:00,\"NET \"\"A\"\" DEPLOYED\",32.86872,-117.24280,JRB,"
+                                        "\"net torn, rewound again;23-Dec-2026 18:30:00\"\r\n,,,,,,,,,\r\n");
+
+    const auto python = testing::ReadWithPython(t.drives.native(kSnapshot), testing::PythonReader::Csv);
+    if (!python)
+        GTEST_SKIP() << "no python3 with its csv module on this machine";
+    ASSERT_TRUE(python->ok) << python->error;
+    ASSERT_EQ(python->rows.size(), 2u);
+    testing::Row flattened = cells;
+    flattened[9] = "net torn, rewound again;23-Dec-2026 18:30:00";
+    EXPECT_EQ(python->rows[0], flattened);
+    EXPECT_EQ(python->rows[1], testing::kEmptyRow);
 }
 
 TEST_F(GridSnapshotTest, AWriteFailureEndsItSilently)
