@@ -44,7 +44,8 @@ std::string GridComment(const App& app)
     const FrmActivity& w = app.frmActivity;
     if (!Contains(w.txtComments.text, "Comments:"))
         return "";
-    return Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) + ";" + w.Text1[6].text;
+    // One line, as the logs hold it.
+    return OneLine(Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) + ";" + w.Text1[6].text);
 }
 
 // The grid row the recording writes, and what it held before.
