@@ -15,7 +15,7 @@ foreach(rel IN LISTS files)
   math(EXPR n "${n} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.new" "// Generated from the demo program folder; do not edit.
-#include \"starter_folder.h\"
+#include \"flows/starter_folder.h\"
 
 namespace morvane {
 

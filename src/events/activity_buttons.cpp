@@ -2,7 +2,7 @@
 
 #include "events/ancillary_picker.h"
 #include "events/manual_line_sta.h"
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

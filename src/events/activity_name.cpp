@@ -1,6 +1,6 @@
 #include "events/activity_name.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

@@ -1,7 +1,7 @@
 #include "events/ancillary_picker.h"
 
 #include "events/comments.h"
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

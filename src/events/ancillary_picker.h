@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app.h"
+#include "ground/app.h"
 
 namespace morvane {
 

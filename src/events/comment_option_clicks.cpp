@@ -1,7 +1,7 @@
 #include "events/comment_option_clicks.h"
 
 #include "events/comments.h"
-#include "text.h"
+#include "ground/text.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "events/comment_options.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app.h"
+#include "ground/app.h"
 
 #include <string>
 #include <string_view>

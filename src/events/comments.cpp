@@ -1,6 +1,6 @@
 #include "events/comments.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

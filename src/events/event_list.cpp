@@ -1,7 +1,7 @@
 #include "events/event_list.h"
 
-#include "configuration.h"
-#include "text.h"
+#include "ground/configuration.h"
+#include "ground/text.h"
 
 #include <chrono>
 #include <vector>

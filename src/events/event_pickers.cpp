@@ -2,7 +2,7 @@
 
 #include "events/comments.h"
 #include "events/event_list.h"
-#include "text.h"
+#include "ground/text.h"
 
 #include <algorithm>
 

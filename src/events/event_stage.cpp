@@ -1,7 +1,7 @@
 #include "events/event_stage.h"
 
 #include "events/event_pickers.h"
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app.h"
+#include "ground/app.h"
 
 #include <string>
 
@@ -14,18 +14,11 @@ void CheckLineStaMode(App& app, LineStaMode mode);
 // Sets the Sta picker's text as code does; its Change handler follows.
 void SetStaPickerText(App& app, std::string text);
 
-// Line and station picked by hand from now on: "Use selected Line.Sta"
-// checked, "Auto Fill Data" off, the position source "SELECT", the serial
-// collection stopped and the manual clock running. setMethod also records
-// the mode in configuration line 16.
-void EnterSelectedMode(App& app, bool setMethod);
-
 // The nearest standard line and station: the menu, the pickers and
 // configuration line 16.
 void UseStandardLineSta(App& app);
 
 void mnuStndLine_Click(App& app);
 void mnuCalcLine_Click(App& app);
-void mnuSelectLine_Click(App& app);
 
 } // namespace morvane

@@ -1,6 +1,6 @@
-#include "line_station.h"
+#include "grid/line_station.h"
 
-#include "formats.h"
+#include "ground/formats.h"
 
 #include <cmath>
 

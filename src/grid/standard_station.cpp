@@ -1,6 +1,6 @@
-#include "standard_station.h"
+#include "grid/standard_station.h"
 
-#include "formats.h"
+#include "ground/formats.h"
 
 #include <algorithm>
 #include <initializer_list>

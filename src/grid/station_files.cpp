@@ -1,6 +1,6 @@
-#include "station_files.h"
+#include "grid/station_files.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 #include <algorithm>
 #include <initializer_list>

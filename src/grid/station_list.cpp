@@ -1,7 +1,7 @@
-#include "station_list.h"
+#include "grid/station_list.h"
 
-#include "module1.h"
-#include "text.h"
+#include "ground/module1.h"
+#include "ground/text.h"
 
 #include <algorithm>
 #include <vector>

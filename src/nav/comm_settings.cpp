@@ -1,9 +1,9 @@
 #include "nav/comm_settings.h"
 
-#include "configuration.h"
-#include "formats.h"
+#include "ground/configuration.h"
+#include "ground/formats.h"
 #include "nav/gps_input.h"
-#include "text.h"
+#include "ground/text.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "nav/gps_input.h"
 
-#include "formats.h"
+#include "ground/formats.h"
 #include "grid/line_sta_modes.h"
 #include "nav/nmea_filter.h"
 #include "nav/position_records.h"
-#include "text.h"
+#include "ground/text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "met_items.h"
+#include "nav/met_items.h"
 
 namespace morvane {
 

@@ -1,8 +1,8 @@
-#include "nmea_sentence.h"
+#include "nav/nmea_sentence.h"
 
-#include "formats.h"
-#include "module1.h"
-#include "text.h"
+#include "ground/formats.h"
+#include "ground/module1.h"
+#include "ground/text.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "ground/platform/clock.h"
 
 #include <array>
 #include <optional>

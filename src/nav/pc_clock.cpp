@@ -1,6 +1,6 @@
-#include "pc_clock.h"
+#include "nav/pc_clock.h"
 
-#include "formats.h"
+#include "ground/formats.h"
 
 namespace morvane {
 

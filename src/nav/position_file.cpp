@@ -1,9 +1,8 @@
-#include "position_file.h"
+#include "nav/position_file.h"
 
-#include "formats.h"
-#include "grid/line_sta_modes.h"
-#include "pc_clock.h"
-#include "text.h"
+#include "ground/formats.h"
+#include "nav/pc_clock.h"
+#include "ground/text.h"
 
 #include <vector>
 
@@ -100,7 +99,8 @@ std::string AlternatePositionPath(const std::string& path)
     return Contains(path, "1.csv") ? ReplaceAll(path, "1.csv", ".csv") : ReplaceAll(path, ".csv", "1.csv");
 }
 
-void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time)
+PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
+                              std::string& time)
 {
     StatusBar& status = app.frmActivity.StatusBar1;
     Dialogs& dialogs = app.ports.dialogs;
@@ -110,13 +110,13 @@ void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::st
         PositionFix fix{parts, date, time};
         switch (ReadAttempt(app, path, fix)) {
         case Outcome::NoPrimary:
-            return;
+            return PositionRead::Done;
         case Outcome::Live:
             status.setText(2, "GPS Status: GOOD");
             parts = fix.parts;
             date = fix.date;
             time = fix.time;
-            return;
+            return PositionRead::Done;
         case Outcome::Stale: {
             ++stale;
             const std::string alternate = AlternatePositionPath(path);
@@ -135,12 +135,7 @@ void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::st
                 continue;
             // Manual selection; the position stays that of the stale sentence.
             parts = fix.parts;
-            EnterSelectedMode(app, false);
-            ShowManualClock(app);
-            date = app.nav.UtcDate;
-            time = app.nav.UtcTime;
-            status.setText(2, "GPS Status: BAD");
-            return;
+            return PositionRead::ManualSelection;
         }
         case Outcome::Failed:
             app.ports.waits.wait(std::chrono::seconds(2));
@@ -149,7 +144,7 @@ void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::st
             if (dialogs.show({"Unable to READ from the server!",
                               "Having trouble reading " + path + " Y to retry after checking Q is available.",
                               Buttons::YesNo, Icon::Critical}) != Answer::Yes)
-                return;
+                return PositionRead::Done;
             failures = 0;
             continue;
         }

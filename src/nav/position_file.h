@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app.h"
-#include "nmea_sentence.h"
+#include "ground/app.h"
+#include "nav/nmea_sentence.h"
 
 #include <string>
 
@@ -22,7 +22,12 @@ constexpr int kLiveSpanMinutes = 400;
 // every later read), the operator may retry or switch to manual selection,
 // and a file that cannot be read is tried again every 2 seconds. Results
 // that no successful read gives keep their values.
-void ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time);
+enum class PositionRead {
+    Done,
+    ManualSelection, // the operator chose preset positions: the caller switches
+};
+PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
+                              std::string& time);
 
 // "CurrPos.csv" <-> "CurrPos1.csv"; a path without ".csv" is its own.
 std::string AlternatePositionPath(const std::string& path);

@@ -1,4 +1,4 @@
-#include "serial_collection.h"
+#include "nav/serial_collection.h"
 
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"

@@ -1,10 +1,10 @@
 #include "review/displayed_events.h"
 
-#include "event_record.h"
-#include "formats.h"
+#include "ground/csv_row.h"
+#include "ground/formats.h"
 #include "review/displayed_events_menu.h"
 #include "review/event_log_rows.h"
-#include "text.h"
+#include "ground/text.h"
 
 #include <limits>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "events/comments.h"
 #include "grid/line_sta_modes.h"
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

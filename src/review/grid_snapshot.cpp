@@ -1,6 +1,6 @@
 #include "review/grid_snapshot.h"
 
-#include "csv_row.h"
+#include "ground/csv_row.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "auto_fill.h"
+#include "tools/auto_fill.h"
 
 namespace morvane {
 

@@ -1,7 +1,7 @@
-#include "edit_cfg.h"
+#include "tools/edit_cfg.h"
 
-#include "configuration.h"
-#include "retried_write.h"
+#include "ground/configuration.h"
+#include "tools/retried_write.h"
 
 namespace morvane {
 

@@ -1,9 +1,9 @@
-#include "event_list_editor.h"
+#include "tools/event_list_editor.h"
 
-#include "configuration.h"
+#include "ground/configuration.h"
 #include "events/event_list.h"
-#include "retried_write.h"
-#include "text.h"
+#include "tools/retried_write.h"
+#include "ground/text.h"
 
 #include <algorithm>
 

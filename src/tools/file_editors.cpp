@@ -1,6 +1,6 @@
-#include "file_editors.h"
+#include "tools/file_editors.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
-#include "help_pages.h"
+#include "tools/help_pages.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
-#include "new_cruise.h"
+#include "tools/new_cruise.h"
 
-#include "text.h"
+#include "ground/text.h"
 
 namespace morvane {
 

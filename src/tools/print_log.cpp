@@ -1,4 +1,4 @@
-#include "print_log.h"
+#include "tools/print_log.h"
 
 namespace morvane {
 

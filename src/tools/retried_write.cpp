@@ -1,4 +1,4 @@
-#include "retried_write.h"
+#include "tools/retried_write.h"
 
 namespace morvane {
 

@@ -1,6 +1,6 @@
-#include "control_events.h"
+#include "ui/control_events.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

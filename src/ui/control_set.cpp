@@ -1,8 +1,8 @@
-#include "control_set.h"
+#include "ui/control_set.h"
 
-#include "control_events.h"
-#include "control_widgets.h"
-#include "qt_text.h"
+#include "ui/control_events.h"
+#include "ui/control_widgets.h"
+#include "ui/qt_text.h"
 
 #include <QWidget>
 

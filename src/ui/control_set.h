@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bindings.h"
-#include "controls.h"
+#include "ui/bindings.h"
+#include "ground/controls.h"
 
 #include <functional>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "control_widgets.h"
+#include "ui/control_widgets.h"
 
-#include "caption_button.h"
-#include "qt_text.h"
+#include "ui/caption_button.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "ground/controls.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app.h"
-#include "bindings.h"
-#include "resize.h"
+#include "ground/app.h"
+#include "ui/bindings.h"
+#include "ui/resize.h"
 
 #include <QMainWindow>
 

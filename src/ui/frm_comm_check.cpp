@@ -1,9 +1,9 @@
-#include "frm_comm_check.h"
+#include "ui/frm_comm_check.h"
 
-#include "control_widgets.h"
+#include "ui/control_widgets.h"
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app.h"
-#include "window_controls.h"
+#include "ground/app.h"
+#include "ui/window_controls.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "frm_edit_cfg.h"
+#include "ui/frm_edit_cfg.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 #include "tools/edit_cfg.h"
 #include "tools/new_cruise.h"
 

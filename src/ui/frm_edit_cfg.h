@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app.h"
-#include "control_set.h"
+#include "ground/app.h"
+#include "ui/control_set.h"
 
 #include <QWidget>
 

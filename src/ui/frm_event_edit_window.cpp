@@ -1,8 +1,8 @@
-#include "frm_event_edit_window.h"
+#include "ui/frm_event_edit_window.h"
 
-#include "control_widgets.h"
-#include "grid_view.h"
-#include "qt_text.h"
+#include "ui/control_widgets.h"
+#include "ui/grid_view.h"
+#include "ui/qt_text.h"
 #include "tools/event_list_editor.h"
 
 #include <QCloseEvent>

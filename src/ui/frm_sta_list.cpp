@@ -1,8 +1,8 @@
-#include "frm_sta_list.h"
+#include "ui/frm_sta_list.h"
 
 #include "grid/station_list.h"
-#include "grid_view.h"
-#include "qt_text.h"
+#include "ui/grid_view.h"
+#include "ui/qt_text.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

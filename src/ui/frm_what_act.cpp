@@ -1,4 +1,4 @@
-#include "frm_what_act.h"
+#include "ui/frm_what_act.h"
 
 #include "events/ancillary_picker.h"
 

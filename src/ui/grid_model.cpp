@@ -1,6 +1,6 @@
-#include "grid_model.h"
+#include "ui/grid_model.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QFont>
 

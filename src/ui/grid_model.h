@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid.h"
+#include "ground/grid_control.h"
 
 #include <QAbstractTableModel>
 

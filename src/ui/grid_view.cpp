@@ -1,7 +1,7 @@
-#include "grid_view.h"
+#include "ui/grid_view.h"
 
-#include "qt_text.h"
-#include "twips.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 
 #include <QHeaderView>
 

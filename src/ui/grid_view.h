@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid_model.h"
+#include "ui/grid_model.h"
 
 #include <QTableView>
 

@@ -1,10 +1,10 @@
-#include "logger_session.h"
+#include "ui/logger_session.h"
 
-#include "frm_activity_window.h"
-#include "frm_edit_cfg.h"
-#include "frm_event_edit_window.h"
+#include "ui/frm_activity_window.h"
+#include "ui/frm_edit_cfg.h"
+#include "ui/frm_event_edit_window.h"
 #include "nav/serial_collection.h"
-#include "startup.h"
+#include "flows/startup.h"
 
 #include <QCoreApplication>
 #include <QTimer>

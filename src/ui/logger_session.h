@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app.h"
-#include "bindings.h"
+#include "ground/app.h"
+#include "ui/bindings.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "menu_bar_view.h"
+#include "ui/menu_bar_view.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
-#include "qt_dialogs.h"
+#include "ui/qt_dialogs.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "qt_launcher.h"
+#include "ui/qt_launcher.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "qt_serial_port.h"
+#include "ui/qt_serial_port.h"
 
 namespace morvane::ui {
 

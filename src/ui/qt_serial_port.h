@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/serial.h"
+#include "ground/platform/serial.h"
 
 #include <QSerialPort>
 

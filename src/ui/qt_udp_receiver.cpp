@@ -1,4 +1,4 @@
-#include "qt_udp_receiver.h"
+#include "ui/qt_udp_receiver.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/udp.h"
+#include "ground/platform/udp.h"
 
 #include <QUdpSocket>
 

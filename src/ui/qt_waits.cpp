@@ -1,4 +1,4 @@
-#include "qt_waits.h"
+#include "ui/qt_waits.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/waits.h"
+#include "ground/platform/waits.h"
 
 namespace morvane::ui {
 

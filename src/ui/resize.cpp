@@ -1,4 +1,4 @@
-#include "resize.h"
+#include "ui/resize.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "frm_activity.h"
+#include "ground/controls.h"
+#include "ground/frm_activity.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "status_panels.h"
+#include "ui/status_panels.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status_bar.h"
+#include "ground/status_bar.h"
 
 #include <array>
 

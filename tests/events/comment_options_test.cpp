@@ -1,6 +1,6 @@
 #include "events/comment_options.h"
 #include "events_test.h"
-#include "startup.h"
+#include "flows/startup.h"
 
 namespace morvane {
 namespace {

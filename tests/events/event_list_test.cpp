@@ -1,7 +1,7 @@
 #include "events/event_list.h"
 #include "events/event_list_menus.h"
 #include "events_test.h"
-#include "startup.h"
+#include "flows/startup.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "logger.h"
 #include "events/activity_buttons.h"
 #include "events/ancillary_picker.h"
-#include "event_record.h"
+#include "logging/event_record.h"
 
 namespace morvane {
 namespace {

@@ -1,5 +1,5 @@
 #include "comm_check_app.h"
-#include "configuration.h"
+#include "ground/configuration.h"
 
 namespace morvane {
 namespace {

@@ -127,39 +127,19 @@ TEST(ReadPositionFile, AStaleFileIsReadAgainThenTheOperatorIsAsked)
     EXPECT_TRUE(t.waits.waits.empty());
 }
 
-TEST(ReadPositionFile, CancelSwitchesToManualSelectionWithThePositionOfTheStaleSentence)
+TEST(ReadPositionFile, CancelAsksForManualSelectionWithThePositionOfTheStaleSentence)
 {
     NavApp t;
     t.clock.set({2026, 12, 23, 12, 0, 0});
     t.nav.PositionSource = "GPS";
-    t.app.frmCommCheck.Timer1.enabled = true;
-    t.w.mnuAuto.checked = true;
-    t.w.mnuCalcLine.checked = true;
-    t.w.mnuStndLine.checked = false;
-    t.w.Timer2.enabled = false;
     t.position(NavFixture("gga_rmc.txt"));
     t.dialogs.expect("GPS is not Updating!", Answer::Cancel);
-    t.read();
-
-    EXPECT_EQ(t.nav.PositionSource, "SELECT");
-    EXPECT_FALSE(t.app.frmCommCheck.Timer1.enabled);
-    EXPECT_TRUE(t.w.Timer2.enabled);
-    EXPECT_EQ(t.nav.LogDate, "23-Dec-2026");
-    EXPECT_EQ(t.nav.LogTime, "12:00:00");
-    EXPECT_EQ(t.w.Text1[1].text, "23-Dec-2026");
-    EXPECT_EQ(t.w.Text1[2].text, "12:00:00");
-    EXPECT_EQ(t.nav.UtcDate, "23-Dec-2026");
-    EXPECT_EQ(t.nav.UtcTime, "20:00:00");
-    EXPECT_EQ(t.w.Text1[6].text, "23-Dec-2026 20:00:00");
-    EXPECT_FALSE(t.w.mnuAuto.checked);
-    EXPECT_TRUE(t.app.survey.ManualLineSta);
-    EXPECT_EQ(t.panel(2), "GPS Status: BAD");
-    EXPECT_TRUE(t.w.mnuSelectLine.checked);
-    EXPECT_FALSE(t.w.mnuCalcLine.checked);
-    EXPECT_FALSE(t.w.mnuStndLine.checked);
+    EXPECT_EQ(ReadPositionFile(t.app, t.app.config.PositionFilePath, t.parts, t.nav.UtcDate, t.nav.UtcTime),
+              PositionRead::ManualSelection);
+    // The switch is the caller's.
+    EXPECT_EQ(t.nav.PositionSource, "GPS");
     EXPECT_EQ(t.parts.latDegrees, "32");
     EXPECT_EQ(t.parts.lonMinutes, "14.5678");
-    EXPECT_EQ(t.app.config.Settings[16], "");
 }
 
 TEST(ReadPositionFile, AStaleCsvFileGivesWayToItsAlternate)

@@ -1,5 +1,5 @@
 #include "logger.h"
-#include "formats.h"
+#include "ground/formats.h"
 #include "review/edit_row.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "configuration.h"
+#include "ground/configuration.h"
 #include "review/displayed_events.h"
 #include "review/displayed_events_menu.h"
 #include "review_test_app.h"

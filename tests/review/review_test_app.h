@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup.h"
+#include "flows/startup.h"
 #include "test_app.h"
 
 #include <filesystem>

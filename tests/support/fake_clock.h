@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats.h"
-#include "platform/clock.h"
+#include "ground/formats.h"
+#include "ground/platform/clock.h"
 
 namespace morvane::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
+#include "ground/platform/dialogs.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/serial.h"
-#include "platform/udp.h"
+#include "ground/platform/serial.h"
+#include "ground/platform/udp.h"
 
 #include <set>
 #include <string>

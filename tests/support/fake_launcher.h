@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/launcher.h"
+#include "ground/platform/launcher.h"
 
 #include <string>
 #include <vector>

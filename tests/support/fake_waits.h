@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
-#include "platform/waits.h"
+#include "ground/platform/waits.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.h"
+#include "ground/platform/files.h"
 
 #include <map>
 #include <string>

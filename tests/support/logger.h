@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main_buttons.h"
-#include "startup.h"
+#include "flows/main_buttons.h"
+#include "flows/startup.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>

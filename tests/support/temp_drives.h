@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/disk_files.h"
+#include "ground/platform/disk_files.h"
 
 #include <filesystem>
 #include <string>

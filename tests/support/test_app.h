@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app.h"
+#include "ground/app.h"
 #include "fake_clock.h"
 #include "fake_dialogs.h"
 #include "fake_gps_ports.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration.h"
+#include "ground/configuration.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>

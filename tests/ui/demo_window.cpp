@@ -1,6 +1,6 @@
 #include "demo_window.h"
 
-#include "startup.h"
+#include "flows/startup.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "logger.h"
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
-#include "nav/position_poll.h"
+#include "flows/position_poll.h"
 #include "ui/qt_serial_port.h"
 #include "ui/qt_udp_receiver.h"
 

@@ -1,0 +1,217 @@
+#include "flows/position_poll.h"
+
+#include "logging/event_numbering.h"
+#include "ground/formats.h"
+#include "flows/manual_selection.h"
+#include "grid/line_sta_modes.h"
+#include "grid/line_station.h"
+#include "grid/standard_station.h"
+#include "grid/station_files.h"
+#include "nav/met_items.h"
+#include "ground/module1.h"
+#include "nav/pc_clock.h"
+#include "nav/position_file.h"
+#include "flows/quit.h"
+#include "ground/text.h"
+
+#include <climits>
+#include <stdexcept>
+
+namespace morvane {
+
+namespace {
+
+constexpr float kMissing = -99;
+
+// A MET item list that cannot be read or used.
+struct MetFailure : std::runtime_error {
+    MetFailure() : std::runtime_error("MET item list") {}
+};
+
+struct Position {
+    float latitude = 0;
+    float longitude = 0;
+};
+
+void SetPollPeriod(App& app)
+{
+    // A rate beyond a timer's range would stop the poll as surely as none.
+    const auto period = WholeNumberIn(NumericValue(app.config.Settings[9]), 1, INT_MAX);
+    app.frmActivity.Timer1.interval = period ? static_cast<int>(*period) : 20000;
+}
+
+// "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
+// which the serial GPS window keeps for the first two.
+Position ReadNmeaSource(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    Nav& nav = app.nav;
+    PositionParts parts;
+    if (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime) ==
+        PositionRead::ManualSelection) {
+        EnterSelectedMode(app, false);
+        ShowManualClock(app);
+        w.StatusBar1.setText(2, "GPS Status: BAD");
+    }
+    Position p;
+    p.latitude = NumericValue(parts.latDegrees) > 0
+                     ? static_cast<float>(NumericValue(parts.latDegrees) + NumericValue(parts.latMinutes) / 60)
+                     : kMissing;
+    p.longitude = p.latitude != kMissing && !Contains(parts.lonDegrees, "-") && NumericValue(parts.lonDegrees) > 0
+                      ? static_cast<float>(-(NumericValue(parts.lonDegrees) + NumericValue(parts.lonMinutes) / 60))
+                      : kMissing;
+    ShowPacificClock(app);
+    w.Text1[6].text = nav.UtcDate + " " + nav.UtcTime;
+    w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
+    w.Text1[4].text = FormatNumber(p.longitude, "#000.00000");
+    return p;
+}
+
+// "hhmmss" -> "hh:mm:ss".
+std::string MetTime(const std::string& item)
+{
+    return Left(item, 2) + ":" + item.substr(std::min<std::size_t>(2, item.size()), 2) + ":" + Right(item, 2);
+}
+
+// "MET": the meteorological system's item list. Throws MetFailure.
+Position ReadMetSource(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    Nav& nav = app.nav;
+    std::string text;
+    try {
+        text = app.ports.files.readAll(app.config.PositionFilePath);
+    } catch (const FileError&) {
+        throw MetFailure();
+    }
+    int count = 0;
+    if (!ReadMetItems(text, nav.MetItems, count))
+        throw MetFailure();
+    MetTags tags{nav.MetLatIndex, nav.MetLonIndex, 0, 0};
+    FindMetTags(nav.MetItems, count, tags);
+    if (tags.latitude < 0 || tags.longitude < 0 || tags.temperature < 0 || tags.salinity < 0)
+        throw MetFailure();
+    nav.MetLatIndex = tags.latitude;
+    nav.MetLonIndex = tags.longitude;
+    auto item = [&](int k) -> const std::string& { return nav.MetItems[static_cast<std::size_t>(k)]; };
+
+    w.StatusBar1.setText(1, "Reading Current Position file...");
+    w.Text1[1].text = FormatNmeaDate(item(1));
+    w.Text1[2].text = MetTime(item(2));
+    Position p;
+    p.latitude = static_cast<float>(NumericValue(item(tags.latitude)));
+    p.longitude = static_cast<float>(NumericValue(item(tags.longitude)));
+    w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
+    w.Text1[4].text = FormatNumber(p.longitude, "000.00000");
+    w.Text1[6].text = FormatNumber(NumericValue(item(tags.temperature)), "00.00") + ";" +
+                      FormatNumber(NumericValue(item(tags.salinity)), "00.000");
+    return p;
+}
+
+// The grid line and station of the position, snapped, into the pickers.
+void ShowLineStation(App& app, const Position& p)
+{
+    FrmActivity& w = app.frmActivity;
+    Survey& s = app.survey;
+    LineStationFromPosition(p.latitude, p.longitude, s.CalculatedLine, s.CalculatedStation);
+    SnapToStandardStation(s.CalculatedLine, s.CalculatedStation, w.mnuCalcLine.checked, s.StandardLine,
+                          s.StandardStation);
+    w.Combo3.toolTip = "Calculated line = " + s.CalculatedLine;
+    w.Combo4.toolTip = "Calculated station = " + s.CalculatedStation;
+    LoadStationPicker(app);
+    if (w.mnuCalcLine.checked) {
+        w.Combo3.text = s.CalculatedLine;
+        SetStaPickerText(app, s.CalculatedStation);
+    } else if (w.mnuStndLine.checked) {
+        w.Combo3.text = s.StandardLine;
+        SetStaPickerText(app, s.StandardStation);
+    }
+}
+
+// Steps 7 to 11 of a tick: the position of the source, shown. Throws
+// MetFailure for the MET source's own retry; any other failure travels up.
+Position ReadAndShowPosition(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    const std::string& source = app.nav.PositionSource;
+    const std::string& path = app.config.PositionFilePath;
+    Position p;
+    const bool present = app.ports.files.exists(path);
+    if (!present) {
+        w.StatusBar1.setText(1, source == "KNORR" ? "Reading Current Position file..."
+                                                  : "Unable to find " + path + " file - retrying...");
+    } else if (source == "GPS" || source == "UDP" || source == "NETWORK") {
+        p = ReadNmeaSource(app);
+    } else if (source == "MET") {
+        p = ReadMetSource(app);
+    }
+    // -99 marks a missing value: no grid position is made from it.
+    if (p.latitude > 0 && p.longitude < 0 && p.longitude != kMissing)
+        ShowLineStation(app, p);
+    else if (!w.mnuSelectLine.checked && source != "KNORR")
+        w.StatusBar1.setText(1, "Unable to find " + path + " file...retrying");
+    return p;
+}
+
+enum class MetAnswer { Retry, EndTick };
+
+// A failed MET read: the wait, the count in the status bar and, at the
+// bound, the operator's choice between quitting, manual entry and retrying.
+MetAnswer MetFailed(App& app, int& failures)
+{
+    FrmActivity& w = app.frmActivity;
+    app.ports.waits.wait(std::chrono::seconds(2));
+    ++failures;
+    w.StatusBar1.setText(1, "Unable to find " + app.config.PositionFilePath + " file...retry: " +
+                                std::to_string(failures));
+    if (failures < kMetAttemptsBeforeAsking) {
+        w.StatusBar1.setText(1, "Unable to find Current Position file...Retry " + std::to_string(failures) + ".");
+        return MetAnswer::Retry;
+    }
+    const Answer answer = app.ports.dialogs.show(
+        {"Can't Find the MET data file, Quit?",
+         "Unable to find Current Position file...Quit & Restart the program?\r[Yes] to quit or [No] for manual "
+         "entry, [Cancel] to retry",
+         Buttons::YesNoCancel, Icon::Exclamation});
+    if (answer == Answer::Yes) {
+        QuitSequence(app);
+    } else if (answer == Answer::No) {
+        EnterSelectedMode(app, false);
+        failures = 0;
+    }
+    return MetAnswer::EndTick;
+}
+
+} // namespace
+
+void PollPosition(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    if (!w.mnuAuto.checked) {
+        w.Timer1.enabled = false;
+        return;
+    }
+    SetPollPeriod(app);
+    Position p;
+    if (w.Command1[0].text == "RECORD EVENT") {
+        const LocalTime now = app.ports.clock.now();
+        w.Text2.text = FormatDate(now) + "," + FormatLongTime(now);
+        int metFailures = 0;
+        for (;;) {
+            try {
+                p = ReadAndShowPosition(app);
+                break;
+            } catch (const MetFailure&) {
+                if (MetFailed(app, metFailures) == MetAnswer::EndTick)
+                    return;
+            } catch (const std::exception&) {
+                return; // the next tick tries again
+            }
+        }
+    }
+    app.nav.LastPosition = {FormatNumber(p.latitude, "00.000000"), FormatNumber(p.longitude, "00.000000")};
+    if (!PollEventNumber(app))
+        QuitSequence(app);
+}
+
+} // namespace morvane

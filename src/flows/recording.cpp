@@ -1,0 +1,198 @@
+#include "flows/recording.h"
+
+#include "logging/cruise_logs.h"
+#include "logging/event_numbering.h"
+#include "events/activity_name.h"
+#include "events/comments.h"
+#include "events/event_stage.h"
+#include "ground/formats.h"
+#include "logging/order_occupied.h"
+#include "review/event_log_rows.h"
+#include "ground/text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kRetriesBeforeQuestion = 6;
+
+// The navigation and time questions; false when the operator declines.
+bool NavigationIsLive(App& app)
+{
+    const FrmActivity& w = app.frmActivity;
+    const double lat = NumericValue(w.Text1[3].text);
+    const double lon = NumericValue(w.Text1[4].text);
+    // -99 is the poll's mark of a position it does not have.
+    const bool noPosition = (lat == 0 && lon == 0) || lat == -99 || lon == -99;
+    Message question;
+    if (noPosition)
+        question = {"Navigation fields not updated!", "Navigation fields have not updated, record event anyways? Y/N",
+                    Buttons::YesNo, Icon::Exclamation};
+    else if (w.Text1[2].text == app.recording.LastEventTime)
+        question = {"Time hasn't updated!", "GPS Time hasn't changed since the last event, record anyways? Y/N",
+                    Buttons::YesNo, Icon::Exclamation};
+    else
+        return true;
+    return app.ports.dialogs.show(question) == Answer::Yes;
+}
+
+std::string GridComment(const App& app)
+{
+    const FrmActivity& w = app.frmActivity;
+    if (!Contains(w.txtComments.text, "Comments:"))
+        return "";
+    // One line, as the logs hold it.
+    return OneLine(Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) + ";" + w.Text1[6].text);
+}
+
+// The grid row the recording writes, and what it held before.
+struct GridRowBefore {
+    int row;
+    std::vector<std::string> cells;
+};
+
+GridRowBefore WriteGridRow(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    Review& review = app.review;
+    if (review.NextGridRow == 0)
+        review.NextGridRow = 1;
+    // The header row is never a target, whatever was selected.
+    const int row = review.EditingRow ? std::max(1, w.EventLog.rowSel()) : review.NextGridRow;
+    EnsureEventLogRow(app, row);
+    Grid& grid = w.EventLog;
+    GridRowBefore before{row, {}};
+    for (int col = 0; col < grid.cols(); ++col)
+        before.cells.push_back(grid.cell(row, col));
+    grid.setCell(row, 0, w.Text1[5].text);
+    grid.setCell(row, 1, w.Combo3.text);
+    grid.setCell(row, 2, w.Combo4.text);
+    grid.setCell(row, 3, w.Text1[1].text);
+    grid.setCell(row, 4, w.Text1[2].text);
+    grid.setCell(row, 5, w.Combo1.text);
+    app.recording.LastEventTime = grid.cell(row, 4);
+    if (!review.EditingRow) {
+        if (!Contains(review.LastEventLine, "ARRIVAL") && Contains(ToUpper(grid.cell(row, 5)), "ARRIVAL"))
+            AdvanceOrderOccupied(app);
+        else
+            LoadOrderOccupied(app);
+        app.recording.PreviousEvent = Trim(w.Combo1.text);
+    }
+    grid.setCell(row, 6, w.Text1[3].text);
+    grid.setCell(row, 7, w.Text1[4].text);
+    grid.setCell(row, 8, w.Combo2.text);
+    grid.setCell(row, 9, GridComment(app));
+    return before;
+}
+
+// An abandoned recording that reached no log leaves the grid as it was:
+// the grid shows what the logs hold.
+void UndoGridRow(App& app, const GridRowBefore& before)
+{
+    const auto& done = app.recording.progress.stepsDone;
+    for (const char* log : {"local html log", "local event log", "local list log", "shared html log",
+                            "shared event log", "shared list log"})
+        if (done.count(log))
+            return;
+    Grid& grid = app.frmActivity.EventLog;
+    for (int col = 0; col < grid.cols(); ++col)
+        grid.setCell(before.row, col, before.cells[static_cast<std::size_t>(col)]);
+    if (!app.review.EditingRow)
+        --app.review.NextGridRow;
+}
+
+// The event number and the logs. A failure is retried after 2 seconds from
+// the step that failed; past six retries the operator decides.
+bool CommitAndWrite(App& app)
+{
+    int retries = 0;
+    for (;;) {
+        try {
+            // A correction keeps the number of the row being corrected.
+            if (!app.review.EditingRow) {
+                if (JulianScheme(app))
+                    OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
+                else
+                    CommitEventNumber(app);
+            }
+            WriteLocalLogs(app);
+            app.numbering.ClearingEvent = false;
+            WriteSharedLogs(app);
+            return true;
+        } catch (const FileError&) {
+            app.ports.waits.wait(std::chrono::seconds(2));
+            if (++retries <= kRetriesBeforeQuestion)
+                continue;
+            const Answer answer = app.ports.dialogs.show(
+                {"Unable to READ from the server!",
+                 "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
+                 Buttons::YesNo, Icon::Critical});
+            if (answer != Answer::Yes)
+                return false;
+            retries = 0;
+        }
+    }
+}
+
+} // namespace
+
+bool RecordEvent(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    w.Timer1.enabled = true;
+    w.Timer1.interval = static_cast<int>(app.config.SamplingInterval);
+    w.Command1[0].text = "Saving Event";
+    w.Command1[0].enabled = false;
+    app.recording.progress = {};
+
+    if (!NavigationIsLive(app)) {
+        w.Command1[0].text = "RECORD EVENT";
+        w.Command1[0].enabled = true;
+        EndManualEventNumber(app);
+        return false;
+    }
+    // A correction keeps the number of the row being corrected.
+    if (!app.review.EditingRow) {
+        if (JulianScheme(app))
+            w.Text1[5].text = JulianEventNumber(app);
+        else
+            RefreshEventNumber(app);
+    }
+
+    const GridRowBefore before = WriteGridRow(app);
+    ActivityFromEvent(app);
+    if (!app.review.EditingRow)
+        ++app.review.NextGridRow;
+
+    if (!CommitAndWrite(app)) {
+        UndoGridRow(app, before);
+        return false;
+    }
+
+    if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
+        ++app.numbering.NextEventNumber;
+    w.Text1[5].text = std::to_string(app.numbering.NextEventNumber);
+    ClearCommentOptions(app);
+    // The recorded text is still in the Event box: the next stage follows from it.
+    if (!app.review.EditingRow)
+        AdvanceEventStage(app);
+    app.review.EditingRow = false;
+    return true;
+}
+
+void ClearCommentOptions(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    for (Control& option : w.Option5)
+        option.value = false;
+    for (Control& option : w.Option3)
+        option.value = false;
+    for (Control& option : w.Option4)
+        option.value = false;
+    SetCommentsText(app, "Comments: ");
+}
+
+} // namespace morvane

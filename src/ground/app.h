@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ground/events_state.h"
+#include "ground/frm_what_act.h"
+#include "ground/frm_activity.h"
+#include "ground/frm_event_edit.h"
+#include "ground/frm_sta_list.h"
+#include "ground/survey_state.h"
+#include "ground/frm_comm_check.h"
+#include "ground/nav_state.h"
+#include "ground/logging_state.h"
+#include "ground/platform/ports.h"
+#include "ground/review_state.h"
+#include "ground/frm_edit_cfg.h"
+
+#include <array>
+#include <string>
+
+namespace morvane {
+
+// The configuration lines and the values derived from them at start-up.
+struct Config {
+    static constexpr int kSlots = 23; // slot n holds line n; 0 unused, 22 read only
+
+    std::array<std::string, kSlots> Settings;
+
+    std::string ProgramFolder = "C:\\Morvane\\";
+    std::string DataDirectory;
+    std::string NavDirectory;
+    std::string EventListPath;
+    std::string EventListName;
+    std::string InitialsPath;
+    std::string EventNumberPath;
+    std::string LocalEventNumberPath;
+    std::string PositionFilePath;
+    std::string CommentOptionsPath;
+    std::string NumberScheme;
+    std::string CruisePrefix;
+    long SamplingInterval = 0;
+    bool NetworkMode = true;
+
+    std::string ConfigurationPath() const { return ProgramFolder + "Morvane.cfg"; }
+};
+
+// The whole run-time state of the logger, owned by the main window.
+struct App {
+    explicit App(Ports p) : ports(p) {}
+
+    Ports ports;
+    FrmActivity frmActivity;
+    FrmEventEdit frmEventEdit;
+    FrmWhatAct frmWhatAct;
+    FrmStaList frmStaList;
+    FrmCommCheck frmCommCheck;
+    FrmEditCFG frmEditCFG;
+    Config config;
+    Numbering numbering;
+    Recording recording;
+    Nav nav;
+    Survey survey;
+    Events events;
+    Review review;
+
+    // Set when a handler ends the program.
+    bool ending = false;
+    // Set when a handler asks for the main window to be loaded anew, with
+    // every other window and the whole run-time state, as at a fresh start.
+    bool restartRequested = false;
+};
+
+} // namespace morvane

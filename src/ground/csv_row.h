@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+// The seventeen fields of one logged event, Cruise to Ord_Occ.
+using EventRecord = std::array<std::string, 17>;
+
+// The fields joined by commas into one CSV row that stays one line with
+// exactly these fields, whatever was typed: each line break in a field
+// becomes a space, and a field holding a comma or a double quote is put in
+// double quotes with its own quotes doubled. Any other field is written as
+// it stands, so a row without commas or quotes is what the logger has
+// always written.
+std::string CsvRow(std::span<const std::string> fields);
+
+// Every field of one CSV row, the last one included. A field that starts
+// with a double quote is read up to its closing quote, a doubled quote
+// standing for one; an unclosed quote runs to the end of the row. Rows of
+// older loggers, which quoted nothing, read as they were written.
+std::vector<std::string> SplitCsvRow(std::string_view row);
+
+// The record of a row of the CSV logs (its CsvRow form). Fields the row
+// lacks are empty; fields past the seventeenth, which an older logger wrote
+// for a comma typed into a field, are dropped.
+EventRecord RecordOfRow(std::string_view row);
+
+} // namespace morvane

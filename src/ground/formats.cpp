@@ -1,0 +1,212 @@
+#include "ground/formats.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Adds one to a string of decimal digits.
+std::string Increment(std::string digits)
+{
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+std::string TwoDigits(int n)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+} // namespace
+
+double NumericValue(std::string_view text)
+{
+    std::string number;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && IsBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        number += text[i++];
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsBlank(c))
+            continue;
+        if (IsDigit(c)) {
+            number += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '-' || text[j] == '+'))
+            exponent += text[j++];
+        const std::size_t digitsStart = j;
+        while (j < text.size() && IsDigit(text[j]))
+            exponent += text[j++];
+        if (j > digitsStart)
+            number += exponent;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0.0;
+}
+
+long long RoundHalfEven(double value)
+{
+    // 2^63 is exact as a double; every double below it converts safely.
+    constexpr double top = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= top)
+        return std::numeric_limits<long long>::max();
+    if (value < -top)
+        return std::numeric_limits<long long>::min();
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(previous);
+    return static_cast<long long>(rounded);
+}
+
+std::optional<long long> WholeNumberIn(double value, long long low, long long high)
+{
+    if (std::isnan(value) || value < static_cast<double>(low) - 0.5 || value > static_cast<double>(high) + 0.5)
+        return std::nullopt;
+    const long long whole = RoundHalfEven(value);
+    if (whole < low || whole > high)
+        return std::nullopt;
+    return whole;
+}
+
+std::string FormatNumber(double value, std::string_view pattern)
+{
+    const auto pointAt = pattern.find('.');
+    const std::string_view whole = pattern.substr(0, pointAt);
+    const int intDigits = static_cast<int>(std::count(whole.begin(), whole.end(), '0'));
+    const int decimals = pointAt == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - pointAt - 1);
+    if (!std::isfinite(value))
+        value = 0.0;
+
+    // Fifteen significant digits, then decimal rounding of those digits, so
+    // that a value written 0.05 rounds as 0.05 and not as its binary neighbour.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    std::string mantissa;
+    for (const char* p = buffer; *p && *p != 'e'; ++p)
+        if (IsDigit(*p))
+            mantissa += *p;
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const int total = exponent + 1 + decimals; // digits of value * 10^decimals
+    std::string scaled;
+    if (value == 0.0 || total < 0) {
+        scaled = "0";
+    } else if (total == 0) {
+        scaled = mantissa[0] >= '5' ? "1" : "0";
+    } else if (total < static_cast<int>(mantissa.size())) {
+        scaled = mantissa.substr(0, static_cast<std::size_t>(total));
+        if (mantissa[static_cast<std::size_t>(total)] >= '5')
+            scaled = Increment(scaled);
+    } else {
+        scaled = mantissa + std::string(static_cast<std::size_t>(total) - mantissa.size(), '0');
+    }
+    if (static_cast<int>(scaled.size()) < decimals + intDigits)
+        scaled.insert(0, static_cast<std::size_t>(decimals + intDigits) - scaled.size(), '0');
+    std::string integer = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
+    while (static_cast<int>(integer.size()) > std::max(intDigits, 1) && integer[0] == '0')
+        integer.erase(0, 1);
+    if (integer.empty())
+        integer = "0";
+    std::string text = integer;
+    if (decimals > 0)
+        text += "." + scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+    const bool zero = scaled.find_first_not_of('0') == std::string::npos;
+    return value < 0 && !zero ? "-" + text : text;
+}
+
+CivilTime ToCivil(LocalTime time)
+{
+    using namespace std::chrono;
+    const auto day = floor<days>(time);
+    const year_month_day ymd{day};
+    const hh_mm_ss hms{time - day};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+}
+
+LocalTime FromCivil(const CivilTime& c)
+{
+    using namespace std::chrono;
+    const local_days day{year{c.year} / c.month / c.day};
+    return day + hours{c.hour} + minutes{c.minute} + seconds{c.second};
+}
+
+int DayOfYear(LocalTime time)
+{
+    using namespace std::chrono;
+    const auto day = floor<days>(time);
+    const year_month_day ymd{day};
+    return static_cast<int>((day - local_days{ymd.year() / January / 1}).count()) + 1;
+}
+
+std::string MonthAbbreviation(int month)
+{
+    static const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? names[month - 1] : "";
+}
+
+std::string FormatDate(LocalTime time)
+{
+    const CivilTime c = ToCivil(time);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d-%s-%04d", c.day, MonthAbbreviation(c.month).c_str(), c.year);
+    return buffer;
+}
+
+std::string FormatTime(LocalTime time)
+{
+    const CivilTime c = ToCivil(time);
+    return TwoDigits(c.hour) + ":" + TwoDigits(c.minute) + ":" + TwoDigits(c.second);
+}
+
+std::string FormatLongTime(LocalTime time) { return FormatTime(time); }
+
+std::string FormatShortTime(LocalTime time)
+{
+    const CivilTime c = ToCivil(time);
+    return TwoDigits(c.hour) + ":" + TwoDigits(c.minute);
+}
+
+} // namespace morvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ground/platform/clock.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// The value of the number a text starts with, as the logger reads numbers
+// out of its files and boxes: blanks are skipped, reading stops at the first
+// character that cannot continue the number, and a text that does not start
+// with a number is 0.
+double NumericValue(std::string_view text);
+
+// A whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Values
+// beyond the range of long long give its nearest end, NaN gives 0.
+long long RoundHalfEven(double value);
+
+// The rounded value when it lies within [low, high]; nothing for a value
+// out of range (a garbled file: "2E57", "1e300") or NaN.
+std::optional<long long> WholeNumberIn(double value, long long low, long long high);
+
+// Fixed-point text for patterns such as "00.00000", "#000.00000" or "##0.0":
+// at least as many integer digits as the pattern has zeros before the point
+// (leading zeros added), exactly as many decimals as it has after, halves
+// rounded away from zero, a minus sign in front of a negative value.
+std::string FormatNumber(double value, std::string_view pattern);
+
+struct CivilTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+CivilTime ToCivil(LocalTime time);
+LocalTime FromCivil(const CivilTime& civil);
+int DayOfYear(LocalTime time);
+
+// "Jan" ... "Dec"; empty outside 1 to 12.
+std::string MonthAbbreviation(int month);
+
+// "23-Dec-2026": the logger's date form ("dd-mmm-yyyy", "DD-MMM-YYYY").
+std::string FormatDate(LocalTime time);
+// "07:05:09", 24-hour ("HH:MM:SS").
+std::string FormatTime(LocalTime time);
+// The long time form of the logs and boxes: fixed 24-hour HH:MM:SS, so that
+// every logging computer writes the same text whatever its regional settings.
+std::string FormatLongTime(LocalTime time);
+// The short time form: 24-hour HH:MM.
+std::string FormatShortTime(LocalTime time);
+
+} // namespace morvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ground/platform/clock.h"
+
+#include <array>
+#include <string>
+
+namespace morvane {
+
+// Where the position comes from and what the last poll made of it.
+struct Nav {
+    std::string PositionSource;
+    std::array<std::string, 2> LastPosition; // latitude, longitude as "00.000000"
+    std::string LogDate;
+    std::string LogTime;
+    std::string UtcDate;
+    std::string UtcTime;
+    LocalTime UtcDateTime{};
+    std::array<std::string, 201> MetItems;
+    int MetLatIndex = 0;
+    int MetLonIndex = 0;
+};
+
+} // namespace morvane

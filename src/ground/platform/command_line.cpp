@@ -1,0 +1,101 @@
+#include "ground/platform/command_line.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace morvane {
+
+namespace {
+
+// "X=VALUE" split at its first "=".
+bool SplitAssignment(const std::string& text, std::string& key, std::string& value)
+{
+    const auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == text.size())
+        return false;
+    key = text.substr(0, eq);
+    value = text.substr(eq + 1);
+    return true;
+}
+
+} // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDriveC)
+{
+    CommandLineResult result;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    bool driveC = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            result.options.help = true;
+            continue;
+        }
+        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--editor" && arg != "--screenshot")
+            return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
+        if (i + 1 >= args.size())
+            return fail("morvane: " + arg + " needs a value (see morvane --help)");
+        const std::string& value = args[++i];
+        std::string key, target;
+        if (arg == "--editor") {
+            result.options.editor = value;
+        } else if (arg == "--screenshot") {
+            result.options.screenshot = value;
+        } else if (arg == "--udp-port") {
+            int port = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
+                return fail("morvane: --udp-port needs a port number from 1 to 65535, not '" + value + "'");
+            result.options.udpPort = port;
+        } else if (arg == "--drive") {
+            if (!SplitAssignment(value, key, target))
+                return fail("morvane: --drive needs LETTER=FOLDER, for example --drive Q=/mnt/ship, not '" + value + "'");
+            if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])))
+                return fail("morvane: --drive needs a single drive letter before '=', not '" + key + "'");
+            std::error_code ec;
+            if (!std::filesystem::is_directory(target, ec))
+                return fail("morvane: the folder for drive " + key + ": does not exist: " + target);
+            result.options.drives.map(key[0], std::filesystem::absolute(target));
+            driveC = driveC || std::toupper(static_cast<unsigned char>(key[0])) == 'C';
+        } else {
+            int number = 0;
+            const bool split = SplitAssignment(value, key, target);
+            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+            if (!split || ec != std::errc() || end != key.data() + key.size() || number < 1)
+                return fail("morvane: --com needs NUMBER=DEVICE, for example --com 3=/dev/ttyUSB0, not '" + value + "'");
+            result.options.comPorts[number] = target;
+        }
+    }
+    if (!driveC)
+        result.options.drives.map('C', defaultDriveC);
+    return result;
+}
+
+std::string UsageText(const std::filesystem::path& defaultDriveC)
+{
+    return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
+           "               [--editor PROGRAM] [--screenshot FILE] [--help]\n"
+           "\n"
+           "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
+           "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
+           "machine each drive letter is a folder:\n"
+           "\n"
+           "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=/mnt/ship\n"
+           "                         (repeatable). Without --drive C=..., drive C is\n"
+           "                         " + defaultDriveC.string() + "\n"
+           "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
+           "                         unmapped, COM<N> is /dev/ttyS<N-1>\n"
+           "  --udp-port PORT        the UDP port on which the GPS window's \"UDP\" input takes\n"
+           "                         NMEA sentences, broadcast or sent to this computer\n"
+           "                         (default " + std::to_string(kDefaultUdpPort) + ")\n"
+           "  --editor PROGRAM       the text editor for the list and comment files\n"
+           "                         (default: the desktop's editor for text files)\n"
+           "  --screenshot FILE      save a picture of the main window to FILE once it is\n"
+           "                         shown, then end\n"
+           "  --help                 show this text\n";
+}
+
+} // namespace morvane

@@ -1,0 +1,32 @@
+#include "ground/platform/computer_name.h"
+
+#include <cctype>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace morvane {
+
+std::string ComputerName()
+{
+    char name[256] = {};
+#ifdef _WIN32
+    DWORD size = sizeof name;
+    if (!GetComputerNameA(name, &size))
+        name[0] = '\0';
+#else
+    if (::gethostname(name, sizeof name - 1) != 0)
+        name[0] = '\0';
+#endif
+    std::string safe;
+    for (const char* c = name; *c; ++c) {
+        const auto u = static_cast<unsigned char>(*c);
+        safe += std::isalnum(u) || u == '-' || u == '_' ? *c : '_';
+    }
+    return safe.empty() ? "PC" : safe;
+}
+
+} // namespace morvane

@@ -1,0 +1,302 @@
+#include "ground/platform/disk_files.h"
+
+#include "ground/platform/computer_name.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace morvane {
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of the folder that matches the name in any letter case.
+std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (SameIgnoringCase(it->path().filename().string(), name))
+            return it->path();
+    }
+    return std::nullopt;
+}
+
+#ifdef _WIN32
+using Handle = int;
+Handle OpenForAppend(const fs::path& native)
+{
+    return ::_wopen(native.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+Handle OpenNew(const fs::path& native)
+{
+    return ::_wopen(native.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+long long SizeOf(Handle h) { return ::_lseeki64(h, 0, SEEK_END); }
+bool ReadByteAt(Handle h, long long at, char& c) { return ::_lseeki64(h, at, SEEK_SET) == at && ::_read(h, &c, 1) == 1; }
+long long WriteOnce(Handle h, const std::string& bytes)
+{
+    return ::_write(h, bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+bool Flush(Handle h) { return ::_commit(h) == 0; }
+bool Close(Handle h) { return ::_close(h) == 0; }
+#else
+using Handle = int;
+Handle OpenForAppend(const fs::path& native)
+{
+    return ::open(native.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+Handle OpenNew(const fs::path& native) { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }
+long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
+bool ReadByteAt(Handle h, long long at, char& c) { return ::pread(h, &c, 1, at) == 1; }
+long long WriteOnce(Handle h, const std::string& bytes) { return ::write(h, bytes.data(), bytes.size()); }
+bool Flush(Handle h) { return ::fsync(h) == 0; }
+bool Close(Handle h) { return ::close(h) == 0; }
+#endif
+
+// One write of the whole content, so that no other computer's row can come
+// between two pieces of it, then the flush to the disk.
+bool WriteAndFlush(Handle h, const std::string& bytes)
+{
+    const bool written = WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
+    return written && Flush(h);
+}
+
+// Writes a file of this writer's own, durably.
+void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path)
+{
+    const Handle h = OpenNew(native);
+    if (h < 0)
+        throw FileError(path, "Cannot open for writing");
+    const bool written = WriteAndFlush(h, content);
+    const bool closed = Close(h);
+    if (!written || !closed) {
+        std::error_code ec;
+        fs::remove(native, ec);
+        throw FileError(path, "Cannot write");
+    }
+}
+
+// A temporary name in the file's folder that no other writer uses: this
+// computer, this process and a count of its own.
+fs::path TemporaryBeside(const fs::path& native)
+{
+    static std::atomic<unsigned> counter{0};
+#ifdef _WIN32
+    const long pid = ::_getpid();
+#else
+    const long pid = static_cast<long>(::getpid());
+#endif
+    fs::path temporary = native;
+    temporary += "." + ComputerName() + "." + std::to_string(pid) + "." + std::to_string(++counter) + ".tmp";
+    return temporary;
+}
+
+// Gives the finished temporary file the name, unless a file has it already.
+bool LinkNew(const fs::path& temporary, const fs::path& native)
+{
+#ifdef _WIN32
+    if (::MoveFileExW(temporary.c_str(), native.c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw std::system_error(static_cast<int>(error), std::system_category());
+#else
+    if (::link(temporary.c_str(), native.c_str()) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    throw std::system_error(errno, std::generic_category());
+#endif
+}
+
+// Whether a part of a path is there; throws when the drive cannot tell.
+bool Present(const fs::path& native, const std::string& path)
+{
+    std::error_code ec;
+    const auto status = fs::status(native, ec);
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    if (ec)
+        throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")");
+    return true;
+}
+
+} // namespace
+
+std::optional<fs::path> DiskFiles::resolve(const std::string& path) const
+{
+    auto native = drives_.toNative(path);
+    if (!native)
+        return std::nullopt;
+    fs::path result = native->root_path();
+    for (const auto& part : native->relative_path()) {
+        if (part.empty())
+            continue;
+        fs::path exact = result / part;
+        if (Present(exact, path)) {
+            result = exact;
+            continue;
+        }
+        if (auto other = FindIgnoringCase(result.empty() ? fs::path(".") : result, part.string()))
+            result = result / other->filename();
+        else
+            result = exact;
+    }
+    return result;
+}
+
+fs::path DiskFiles::resolveOrThrow(const std::string& path) const
+{
+    auto native = resolve(path);
+    if (!native)
+        throw FileError(path, "No folder is mapped to this drive");
+    return *native;
+}
+
+bool DiskFiles::exists(const std::string& path)
+{
+    auto native = resolve(path);
+    return native && Present(*native, path);
+}
+
+std::string DiskFiles::readAll(const std::string& path)
+{
+    const auto native = resolveOrThrow(path);
+    std::error_code ec;
+    if (fs::is_directory(native, ec))
+        throw FileError(path, "Is a folder, not a file");
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
+        throw FileError(path, "Cannot open for reading");
+    // Block by block: a file another program is writing may grow meanwhile,
+    // and a big one must not cost a character at a time.
+    std::string content;
+    in.seekg(0, std::ios::end);
+    if (const auto size = in.tellg(); size > 0)
+        content.reserve(static_cast<std::size_t>(size));
+    in.seekg(0, std::ios::beg);
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        content.append(block, static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        throw FileError(path, "Cannot read");
+    return content;
+}
+
+std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
+{
+    const auto native = resolveOrThrow(path);
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
+        throw FileError(path, "Cannot open for reading");
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const std::size_t from = size > bytes ? size - bytes : 0;
+    in.seekg(static_cast<std::streamoff>(from), std::ios::beg);
+    std::string tail(size - from, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (in.bad())
+        throw FileError(path, "Cannot read");
+    tail.resize(static_cast<std::size_t>(in.gcount()));
+    return tail;
+}
+
+void DiskFiles::replace(const std::string& path, const std::string& content)
+{
+    const auto native = resolveOrThrow(path);
+    const fs::path temporary = TemporaryBeside(native);
+    WriteNewFile(temporary, content, path);
+    std::error_code ec;
+    fs::rename(temporary, native, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        throw FileError(path, "Cannot replace");
+    }
+}
+
+void DiskFiles::append(const std::string& path, const std::string& content)
+{
+    const fs::path native = resolveOrThrow(path);
+    const Handle h = OpenForAppend(native);
+    if (h < 0)
+        throw FileError(path, "Cannot open for writing");
+    // A line left unfinished by a failed write stays as it is (it may be
+    // followed by other computers' rows); the content starts a line of its own.
+    const long long size = SizeOf(h);
+    char last = '\n';
+    bool ok = size >= 0 && (size == 0 || ReadByteAt(h, size - 1, last));
+    ok = ok && WriteAndFlush(h, last == '\n' ? content : "\r\n" + content);
+    const bool closed = Close(h);
+    if (!ok || !closed)
+        throw FileError(path, "Cannot write");
+}
+
+bool DiskFiles::create(const std::string& path, const std::string& content)
+{
+    const auto native = resolveOrThrow(path);
+    const fs::path temporary = TemporaryBeside(native);
+    WriteNewFile(temporary, content, path);
+    bool created = false;
+    std::error_code ec;
+    try {
+        created = LinkNew(temporary, native);
+    } catch (const std::system_error&) {
+        fs::remove(temporary, ec);
+        throw FileError(path, "Cannot create");
+    }
+    fs::remove(temporary, ec);
+    return created;
+}
+
+void DiskFiles::remove(const std::string& path)
+{
+    const auto native = resolveOrThrow(path);
+    std::error_code ec;
+    fs::remove(native, ec);
+    if (ec)
+        throw FileError(path, "Cannot remove");
+}
+
+void DiskFiles::makeFolder(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directories(resolveOrThrow(path), ec);
+    if (ec)
+        throw FileError(path, "Cannot create the folder");
+}
+
+std::string DiskFiles::nativePath(const std::string& path)
+{
+    try {
+        auto native = resolve(path);
+        return native ? native->string() : path + " (no folder is mapped to this drive)";
+    } catch (const FileError&) {
+        return path;
+    }
+}
+
+} // namespace morvane

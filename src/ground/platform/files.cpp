@@ -1,0 +1,53 @@
+#include "ground/platform/files.h"
+
+namespace morvane {
+
+std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    bool pending = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            pending = false;
+        } else if (c == '\r' && (i + 1 < text.size() ? text[i + 1] == '\n' : false)) {
+            // the LF that follows ends the line
+        } else if (c == '\r' && loneCrEnds) {
+            lines.push_back(std::move(line));
+            line.clear();
+            pending = false;
+        } else {
+            line += c;
+            pending = true;
+        }
+    }
+    if (pending)
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+std::vector<std::string> ReadLines(Files& files, const std::string& path, bool loneCrEnds)
+{
+    return SplitLines(files.readAll(path), loneCrEnds);
+}
+
+std::string ReadFirstLine(Files& files, const std::string& path)
+{
+    const auto lines = ReadLines(files, path);
+    return lines.empty() ? "" : lines.front();
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace morvane

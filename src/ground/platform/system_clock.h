@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ground/platform/clock.h"
+
+namespace morvane {
+
+// The computer's own local date and time.
+class SystemClock : public Clock {
+public:
+    LocalTime now() override;
+};
+
+} // namespace morvane

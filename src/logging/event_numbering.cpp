@@ -1,0 +1,324 @@
+#include "logging/event_numbering.h"
+
+#include "logging/cruise_logs.h"
+#include "logging/event_record.h"
+#include "events/comments.h"
+#include "ground/formats.h"
+#include "ground/module1.h"
+#include "review/event_log_rows.h"
+#include "logging/shared_lock.h"
+#include "ground/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kPollFailuresBeforeQuestion = 6;
+
+// The largest event number: one more must still fit the count.
+constexpr long long kTopEventNumber = std::numeric_limits<std::int32_t>::max() - 1;
+
+// An event number read from a file or a log row. A garbled one ("2E57",
+// "-5") fails as an unreadable file does.
+std::int32_t EventNumberIn(const std::string& text, const std::string& path)
+{
+    const auto number = WholeNumberIn(NumericValue(text), 0, kTopEventNumber);
+    if (!number)
+        throw FileError(path, "Not an event number: " + text);
+    return static_cast<std::int32_t>(*number);
+}
+
+// The number in the first line of the file, or nothing when it is blank.
+std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
+{
+    const std::string line = ReadFirstLine(files, path);
+    if (Trim(line).empty())
+        return std::nullopt;
+    return EventNumberIn(line, path);
+}
+
+Control& Box(App& app) { return app.frmActivity.Text1[5]; }
+
+void ShowNextEventNumber(App& app) { Box(app).text = std::to_string(app.numbering.NextEventNumber); }
+
+void ShowReading(App& app)
+{
+    app.frmActivity.StatusBar1.setText(1, "Reading Event Number file... " + std::to_string(app.numbering.NextEventNumber));
+}
+
+// Reads the file and raises the box when another computer has recorded;
+// the file's number, if it holds one.
+std::optional<std::int32_t> ReadAndRaise(App& app)
+{
+    const auto number = FileNumber(app.ports.files, app.config.EventNumberPath);
+    if (number) {
+        app.numbering.NextEventNumber = *number + 1;
+        if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
+            ShowNextEventNumber(app);
+    }
+    return number;
+}
+
+// Puts another computer's last event into the next grid row.
+void AdoptLastEvent(App& app)
+{
+    const std::string path = app.config.DataDirectory + app.frmActivity.Text1[0].text + "LastEvent.csv";
+    if (!app.ports.files.exists(path))
+        return;
+    const std::string line = ReadFirstLine(app.ports.files, path);
+    if (line == app.review.LastEventLine)
+        return;
+    app.review.LastEventLine = line;
+    const EventRecord fields = RecordOfRow(line);
+    // Row 0 is the header: an empty grid starts at row 1, as the recorder does.
+    int& row = app.review.NextGridRow;
+    if (row == 0)
+        row = 1;
+    EnsureEventLogRow(app, row);
+    static const int fromField[] = {1, 2, 3, 13, 14, 11, 8, 9, 12, 15};
+    for (int col = 0; col < 10; ++col)
+        app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
+    ++row;
+    app.numbering.NextEventNumber = EventNumberIn(fields[1], path) + 1;
+}
+
+void ShowRetry(App& app)
+{
+    app.frmActivity.StatusBar1.setText(
+        1, "Unable to find Event Number file...Retry " + std::to_string(app.numbering.EventNumberFailures) + ".");
+}
+
+bool NotErased(App& app, const std::string& why)
+{
+    app.ports.dialogs.show({"Last event not erased", why, Buttons::Ok, Icon::Exclamation});
+    return false;
+}
+
+// Cancel at Start: the event number and the data path move to the program folder.
+void FallBackToLocalFiles(App& app)
+{
+    Config& c = app.config;
+    Files& files = app.ports.files;
+    c.EventNumberPath = c.ProgramFolder + c.Settings[7];
+    c.DataDirectory = c.ProgramFolder + c.CruisePrefix + "\\";
+    // The logs can only land in the local data folder if it exists.
+    try {
+        files.makeFolder(c.DataDirectory);
+    } catch (const FileError&) {
+    }
+    // A local file left by an earlier fall-back holds this computer's numbers: keep it.
+    {
+        try {
+            files.create(c.EventNumberPath, " " + std::to_string(app.numbering.NextEventNumber + 1) + "\r\n");
+        } catch (const FileError&) {
+            app.ports.dialogs.show({"Unable to write the event number",
+                                    "Unable to write " + c.EventNumberPath + "; the event numbers start again at " +
+                                        std::to_string(app.numbering.NextEventNumber) + ".",
+                                    Buttons::Ok, Icon::Exclamation});
+        }
+    }
+    app.ports.dialogs.show(Notice("Set the data path locally, to " + c.DataDirectory));
+    c.PositionFilePath = c.DataDirectory + c.Settings[8];
+    c.NavDirectory = c.DataDirectory;
+    app.frmActivity.mnuEventNumFile.caption = c.EventNumberPath;
+    app.frmActivity.mnuCurrPos.caption = c.PositionFilePath;
+    try {
+        if (const auto number = FileNumber(files, c.EventNumberPath))
+            app.numbering.NextEventNumber = *number + 1;
+    } catch (const FileError&) {
+    }
+    ShowNextEventNumber(app);
+}
+
+} // namespace
+
+bool JulianScheme(const App& app) { return app.config.NumberScheme == "JULIAN"; }
+
+std::string JulianEventNumber(App& app)
+{
+    const JulianParts parts = MakeJulianParts(app.ports.clock.now(), ToUpper(app.config.Settings[20]) == "LONG");
+    app.numbering.JulianDate = parts.date;
+    app.numbering.JulianDay = parts.day;
+    return parts.day + "." + parts.time;
+}
+
+bool TakeEventNumberAtStart(App& app)
+{
+    if (JulianScheme(app)) {
+        Box(app).text = JulianEventNumber(app);
+        return true;
+    }
+    for (;;) {
+        const std::string& path = app.config.EventNumberPath;
+        try {
+            if (app.ports.files.exists(path)) {
+                if (const auto number = FileNumber(app.ports.files, path)) {
+                    app.numbering.NextEventNumber = *number + 1;
+                    ShowNextEventNumber(app);
+                }
+                return true;
+            }
+        } catch (const FileError&) {
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
+            return false;
+        }
+        const Answer answer = app.ports.dialogs.show(
+            {"Unable to find Eventnumber.txt!",
+             "Unable to find " + path + "! 'Retry' tries to read from Q; 'Cancel' creates a local version)",
+             Buttons::RetryCancel, Icon::None});
+        if (answer == Answer::Retry)
+            continue;
+        FallBackToLocalFiles(app);
+        return true;
+    }
+}
+
+bool PollEventNumber(App& app)
+{
+    if (JulianScheme(app)) {
+        Box(app).text = JulianEventNumber(app);
+        return true;
+    }
+    Numbering& n = app.numbering;
+    for (;;) {
+        try {
+            if (!app.ports.files.exists(app.config.EventNumberPath)) {
+                ShowRetry(app);
+                return true;
+            }
+            if (const auto number = FileNumber(app.ports.files, app.config.EventNumberPath)) {
+                n.NextEventNumber = *number + 1;
+                // The box changes only once the other computer's event is in the
+                // grid, so that a failed read of it is tried again.
+                if (!n.ClearingEvent && !n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber) {
+                    AdoptLastEvent(app);
+                    ShowNextEventNumber(app);
+                }
+            }
+            ShowReading(app);
+            return true;
+        } catch (const FileError&) {
+            app.ports.waits.wait(std::chrono::seconds(1));
+            ++n.EventNumberFailures;
+            if (n.EventNumberFailures <= kPollFailuresBeforeQuestion) {
+                ShowRetry(app);
+                continue;
+            }
+            const Answer answer = app.ports.dialogs.show(
+                {"Can't Find the Event Number file, Quit?",
+                 "Unable to find Event Number file...Quit the program?\r  [Yes] to quit or [No] for manual entry",
+                 Buttons::YesNo, Icon::Exclamation});
+            if (answer == Answer::Yes)
+                return false;
+            ReleaseEventNumberBox(app);
+            n.EventNumberFailures = 0;
+            return true;
+        }
+    }
+}
+
+void RefreshEventNumber(App& app)
+{
+    try {
+        ReadAndRaise(app);
+    } catch (const FileError&) {
+    }
+}
+
+void CommitEventNumber(App& app)
+{
+    Config& c = app.config;
+    std::string written;
+    OnceStep(app, "event number file", [&] {
+        WithSharedLock(app, c.EventNumberPath, [&] {
+            const auto last = ReadAndRaise(app);
+            ShowReading(app);
+            const double own = NumericValue(Box(app).text);
+            // A number typed below the file's numbers its own event only:
+            // the file never goes back, and the next number follows it.
+            if (last && own <= *last) {
+                written = std::to_string(*last);
+                app.numbering.NextEventNumber = *last;
+                return;
+            }
+            app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
+            written = Box(app).text;
+            app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
+        });
+    });
+    if (c.EventNumberPath != c.LocalEventNumberPath)
+        OnceStep(app, "local event number copy", [&] {
+            app.ports.files.replace(c.LocalEventNumberPath,
+                                    (written.empty() ? Box(app).text : written) + "\r\n");
+        });
+}
+
+bool RollBackEventNumber(App& app)
+{
+    // The Julian numbers need no file, and one less than a Julian number is
+    // no event's number.
+    if (JulianScheme(app)) {
+        app.numbering.ClearingEvent = true;
+        Box(app).text = JulianEventNumber(app);
+        return true;
+    }
+    const double shown = NumericValue(Box(app).text);
+    const auto erased = WholeNumberIn(shown - 1, 1, kTopEventNumber);
+    if (!erased)
+        return NotErased(app, "The event number is not known yet (the box shows " + Box(app).text +
+                                  "), so no event was erased. Press Clear Last again once the event number shows.");
+    const std::int32_t previous = static_cast<std::int32_t>(*erased - 1);
+    std::optional<std::int32_t> later;
+    try {
+        WithSharedLock(app, app.config.EventNumberPath, [&] {
+            const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+            // Another computer's later events keep their numbers.
+            if (last && *last > *erased) {
+                later = last;
+                return;
+            }
+            app.ports.files.replace(app.config.EventNumberPath, std::to_string(previous) + "\r\n");
+        });
+    } catch (const FileError&) {
+        return NotErased(app, "Unable to write " + app.config.EventNumberPath +
+                                  ". The last event was not erased and the event number is unchanged; check the data "
+                                  "drive and press Clear Last again.");
+    }
+    if (later)
+        return NotErased(app, "Another logging computer has recorded event " + std::to_string(*later) +
+                                  " since, so event " + std::to_string(*erased) +
+                                  " cannot give its number back. The last event was not erased.");
+    Box(app).text = std::to_string(previous);
+    app.numbering.NextEventNumber = *erased;
+    app.numbering.ClearingEvent = true;
+    ShowNextEventNumber(app);
+    SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");
+    return true;
+}
+
+void Text1_DblClick(App& app, int)
+{
+    const Answer answer = app.ports.dialogs.show(
+        {"Enter Event Number Manually Y/N?",
+         "This field is auto-incremented by the program! Manual entry override? Y/N?", Buttons::YesNo, Icon::Critical});
+    if (answer == Answer::Yes)
+        ReleaseEventNumberBox(app);
+}
+
+void ReleaseEventNumberBox(App& app)
+{
+    app.numbering.ManualEventNumber = true;
+    Box(app).locked = false;
+}
+
+void EndManualEventNumber(App& app)
+{
+    app.numbering.ManualEventNumber = false;
+    Box(app).locked = true;
+}
+
+} // namespace morvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ground/app.h"
+
+#include <string>
+
+namespace morvane {
+
+// The Julian event number of now: day of the year, ".", the clock time.
+std::string JulianEventNumber(App& app);
+bool JulianScheme(const App& app);
+
+// Start: the next number from the shared file, or the Julian number. Asks to
+// retry or fall back to local files when the file is missing. False when
+// the file is there but cannot be read (reported; Start goes no further).
+bool TakeEventNumberAtStart(App& app);
+
+// Every poll: follows the shared file and adopts another computer's last
+// event into the grid. Read failures are retried and, past six, the
+// operator chooses between quitting and typing the numbers: false when he
+// chose to quit, which the caller carries out.
+[[nodiscard]] bool PollEventNumber(App& app);
+
+// Before the grid row: brings the box up to the shared file, without
+// writing. A failure leaves the box as it is; the commit reads again.
+void RefreshEventNumber(App& app);
+
+// Recording: re-reads the file, raises the box if another computer has
+// recorded, and writes the number used to the file and its local copy.
+// Throws FileError for the recorder's retry.
+void CommitEventNumber(App& app);
+
+// Clear Last: the file goes back to the event before the erased one. False
+// when the file cannot be written (reported; nothing is rolled back).
+bool RollBackEventNumber(App& app);
+
+// A double click on any box of Text1: the manual override question.
+void Text1_DblClick(App& app, int index);
+
+// The operator takes over the event number box, or gives it back.
+void ReleaseEventNumberBox(App& app);
+void EndManualEventNumber(App& app);
+
+} // namespace morvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ground/app.h"
+#include "ground/csv_row.h" // EventRecord, CsvRow: the record as the CSV logs carry it
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+enum class PositionForm {
+    LastPosition, // the poll's six-decimal position
+    BoxTexts,     // the Lat and Lon boxes as they stand
+};
+enum class CommentForm { Local, Shared };
+
+// The header lines of new logs.
+extern const char* const kEventLogHeader; // "DateLoc,TimeLoc"
+extern const char* const kListLogHeader;  // "DatePST,TimePST"
+
+// The comment as the local or the shared logs carry it.
+std::string LogComment(const App& app, CommentForm form);
+
+// Assembles the record from the window and the module values at this moment.
+EventRecord AssembleRecord(const App& app, PositionForm position, const std::string& comment);
+
+// The 15-cell HTML table row (no calculated line and station), on one line.
+std::string HtmlRow(const EventRecord& record);
+
+} // namespace morvane

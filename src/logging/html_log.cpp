@@ -1,0 +1,68 @@
+#include "logging/html_log.h"
+
+#include "logging/cruise_logs.h"
+#include "logging/shared_lock.h"
+#include "ground/text.h"
+
+namespace morvane {
+
+namespace {
+
+// The table end of the logger's own files stands alone on its line; a row
+// that merely mentions it must not cut the log there.
+bool IsTableEnd(const std::string& line) { return ToUpper(Trim(line)).rfind("</TABLE", 0) == 0; }
+
+} // namespace
+
+std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::string>>& existing, const std::string& row,
+                                      const std::string& project, const std::string& cruise)
+{
+    std::vector<std::string> lines;
+    if (existing) {
+        for (const auto& line : *existing) {
+            if (IsTableEnd(line))
+                break;
+            if (!Trim(line).empty())
+                lines.push_back(line);
+        }
+    } else {
+        const std::string title = project + " " + cruise + " EVENT LOG";
+        lines = {"<HTML>",
+                 "<HEAD>",
+                 "<TITLE>" + title + "</TITLE>",
+                 "</HEAD>",
+                 "<BODY>",
+                 "<H2><CENTER>" + title + "</CENTER></H2>",
+                 "<TABLE BORDER=1 CELLSPACING=1>",
+                 "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude<TH>Activity"
+                 "<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ"};
+    }
+    lines.push_back(row);
+    lines.insert(lines.end(), {"</TABLE>", "</BODY>", "</HTML>"});
+    return lines;
+}
+
+void AppendHtmlRow(App& app, const std::string& path, const std::string& row)
+{
+    Files& files = app.ports.files;
+    const std::string& project = app.config.Settings[1];
+    const std::string& cruise = app.frmActivity.Text1[0].text;
+    if (!files.exists(path)) {
+        try {
+            if (files.create(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise))))
+                return;
+        } catch (const FileError&) {
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
+            return;
+        }
+        // Another computer has just created it: the row goes into that log.
+    }
+    // The log is read, extended and replaced whole: under its lock, so that
+    // a row another computer adds meanwhile is not lost.
+    WithSharedLock(app, path, [&] {
+        const auto existing = ReadLines(files, path);
+        files.replace(path, JoinCrLf(HtmlLogLines(existing, row, project, cruise)));
+    });
+}
+
+} // namespace morvane

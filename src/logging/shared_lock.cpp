@@ -1,0 +1,104 @@
+#include "logging/shared_lock.h"
+
+#include "ground/formats.h"
+#include "ground/platform/computer_name.h"
+#include "ground/text.h"
+
+#include <atomic>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace morvane {
+
+namespace {
+
+long ProcessId()
+{
+#ifdef _WIN32
+    return static_cast<long>(::_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
+}
+
+// Who holds the lock and since when, unique to this taking of it.
+std::string LockContent(App& app)
+{
+    static std::atomic<unsigned> taken{0};
+    const LocalTime now = app.ports.clock.now();
+    return ComputerName() + " process " + std::to_string(ProcessId()) + " since " + FormatDate(now) + " " +
+           FormatLongTime(now) + " #" + std::to_string(++taken) + "\r\n";
+}
+
+// The holder as it stands in the lock file; empty when it is gone or
+// cannot be read.
+std::string Holder(Files& files, const std::string& lock)
+{
+    try {
+        return files.readAll(lock);
+    } catch (const FileError&) {
+        return "";
+    }
+}
+
+void Acquire(App& app, const std::string& path, const std::string& lock, const std::string& mine)
+{
+    Files& files = app.ports.files;
+    std::string seen;
+    std::chrono::milliseconds waited{0};
+    std::chrono::milliseconds unchanged{0};
+    for (;;) {
+        if (files.create(lock, mine))
+            return;
+        const std::string holder = Holder(files, lock);
+        unchanged = holder == seen ? unchanged + kLockPoll : std::chrono::milliseconds{0};
+        seen = holder;
+        if (unchanged >= kLockLease) {
+            // Only the lock that was seen to stand still goes, never a fresh one.
+            if (Holder(files, lock) == seen)
+                files.remove(lock);
+            unchanged = std::chrono::milliseconds{0};
+            continue;
+        }
+        if (waited >= kLockWait) {
+            app.frmActivity.StatusBar1.setText(1, path + " is locked by " + Trim(ReplaceAll(holder, "\r\n", "")) +
+                                                      "; trying again.");
+            throw FileError(path, "Locked by another logger");
+        }
+        app.ports.waits.wait(kLockPoll);
+        waited += kLockPoll;
+    }
+}
+
+// Leaves a lock that another logger has taken over as it is.
+void Release(Files& files, const std::string& lock, const std::string& mine)
+{
+    try {
+        if (files.readAll(lock) == mine)
+            files.remove(lock);
+    } catch (const FileError&) {
+        // A lock left behind is taken over once its lease has run out.
+    }
+}
+
+} // namespace
+
+void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action)
+{
+    const std::string lock = path + ".lock";
+    const std::string mine = LockContent(app);
+    Acquire(app, path, lock, mine);
+    try {
+        action();
+    } catch (...) {
+        Release(app.ports.files, lock, mine);
+        throw;
+    }
+    Release(app.ports.files, lock, mine);
+}
+
+} // namespace morvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ground/app.h"
+
+#include <functional>
+#include <string>
+
+namespace morvane {
+
+// Runs the action while this logger holds the lock of a shared file: the
+// file `path` + ".lock" beside it, created only when no other logger's lock
+// is there. Every Morvane takes it around a read, change and write of the
+// event-number file, the order-occupied file and the HTML logs, so that two
+// computers never take the same number or lose each other's row.
+//
+// A lock that stays the same for kLockLease of waiting is taken to be left
+// by a logger that died while it held it, and is taken over. When the lock
+// cannot be had within kLockWait, status panel 1 says who holds it and a
+// FileError is thrown: the handler's retry tries again.
+void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action);
+
+inline constexpr std::chrono::milliseconds kLockLease{5000};
+inline constexpr std::chrono::milliseconds kLockWait{8000};
+inline constexpr std::chrono::milliseconds kLockPoll{50};
+
+} // namespace morvane

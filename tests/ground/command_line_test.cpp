@@ -1,0 +1,68 @@
+#include "ground/platform/command_line.h"
+#include "temp_drives.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+struct CommandLineTest : ::testing::Test {
+    testing::TempDrives folders;
+    const std::filesystem::path defaultC = "/home/operator/.local/share/morvane/C";
+    CommandLineResult parse(std::vector<std::string> args) { return ParseCommandLine(args, defaultC); }
+};
+
+TEST_F(CommandLineTest, MapsDrivesAndPorts)
+{
+    const auto result = parse({"--drive", "C=" + folders.c().string(), "--drive", "q=" + folders.q().string(), "--com",
+                               "3=/dev/ttyUSB0", "--editor", "mousepad"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.drives.folderOf('C'), folders.c());
+    EXPECT_EQ(result.options.drives.folderOf('Q'), folders.q());
+    EXPECT_EQ(result.options.comPorts.at(3), "/dev/ttyUSB0");
+    EXPECT_EQ(result.options.editor, "mousepad");
+    EXPECT_EQ(result.options.udpPort, 10110);
+    EXPECT_FALSE(result.options.help);
+    EXPECT_EQ(parse({"--udp-port", "2947"}).options.udpPort, 2947);
+    EXPECT_NE(UsageText(defaultC).find("--udp-port PORT"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
+{
+    const auto result = parse({"--drive", "Q=" + folders.q().string()});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.options.drives.folderOf('C'), defaultC);
+    EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_NE(UsageText(defaultC).find(defaultC.string()), std::string::npos);
+}
+
+TEST_F(CommandLineTest, BadInputGetsOneClearLine)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--colour"}, "unknown option '--colour'"},
+        {{"Q=/tmp"}, "unknown option 'Q=/tmp'"},
+        {{"--drive", "Q"}, "--drive needs LETTER=FOLDER"},
+        {{"--drive", "Q="}, "--drive needs LETTER=FOLDER"},
+        {{"--drive"}, "--drive needs a value"},
+        {{"--drive", "QQ=/tmp"}, "single drive letter"},
+        {{"--drive", "Q=/no/such/folder/anywhere"}, "does not exist: /no/such/folder/anywhere"},
+        {{"--com", "x=/dev/ttyS0"}, "--com needs NUMBER=DEVICE"},
+        {{"--com", "0=/dev/ttyS0"}, "--com needs NUMBER=DEVICE"},
+        {{"--editor"}, "--editor needs a value"},
+        {{"--udp-port"}, "--udp-port needs a value"},
+        {{"--udp-port", "0"}, "--udp-port needs a port number from 1 to 65535, not '0'"},
+        {{"--udp-port", "65536"}, "not '65536'"},
+        {{"--udp-port", "101x"}, "not '101x'"},
+    };
+    for (const auto& c : cases) {
+        const auto result = parse(c.args);
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    }
+}
+
+} // namespace
+} // namespace morvane

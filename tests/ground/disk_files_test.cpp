@@ -1,0 +1,219 @@
+#include "ground/platform/disk_files.h"
+#include "temp_drives.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+namespace morvane {
+namespace {
+
+using testing::TempDrives;
+
+struct DiskFilesTest : ::testing::Test {
+    TempDrives drives;
+    DiskFiles files{drives.map()};
+};
+
+TEST_F(DiskFilesTest, ReplaceWritesTheWholeContentAndLeavesNoTemporaryFile)
+{
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    files.replace("Q:\\Events\\EventNumber.txt", "58\r\n");
+    EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt"), "58\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drives.q() / "Events"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(DiskFilesTest, AppendCreatesTheFileAndAddsToIt)
+{
+    files.append("C:\\log.csv", "a\r\n");
+    files.append("C:\\log.csv", "b\r\n");
+    EXPECT_EQ(drives.read("C:\\log.csv"), "a\r\nb\r\n");
+}
+
+TEST_F(DiskFilesTest, FindsNamesWrittenInAnotherLetterCase)
+{
+    drives.write("C:\\Morvane\\BUTTONS.TXT", "CTD\r\n");
+    EXPECT_TRUE(files.exists("C:\\morvane\\Buttons.txt"));
+    EXPECT_EQ(files.readAll("C:\\MORVANE\\buttons.txt"), "CTD\r\n");
+    files.append("C:\\Morvane\\Buttons.txt", "BONGO\r\n");
+    EXPECT_EQ(drives.read("C:\\Morvane\\BUTTONS.TXT"), "CTD\r\nBONGO\r\n");
+}
+
+TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
+{
+    EXPECT_FALSE(files.exists("C:\\Morvane\\Morvane.cfg"));
+    EXPECT_FALSE(files.exists("Z:\\Morvane\\Morvane.cfg"));
+    EXPECT_THROW(files.readAll("C:\\Morvane\\Morvane.cfg"), FileError);
+    EXPECT_THROW(files.readAll("C:\\"), FileError);
+    EXPECT_THROW(files.append("Z:\\x.csv", "x"), FileError);
+    // The program never creates folders on its own: a write into a missing folder fails.
+    EXPECT_THROW(files.append("Q:\\NoSuchCruise\\Events.csv", "x"), FileError);
+    EXPECT_THROW(files.replace("Q:\\NoSuchCruise\\EventNumber.txt", "1"), FileError);
+    try {
+        files.readAll("Q:\\Events\\CurrPos.txt");
+        FAIL() << "a missing file was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), "Q:\\Events\\CurrPos.txt");
+    }
+}
+
+TEST_F(DiskFilesTest, MakeFolderCreatesTheParentsToo)
+{
+    files.makeFolder("C:\\Morvane\\help\\html\\");
+    EXPECT_TRUE(std::filesystem::is_directory(drives.c() / "Morvane" / "help" / "html"));
+}
+
+TEST(SplitLines, AcceptsTheLineEndsOfTheShipsFiles)
+{
+    const struct {
+        const char* text;
+        bool loneCr;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\r\n", false, {"a", "b"}},
+        {"a\nb", false, {"a", "b"}},
+        {"a\r\n\r\nb\r\n", false, {"a", "", "b"}},
+        {"\"$GPGGA,1\r\"\r\n\"\"\r\n", true, {"\"$GPGGA,1", "\"", "\"\""}},
+        {"a\rb\r", true, {"a", "b"}},
+        {"", false, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLines(c.text, c.loneCr), c.lines) << c.text;
+}
+
+TEST(JoinCrLf, EndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+} // namespace
+} // namespace morvane
+
+namespace morvane {
+namespace {
+
+#ifndef _WIN32
+// A disk that fills up in the middle of a row: writes past `bytes` fail.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    rlimit before{};
+};
+
+TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfItsOwn)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("Q:\\log.csv", "a\r\n");
+    {
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(files.append("Q:\\log.csv", "bbbbbbbb\r\n"), FileError);
+    }
+    // Meanwhile another computer appends its row after the torn piece.
+    DiskFiles other{drives.map()};
+    other.append("Q:\\log.csv", "c\r\n");
+    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
+}
+
+TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::filesystem::create_directories(drives.q() / "Events");
+    std::filesystem::create_symlink("loop", drives.q() / "Events" / "loop");
+    EXPECT_THROW(files.exists("Q:\\Events\\loop"), FileError);
+    EXPECT_THROW(files.exists("Q:\\Events\\loop\\Events.htm"), FileError);
+    EXPECT_FALSE(files.exists("Q:\\Events\\Events.htm"));
+    // A part of the path that is a file: nothing can be below it.
+    drives.write("Q:\\Events\\Events.csv", "x");
+    EXPECT_FALSE(files.exists("Q:\\Events\\Events.csv\\more"));
+}
+#endif
+
+TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::filesystem::create_directories(drives.q() / "Events");
+    EXPECT_TRUE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC1 10\r\n"));
+    EXPECT_FALSE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC2 20\r\n"));
+    EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt.lock"), "PC1 10\r\n");
+    files.remove("Q:\\Events\\EventNumber.txt.lock");
+    files.remove("Q:\\Events\\EventNumber.txt.lock");
+    EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
+    EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+}
+
+TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
+{
+    testing::TempDrives drives;
+    std::filesystem::create_directories(drives.q() / "Events");
+    drives.write("Q:\\Events\\EventNumber.txt", "00000\r\n");
+    std::atomic<int> failures{0};
+    std::atomic<bool> done{false};
+    auto writer = [&](char digit) {
+        DiskFiles files{drives.map()};
+        for (int i = 0; i < 300; ++i) {
+            try {
+                files.replace("Q:\\Events\\EventNumber.txt", std::string(5, digit) + "\r\n");
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::set<std::string> seen;
+    std::thread reader([&] {
+        DiskFiles files{drives.map()};
+        while (!done)
+            seen.insert(files.readAll("Q:\\Events\\EventNumber.txt"));
+    });
+    std::thread one(writer, '1');
+    std::thread two(writer, '2');
+    one.join();
+    two.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failures, 0);
+    for (const auto& content : seen)
+        EXPECT_TRUE(content == "00000\r\n" || content == "11111\r\n" || content == "22222\r\n") << content;
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drives.q() / "Events"))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("C:\\log.csv", "header\r\nrow\r\n");
+    EXPECT_EQ(files.readTail("C:\\log.csv", 5), "row\r\n");
+    EXPECT_EQ(files.readTail("C:\\log.csv", 500), "header\r\nrow\r\n");
+    EXPECT_THROW(files.readTail("C:\\none.csv", 5), FileError);
+}
+
+} // namespace
+} // namespace morvane

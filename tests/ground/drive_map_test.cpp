@@ -1,0 +1,52 @@
+#include "ground/platform/drive_map.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(DriveMap, MapsWindowsPathsOntoTheDriveFolders)
+{
+    DriveMap drives;
+    drives.map('C', "/data/c");
+    drives.map('q', "/mnt/ship");
+    const struct {
+        const char* path;
+        const char* native;
+    } cases[] = {
+        {"C:\\Morvane\\Buttons.txt", "/data/c/Morvane/Buttons.txt"},
+        {"c:\\Morvane\\", "/data/c/Morvane"},
+        {"Q:\\Pelorin\\2026\\2612\\Events\\EventNumber.txt", "/mnt/ship/Pelorin/2026/2612/Events/EventNumber.txt"},
+        {"Q:/Pelorin/Nav/CurrPos.txt", "/mnt/ship/Pelorin/Nav/CurrPos.txt"},
+        {"Q:\\Pelorin\\\\Events\\", "/mnt/ship/Pelorin/Events"},
+        {"/var/ship/Events/CurrPos.txt", "/var/ship/Events/CurrPos.txt"},
+    };
+    for (const auto& c : cases) {
+        const auto native = drives.toNative(c.path);
+        ASSERT_TRUE(native.has_value()) << c.path;
+        EXPECT_EQ(native->string(), c.native) << c.path;
+    }
+}
+
+#ifndef _WIN32
+TEST(DriveMap, AnUnmappedDriveHasNoNativePath)
+{
+    DriveMap drives;
+    drives.map('C', "/data/c");
+    EXPECT_FALSE(drives.toNative("Z:\\Events\\x.csv").has_value());
+}
+#endif
+
+TEST(DriveMap, GivesBackTheConfigurationFormOfANativePath)
+{
+    DriveMap drives;
+    drives.map('C', "/data/c");
+    drives.map('Q', "/mnt/ship");
+    EXPECT_EQ(drives.toConfigForm("/data/c/Morvane/LabEvents.txt"), "C:\\Morvane\\LabEvents.txt");
+    EXPECT_EQ(drives.toConfigForm("/mnt/ship/a/../Events/x.csv"), "Q:\\Events\\x.csv");
+    EXPECT_EQ(drives.toConfigForm("/elsewhere/x.txt"), "/elsewhere/x.txt");
+    EXPECT_EQ(drives.toConfigForm("/data/cc/x.txt"), "/data/cc/x.txt");
+}
+
+} // namespace
+} // namespace morvane

@@ -1,0 +1,73 @@
+#include "ground/grid_control.h"
+#include "ground/status_bar.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+TEST(Grid, TheCurrentCellIsAddressedByRowAndCol)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setRow(2);
+    g.setCol(1);
+    g.setText("93.3");
+    g.setCellFontBold(true);
+    EXPECT_EQ(g.cell(2, 1), "93.3");
+    EXPECT_TRUE(g.bold(2, 1));
+    EXPECT_FALSE(g.bold(2, 0));
+    g.setRow(0);
+    EXPECT_EQ(g.text(), "");
+    g.setRow(2);
+    EXPECT_EQ(g.text(), "93.3");
+}
+
+TEST(Grid, GrowingKeepsTheCellsAndShrinkingDropsTheRest)
+{
+    Grid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setCell(1, 1, "x");
+    g.setRows(5);
+    EXPECT_EQ(g.cell(1, 1), "x");
+    EXPECT_EQ(g.cell(4, 1), "");
+    g.setCols(1);
+    EXPECT_EQ(g.cols(), 1);
+    EXPECT_THROW(g.cell(1, 1), std::out_of_range);
+}
+
+TEST(Grid, CellsOutsideTheGridAreRefused)
+{
+    Grid g;
+    g.setRows(2);
+    g.setCols(10);
+    EXPECT_THROW(g.setCell(2, 0, "x"), std::out_of_range);
+    EXPECT_THROW(g.cell(-1, 0), std::out_of_range);
+    EXPECT_THROW(g.setColWidth(10, 100), std::out_of_range);
+}
+
+TEST(Grid, EveryWriteChangesTheRevision)
+{
+    Grid g;
+    g.setRows(2);
+    g.setCols(2);
+    const auto before = g.revision();
+    g.setCell(1, 0, "a");
+    EXPECT_GT(g.revision(), before);
+}
+
+TEST(StatusBar, PanelsAreNumberedFromOne)
+{
+    StatusBar bar;
+    bar.setText(1, "Current Status");
+    bar.setText(6, "OrderOcc: 4");
+    EXPECT_EQ(bar.text(1), "Current Status");
+    EXPECT_EQ(bar.text(6), "OrderOcc: 4");
+    EXPECT_THROW(bar.setText(0, "x"), std::out_of_range);
+    EXPECT_THROW(bar.setText(7, "x"), std::out_of_range);
+}
+
+} // namespace
+} // namespace morvane

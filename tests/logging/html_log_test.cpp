@@ -1,0 +1,80 @@
+#include "logging/event_record.h"
+#include "logging/html_log.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(HtmlLogLines, KeepsTheLogUpToItsTableEnd)
+{
+    const Lines closing = {"</TABLE>", "</BODY>", "</HTML>"};
+    const struct {
+        const char* name;
+        Lines existing;
+        Lines kept;
+    } cases[] = {
+        {"blank lines are dropped", {"<HTML>", "", "<TR>a", "   ", "<TR>b", "</TABLE>", "</BODY>"}, {"<HTML>", "<TR>a", "<TR>b"}},
+        {"text after the table end is dropped", {"<TR>a", "</table>", "<TR>lost", "</HTML>"}, {"<TR>a"}},
+        {"a log without a table end keeps every line", {"<TR>a", "<TR>b"}, {"<TR>a", "<TR>b"}},
+        {"a row that mentions the table end is kept",
+         {"<TR><TD>net &lt;/TABLE&gt;</TD></TR>", "<TR><TD></TABLE> typed</TD></TR>", "  </TABLE>", "x"},
+         {"<TR><TD>net &lt;/TABLE&gt;</TD></TR>", "<TR><TD></TABLE> typed</TD></TR>"}},
+    };
+    for (const auto& c : cases) {
+        Lines expected = c.kept;
+        expected.push_back("<TR>new");
+        expected.insert(expected.end(), closing.begin(), closing.end());
+        EXPECT_EQ(HtmlLogLines(c.existing, "<TR>new", "Pelorin", "2612SH"), expected) << c.name;
+    }
+}
+
+TEST(HtmlLogLines, NeverDropsRowsOfALongCruise)
+{
+    Lines existing;
+    for (int i = 0; i < 5000; ++i)
+        existing.push_back("<TR>" + std::to_string(i));
+    existing.push_back("</TABLE>");
+    const Lines lines = HtmlLogLines(existing, "<TR>new", "Pelorin", "2612SH");
+    ASSERT_EQ(lines.size(), 5004u);
+    EXPECT_EQ(lines[4999], "<TR>4999");
+    EXPECT_EQ(lines[5000], "<TR>new");
+}
+
+TEST(HtmlLogLines, ANewLogGetsTheTwelveLineSkeleton)
+{
+    const Lines lines = HtmlLogLines(std::nullopt, "<TR>row", "Pelorin", "2612SH");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[2], "<TITLE>Pelorin 2612SH EVENT LOG</TITLE>");
+    EXPECT_EQ(lines[5], "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>");
+    EXPECT_EQ(lines[8], "<TR>row");
+    EXPECT_EQ(lines[11], "</HTML>");
+}
+
+TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
+{
+    EventRecord record;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = "f" + std::to_string(i);
+    record[15] = "net </TABLE> & float";
+    EXPECT_EQ(HtmlRow(record), "<TR ALIGN=RIGHT><TD>f0</TD><TD>f1</TD><TD>f2</TD><TD>f3</TD><TD>f6</TD><TD>f7</TD><TD>f8"
+                               "</TD><TD>f9</TD><TD>f10</TD><TD>f11</TD><TD>f12</TD><TD>f13</TD><TD>f14</TD><TD>net "
+                               "&lt;/TABLE&gt; &amp; float</TD><TD>f16</TD></TR>");
+    EXPECT_EQ(CsvRow(record).substr(0, 9), "f0,f1,f2,");
+}
+
+TEST(HtmlRow, ALineBreakTypedIntoAFieldLeavesTheRowOneLine)
+{
+    EventRecord record;
+    record[11] = "NET\nDEPLOYED";
+    record[15] = "torn <net>\r\nrewound, \"twice\"\r";
+    const std::string row = HtmlRow(record);
+    EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
+    EXPECT_NE(row.find("<TD>NET DEPLOYED</TD>"), std::string::npos) << row;
+    EXPECT_NE(row.find("<TD>torn &lt;net&gt; rewound, \"twice\" </TD>"), std::string::npos) << row;
+}
+
+} // namespace
+} // namespace morvane
