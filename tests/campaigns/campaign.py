@@ -3,6 +3,7 @@ recorder driver processes and what they print, and the table of figures
 whose promised zeros decide the exit status."""
 
 import argparse
+import random
 import shutil
 import subprocess
 import tempfile
@@ -26,7 +27,10 @@ def arguments(description, full, short):
     parser.add_argument("--short", action="store_true", help="the short run of CI")
     parser.add_argument("--wait-scale", type=float, default=0.05, help="the logger's waits, shortened")
     parser.add_argument("--keep", action="store_true", help="keep the drives and print where they are")
+    parser.add_argument("--seed", type=int, help="the random moments of an earlier run, again")
     args = parser.parse_args()
+    if args.seed is None:
+        args.seed = random.randrange(1 << 30)
     args.size = short if args.short else full
     return args
 
@@ -35,11 +39,15 @@ class Drives:
     """A temporary folder with a drive C for each computer and one shared
     drive Q, both laid out from the demo folder."""
 
-    def __init__(self, keep, shared=None):
+    def __init__(self, keep):
         self.root = Path(tempfile.mkdtemp(prefix="morvane-campaign-"))
         self.keep = keep
-        self.q = Path(shared) if shared else self.root / "Q"
-        self.q.mkdir(exist_ok=True)
+        self.q = self.root / "Q"
+        self.q.mkdir()
+        self.lay_out_q()
+
+    def lay_out_q(self):
+        """The demo's shared drive, again after a file system was mounted on Q."""
         shutil.copytree(DEMO / "Q", self.q, dirs_exist_ok=True)
 
     def c(self, computer):
@@ -124,7 +132,9 @@ def recordings(lines):
     for line in lines:
         word, _, rest = line.partition(" ")
         parts = rest.split(" ")
-        if word in ("TRYING", "RECORDED", "ABANDONED"):
+        if word == "STARTED":
+            current = None
+        elif word in ("TRYING", "RECORDED", "ABANDONED"):
             current = result.setdefault(int(parts[1]), Recording())
             current.tried = True
             if word == "RECORDED":
