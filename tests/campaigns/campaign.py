@@ -4,6 +4,7 @@ whose promised zeros decide the exit status."""
 
 import argparse
 import random
+import re
 import shutil
 import subprocess
 import tempfile
@@ -271,9 +272,11 @@ def message_text(message):
 
 
 def print_messages(runs):
-    counts = Counter(shown_messages(runs))
+    """Each message the operators saw, its numbers left out so that one
+    message counts once however many events it named."""
+    counts = Counter(re.sub(r"[0-9]+", "#", m) for m in shown_messages(runs))
     if counts:
-        print("  messages the operators saw while recording:")
+        print("  messages the operators saw while recording (# stands for a number):")
         for message, count in counts.most_common():
             print(f"    {count:5d} x {message[:150]}")
 

@@ -88,7 +88,7 @@ def read_csv_log(path, name, header, tag_pattern):
         fields = next(csv.reader([line]), [])
         tag = tag_of(fields[COMMENT_FIELD], tag_pattern) if len(fields) == FIELDS else None
         if tag is None:
-            log.tear(f"line {number}", line)
+            log.tear(f"line {number}" + (" (a second header)" if line == header else ""), line)
         else:
             log.add(tag, fields[NUMBER_FIELD])
     return log
