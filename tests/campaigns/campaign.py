@@ -112,6 +112,15 @@ class Driver:
         self.reader.join()
         return code
 
+    def wait_done(self, events):
+        """Waits for the driver to end by itself; one that hangs is killed
+        and so counts as a driver that did not run to its end."""
+        try:
+            return self.wait(timeout=60 + 3 * events)
+        except subprocess.TimeoutExpired:
+            self.lines.append("HUNG: killed after waiting for it")
+            return self.kill()
+
     def kill(self):
         self.process.kill()
         return self.wait()

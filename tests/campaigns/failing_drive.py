@@ -142,10 +142,11 @@ def main():
         for driver in drivers:
             driver.wait_started()
         running = lambda: any(d.process.poll() is None for d in drivers)
-        while running():
+        deadline = time.monotonic() + 60 + 3 * args.size
+        while running() and time.monotonic() < deadline:
             faults.strike(chance, running)
         for driver in drivers:
-            driver.wait()
+            driver.wait_done(args.size)
         runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
         campaign.driver_figures(figures, drivers)
         campaign.all_logs_figures(figures, drives, COMPUTERS, runs, excused(runs))

@@ -44,7 +44,7 @@ def main():
                 in_flight.add(last)
             first = last + 1
     final = campaign.Driver(args.driver, drives, COMPUTER, events=3, first=first, wait_scale=args.wait_scale)
-    final.wait()
+    final.wait_done(3)
     lines += final.lines
     sampler.finish(figures)
 

@@ -15,7 +15,7 @@ def run(args, computers, events):
     sampler = campaign.NumberFileSampler(drives.events / "EventNumber.txt")
     drivers = [campaign.Driver(args.driver, drives, c, events, wait_scale=args.wait_scale) for c in computers]
     for driver in drivers:
-        driver.wait()
+        driver.wait_done(events)
     sampler.finish(figures)
     runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
     campaign.driver_figures(figures, drivers)
