@@ -170,15 +170,14 @@ class Figures:
     checks: list = field(default_factory=list)
     details: list = field(default_factory=list)
 
-    def log(self, rows, tried, recorded, excused=frozenset(), known=None):
+    def log(self, rows, tried, recorded, excused=frozenset()):
         """The figures of one log against the events tried and recorded for it;
         excused events may be missing (the operator was told they were saved
-        locally). Rows of events not in known are strangers: torn."""
-        known = tried if known is None else known
+        locally). Rows of events never tried for this log are torn."""
         present = set(rows.tags)
         lost = sorted(recorded - present - excused)
         duplicated = sorted(t for t, n in rows.tags.items() if n > 1)
-        strangers = sorted(present - known)
+        strangers = sorted(present - tried)
         torn = len(rows.torn) + len(strangers)
         if rows.missing_file and recorded - excused:
             torn += 1
