@@ -8,7 +8,7 @@
 #include "grid/standard_station.h"
 #include "grid/station_files.h"
 #include "nav/met_items.h"
-#include "ground/module1.h"
+#include "ground/text.h"
 #include "nav/pc_clock.h"
 #include "nav/position_file.h"
 #include "flows/quit.h"

@@ -1,6 +1,6 @@
 #include "grid/station_list.h"
 
-#include "ground/module1.h"
+#include "ground/text.h"
 #include "ground/text.h"
 
 #include <algorithm>

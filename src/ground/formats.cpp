@@ -1,5 +1,7 @@
 #include "ground/formats.h"
 
+#include "ground/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cfenv>
@@ -207,6 +209,29 @@ std::string FormatShortTime(LocalTime time)
 {
     const CivilTime c = ToCivil(time);
     return TwoDigits(c.hour) + ":" + TwoDigits(c.minute);
+}
+
+std::string FormatNmeaDate(std::string_view compact)
+{
+    const bool shortYear = compact.size() <= 6;
+    const std::string day = Left(compact, 2);
+    const std::string month = compact.size() > 2 ? Left(compact.substr(2), 2) : "";
+    static const char* numbers[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+    std::string name;
+    for (int m = 0; m < 12; ++m)
+        if (month == numbers[m])
+            name = MonthAbbreviation(m + 1);
+    return shortYear ? day + "-" + name + "-20" + Right(compact, 2) : day + "-" + name + "-" + Right(compact, 4);
+}
+
+JulianParts MakeJulianParts(LocalTime now, bool longForm)
+{
+    JulianParts parts;
+    parts.date = std::chrono::floor<std::chrono::days>(now);
+    parts.day = std::to_string(DayOfYear(now));
+    PadText(parts.day, 3, "L", "0");
+    parts.time = ReplaceAll(longForm ? FormatLongTime(now) : FormatShortTime(now), ":", "");
+    return parts;
 }
 
 } // namespace morvane

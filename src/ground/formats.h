@@ -54,4 +54,16 @@ std::string FormatLongTime(LocalTime time);
 // The short time form: 24-hour HH:MM.
 std::string FormatShortTime(LocalTime time);
 
+// "050407" or "05042007" -> "05-Apr-2007"; an unknown month gives no name.
+std::string FormatNmeaDate(std::string_view compact);
+
+// The two halves of a Julian event number, from the computer clock as it runs.
+struct JulianParts {
+    LocalTime date;
+    std::string day;  // day of the year, three digits: "032"
+    std::string time; // "0905", or "090512" with the long form
+};
+// longForm: configuration line 20 in upper case is "LONG".
+JulianParts MakeJulianParts(LocalTime now, bool longForm);
+
 } // namespace morvane

@@ -69,4 +69,41 @@ std::string Right(std::string_view text, std::size_t count)
     return std::string(count >= text.size() ? text : text.substr(text.size() - count));
 }
 
+void SplitCommaFields(std::string_view line, std::vector<std::string>& fields, int& count)
+{
+    std::string field;
+    int index = 0;
+    count = 0;
+    for (const char c : line) {
+        if (c != ',') {
+            field += c;
+            continue;
+        }
+        if (index >= static_cast<int>(fields.size()))
+            return;
+        fields[static_cast<std::size_t>(index)] = std::move(field);
+        field.clear();
+        count = ++index;
+    }
+}
+
+void PadText(std::string& text, int width, std::string_view side, std::string_view pad)
+{
+    const int n = width - static_cast<int>(text.size());
+    if (n <= 0)
+        return;
+    const std::string s = ToUpper(side);
+    char fill = 0;
+    if (pad == "0")
+        fill = '0';
+    else if (pad == "S" || (pad == " " && s == "R"))
+        fill = ' ';
+    if (fill == 0)
+        return;
+    if (s == "L")
+        text.insert(0, static_cast<std::size_t>(n), fill);
+    else if (s == "R")
+        text.append(static_cast<std::size_t>(n), fill);
+}
+
 } // namespace morvane

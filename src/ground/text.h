@@ -23,4 +23,19 @@ std::string Left(std::string_view text, std::size_t count);
 // The last count characters, or all of the text when it is shorter.
 std::string Right(std::string_view text, std::size_t count);
 
+
+
+// Cuts a line of a plain comma file such as the station list at its commas
+// (the cruise logs' rows, which may quote a field, are read with
+// SplitCsvRow): each text before a comma goes into the next element of
+// fields, the text after the last comma is dropped, nothing is unquoted or
+// trimmed. Elements after the last one stored keep what they held. Storing
+// stops when fields is full. count is set to the number of fields stored.
+void SplitCommaFields(std::string_view line, std::vector<std::string>& fields, int& count);
+
+// Pads text on side "L" or "R" (any case) to width with "0" or, for pad
+// "S" (and " " on the right), spaces. Never shortens; any other side or pad
+// leaves the text as it is.
+void PadText(std::string& text, int width, std::string_view side, std::string_view pad);
+
 } // namespace morvane

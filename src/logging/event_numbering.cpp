@@ -4,7 +4,7 @@
 #include "logging/event_record.h"
 #include "events/comments.h"
 #include "ground/formats.h"
-#include "ground/module1.h"
+#include "ground/text.h"
 #include "review/event_log_rows.h"
 #include "logging/shared_lock.h"
 #include "ground/text.h"

@@ -1,7 +1,7 @@
 #include "nav/nmea_sentence.h"
 
 #include "ground/formats.h"
-#include "ground/module1.h"
+#include "ground/text.h"
 #include "ground/text.h"
 
 namespace morvane {

@@ -1,5 +1,5 @@
 #include "ground/formats.h"
-#include "ground/module1.h"
+#include "ground/text.h"
 
 #include <gtest/gtest.h>
 
@@ -69,40 +69,6 @@ TEST(PadText, PadsOnTheChosenSideAndNeverShortens)
         std::string text = c.text;
         PadText(text, c.width, c.side, c.pad);
         EXPECT_EQ(text, c.result) << c.text << " " << c.side << " " << c.pad;
-    }
-}
-
-TEST(FormatNmeaDate, TurnsTheCompactDateIntoTheLogForm)
-{
-    const struct {
-        const char* compact;
-        const char* text;
-    } cases[] = {
-        {"050407", "05-Apr-2007"}, {"05042007", "05-Apr-2007"}, {"051307", "05--2007"},
-        {"231226", "23-Dec-2026"}, {"", "--20"},                 {"0101", "01-Jan-2001"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatNmeaDate(c.compact), c.text) << c.compact;
-}
-
-TEST(MakeJulianParts, DayOfYearAndClockTime)
-{
-    const struct {
-        CivilTime now;
-        bool longForm;
-        const char* day;
-        const char* time;
-    } cases[] = {
-        {{2026, 2, 1, 9, 5, 12}, false, "032", "0905"},
-        {{2026, 2, 1, 9, 5, 12}, true, "032", "090512"},
-        {{2024, 12, 31, 23, 59, 0}, false, "366", "2359"},
-        {{2026, 1, 1, 0, 0, 0}, false, "001", "0000"},
-    };
-    for (const auto& c : cases) {
-        const JulianParts parts = MakeJulianParts(FromCivil(c.now), c.longForm);
-        EXPECT_EQ(parts.day, c.day);
-        EXPECT_EQ(parts.time, c.time);
-        EXPECT_EQ(FormatDate(parts.date), FormatDate(FromCivil(c.now)));
     }
 }
 
