@@ -45,6 +45,8 @@ int main(int argc, char* argv[])
     ui::QtSerialPort serial(options.comPorts);
     ui::QtUdpReceiver udp(options.udpPort);
     ui::LoggerSession session(Ports{files, clock, dialogs, waits, launcher, serial, udp});
+    waits.setBeforeWait([&session] { session.hold(); });
+    dialogs.setBeforeShow([&session] { session.hold(); });
     if (!session.start())
         return 0;
 

@@ -36,8 +36,11 @@ public:
             // The release that ends a double click is no further click.
             widget_->setProperty(kAfterDoubleClick, true);
             notify_(ControlEvent::DblClick);
-        }
-        else if (watched == widget_ && event->type() == QEvent::FocusOut &&
+        } else if (watched == mouseTarget_ && event->type() == QEvent::MouseButtonPress) {
+            // A fresh click, also when the release that ended the double
+            // click before was dropped while its handler ran.
+            widget_->setProperty(kAfterDoubleClick, false);
+        } else if (watched == widget_ && event->type() == QEvent::FocusOut &&
             MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
             notify_(ControlEvent::LostFocus);
         return false;

@@ -7,6 +7,7 @@
 #include "ui/frm_sta_list.h"
 #include "ui/frm_what_act.h"
 #include "ui/grid_view.h"
+#include "ui/input_gate.h"
 #include "ui/menu_bar_view.h"
 #include "ui/qt_text.h"
 #include "ui/status_panels.h"
@@ -106,6 +107,8 @@ bool frmActivity::run(const std::function<void()>& handler)
     if (running_)
         return false;
     const QScopedValueRollback<bool> running(running_, true);
+    const QScopedValueRollback<bool> held(held_, false);
+    const InputGate gate;
     try {
         handler();
     } catch (const std::exception& error) {
@@ -114,12 +117,30 @@ bool frmActivity::run(const std::function<void()>& handler)
                                  Icon::Critical});
     }
     render();
+    if (held_)
+        dropQueuedInput();
     emit handled();
     if (app_.ending) {
         close();
         QCoreApplication::quit();
     }
     return true;
+}
+
+void frmActivity::hold()
+{
+    if (!running_)
+        return;
+    render();
+    dropQueuedInput();
+    held_ = true;
+}
+
+void frmActivity::dropQueuedInput()
+{
+    // The gate is up: the operator's input among the queued events goes,
+    // the rest (paints, GPS bytes, skipped ticks) is done.
+    QCoreApplication::processEvents();
 }
 
 void frmActivity::render()

@@ -25,7 +25,8 @@ class MenuBarView;
 class StatusPanels;
 
 // The main window, drawn from the core's state of it. Every operator action
-// and timer tick reaches the core through run(), one handler at a time.
+// and timer tick reaches the core through run(), one handler at a time; the
+// operator's input that comes while a handler runs is dropped.
 class frmActivity : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,11 +35,17 @@ public:
 
     // Runs one core handler, then shows its outcome, and closes the window
     // when the handler ended the program. While another handler runs,
-    // returns false without running it.
+    // returns false without running it. The operator's input to the windows
+    // is dropped until the handler ends.
     bool run(const std::function<void()>& handler);
 
     // Shows the core's state on every widget.
     void render();
+
+    // The running handler is about to hold the windows in a wait or a
+    // question: they show its state as it stands, and the operator's input
+    // queued so far is dropped, as is what queues up until the handler ends.
+    void hold();
 
     FrmEditCFGWindow& editCfgWindow() { return *editCfg_; }
     FrmEventEditWindow& eventEditWindow() { return *eventEdit_; }
@@ -60,6 +67,7 @@ private:
     // Runs the bound handler of the event, if the core has one.
     void notify(const std::string& name, int index, ControlEvent event);
     void renderWindow();
+    void dropQueuedInput();
 
     App& app_;
     Bindings bindings_;
@@ -75,6 +83,8 @@ private:
     std::unique_ptr<FrmEditCFGWindow> editCfg_;
     std::unique_ptr<FrmEventEditWindow> eventEdit_;
     bool running_ = false;
+    // The running handler has waited or asked.
+    bool held_ = false;
     Resize resize_;
     // The first show is the caller's; from then on the window follows the
     // core's visible flag.

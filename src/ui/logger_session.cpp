@@ -44,6 +44,12 @@ bool LoggerSession::load()
 FrmEditCFGWindow& LoggerSession::editCfgWindow() { return window_->editCfgWindow(); }
 FrmEventEditWindow& LoggerSession::eventEditWindow() { return window_->eventEditWindow(); }
 
+void LoggerSession::hold()
+{
+    if (window_)
+        window_->hold();
+}
+
 void LoggerSession::afterHandler()
 {
     if (app_->restartRequested && !restartScheduled_) {

@@ -33,6 +33,10 @@ public:
     FrmEditCFGWindow& editCfgWindow();
     FrmEventEditWindow& eventEditWindow();
 
+    // A handler is about to wait or ask: the windows show its state as it
+    // stands (none are up yet while the logger starts).
+    void hold();
+
 signals:
     // The main window was loaded anew; the earlier App and windows are gone.
     void restarted();

@@ -54,8 +54,15 @@ QMessageBox::Icon IconOf(Icon icon)
 
 } // namespace
 
+void QtDialogs::showWindows() const
+{
+    if (beforeShow_)
+        beforeShow_();
+}
+
 Answer QtDialogs::show(const Message& message)
 {
+    showWindows();
     const QString title = message.title.empty() ? QStringLiteral("Morvane") : ToQt(message.title);
     QMessageBox box(IconOf(message.icon), title, LinesToQt(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
@@ -87,12 +94,14 @@ std::optional<std::string> QtDialogs::configForm(const QString& chosen) const
 
 std::optional<std::string> QtDialogs::openFileName(const std::string& startFolder)
 {
+    showWindows();
     return configForm(QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"),
                                                    nativeFolder(startFolder)));
 }
 
 std::optional<std::string> QtDialogs::saveFileName(const std::string& startFolder)
 {
+    showWindows();
     return configForm(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
                                                    nativeFolder(startFolder)));
 }

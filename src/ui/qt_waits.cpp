@@ -7,9 +7,11 @@ namespace morvane::ui {
 
 void QtWaits::wait(std::chrono::milliseconds duration)
 {
+    if (beforeWait_)
+        beforeWait_();
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
 }
 
 } // namespace morvane::ui

@@ -20,6 +20,8 @@ struct TestApp {
     explicit TestApp(const std::filesystem::path& sharedQ) : disk(SharedMap(drives, sharedQ)) {}
     // A logger whose GPS input comes through real ports.
     TestApp(SerialPort& realSerial, UdpReceiver& realUdp) : serialPort(&realSerial), udpReceiver(&realUdp) {}
+    // A logger whose waits are real ones, for the windows' tests.
+    explicit TestApp(Waits& realWaits) : waitsPort(&realWaits) {}
 
     TempDrives drives;
     DiskFiles disk{drives.map()};
@@ -32,7 +34,8 @@ struct TestApp {
     FakeUdpReceiver udp;
     SerialPort* serialPort = &serial;
     UdpReceiver* udpReceiver = &udp;
-    App app{Ports{files, clock, dialogs, waits, launcher, *serialPort, *udpReceiver}};
+    Waits* waitsPort = &waits;
+    App app{Ports{files, clock, dialogs, *waitsPort, launcher, *serialPort, *udpReceiver}};
 
 private:
     static DriveMap SharedMap(const TempDrives& own, const std::filesystem::path& q)

@@ -2,6 +2,7 @@
 
 #include "test_app.h"
 #include "ui/frm_activity_window.h"
+#include "ui/qt_waits.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,10 @@ class DemoWindow {
 public:
     explicit DemoWindow(ui::Bindings bindings = ui::MainWindowBindings(),
                         const std::function<void(TempDrives&)>& prepare = {});
+    // The logger waiting for real through `waits`, which shows the window's
+    // state before each wait as the program does.
+    DemoWindow(ui::QtWaits& waits, ui::Bindings bindings = ui::MainWindowBindings(),
+               const std::function<void(TempDrives&)>& prepare = {});
 
     TestApp t;
     App& app() { return t.app; }
@@ -27,6 +32,8 @@ public:
     ui::frmActivity& window() { return *window_; }
 
 private:
+    void start(ui::Bindings bindings, const std::function<void(TempDrives&)>& prepare);
+
     std::unique_ptr<ui::frmActivity> window_;
 };
 

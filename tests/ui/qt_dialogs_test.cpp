@@ -1,36 +1,20 @@
 #include "ui/qt_dialogs.h"
 
 #include "temp_drives.h"
+#include "when_shown.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace morvane::ui {
 namespace {
 
-// Hands the next modal dialog to `act` once it is up.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-        }
-    });
-    poll->start(10);
-}
+using testing::WhenShown;
 
 struct Shown {
     QString title;
