@@ -1,11 +1,11 @@
 #include "ui/frm_activity_window.h"
 
 #include "ui/control_widgets.h"
-#include "ui/frm_comm_check.h"
-#include "ui/frm_edit_cfg.h"
+#include "ui/frm_comm_check_window.h"
+#include "ui/frm_edit_cfg_window.h"
 #include "ui/frm_event_edit_window.h"
-#include "ui/frm_sta_list.h"
-#include "ui/frm_what_act.h"
+#include "ui/frm_sta_list_window.h"
+#include "ui/frm_what_act_window.h"
 #include "ui/grid_view.h"
 #include "ui/input_gate.h"
 #include "ui/menu_bar_view.h"
@@ -42,7 +42,7 @@ std::optional<int> WindowsKeyCode(int key)
 
 } // namespace
 
-frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
+FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* parent)
     : QMainWindow(parent), app_(app), bindings_(std::move(bindings)), shown_(app.frmActivity.visible)
 {
     FrmActivity& w = app_.frmActivity;
@@ -62,16 +62,16 @@ frmActivity::frmActivity(App& app, Bindings bindings, QWidget* parent)
     buildTimers();
     const auto runner = [this](const std::function<void()>& handler) { return run(handler); };
     whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
-    staList_ = std::make_unique<frmStaList>(app_, runner);
-    commCheck_ = std::make_unique<frmCommCheck>(app_, runner);
+    staList_ = std::make_unique<FrmStaListWindow>(app_, runner);
+    commCheck_ = std::make_unique<FrmCommCheckWindow>(app_, runner);
     editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
     eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
     render();
 }
 
-frmActivity::~frmActivity() = default;
+FrmActivityWindow::~FrmActivityWindow() = default;
 
-void frmActivity::buildControls(QWidget* clientArea)
+void FrmActivityWindow::buildControls(QWidget* clientArea)
 {
     controls_ = BuildControlWidgets(app_.frmActivity.controls(), clientArea, [this](const Control& control,
                                                                                     ControlEvent event) {
@@ -79,7 +79,7 @@ void frmActivity::buildControls(QWidget* clientArea)
     });
 }
 
-void frmActivity::buildTimers()
+void FrmActivityWindow::buildTimers()
 {
     FrmActivity& w = app_.frmActivity;
     for (const Timer* timer : {&w.Timer1, &w.Timer2}) {
@@ -90,7 +90,7 @@ void frmActivity::buildTimers()
     }
 }
 
-void frmActivity::notify(const std::string& name, int index, ControlEvent event)
+void FrmActivityWindow::notify(const std::string& name, int index, ControlEvent event)
 {
     const Binding* bound = nullptr;
     for (const Binding& binding : bindings_)
@@ -102,7 +102,7 @@ void frmActivity::notify(const std::string& name, int index, ControlEvent event)
     });
 }
 
-bool frmActivity::run(const std::function<void()>& handler)
+bool FrmActivityWindow::run(const std::function<void()>& handler)
 {
     if (running_)
         return false;
@@ -127,7 +127,7 @@ bool frmActivity::run(const std::function<void()>& handler)
     return true;
 }
 
-void frmActivity::hold()
+void FrmActivityWindow::hold()
 {
     if (!running_)
         return;
@@ -136,14 +136,14 @@ void frmActivity::hold()
     held_ = true;
 }
 
-void frmActivity::dropQueuedInput()
+void FrmActivityWindow::dropQueuedInput()
 {
     // The gate is up: the operator's input among the queued events goes,
     // the rest (paints, GPS bytes, skipped ticks) is done.
     QCoreApplication::processEvents();
 }
 
-void frmActivity::render()
+void FrmActivityWindow::render()
 {
     for (const auto& [control, widget] : controls_)
         RenderControl(*control, widget);
@@ -161,7 +161,7 @@ void frmActivity::render()
     eventEdit_->render();
 }
 
-void frmActivity::renderWindow()
+void FrmActivityWindow::renderWindow()
 {
     const FrmActivity& w = app_.frmActivity;
     if (windowTitle() != ToQt(w.Caption))
@@ -177,14 +177,14 @@ void frmActivity::renderWindow()
     }
 }
 
-void frmActivity::keyPressEvent(QKeyEvent* event)
+void FrmActivityWindow::keyPressEvent(QKeyEvent* event)
 {
     if (const auto code = WindowsKeyCode(event->key()))
         notify("frmActivity", *code, ControlEvent::KeyDown);
     QMainWindow::keyPressEvent(event);
 }
 
-void frmActivity::closeEvent(QCloseEvent* event)
+void FrmActivityWindow::closeEvent(QCloseEvent* event)
 {
     if (!app_.ending)
         notify("mnuExit", -1, ControlEvent::Click);
@@ -194,7 +194,7 @@ void frmActivity::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void frmActivity::resizeEvent(QResizeEvent* event)
+void FrmActivityWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     ResizableWindow window = ResizableMainWindow(app_.frmActivity);

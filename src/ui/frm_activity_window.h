@@ -18,8 +18,8 @@ namespace morvane::ui {
 class FrmEditCFGWindow;
 class FrmEventEditWindow;
 class FrmWhatActWindow;
-class frmCommCheck;
-class frmStaList;
+class FrmCommCheckWindow;
+class FrmStaListWindow;
 class GridView;
 class MenuBarView;
 class StatusPanels;
@@ -27,11 +27,11 @@ class StatusPanels;
 // The main window, drawn from the core's state of it. Every operator action
 // and timer tick reaches the core through run(), one handler at a time; the
 // operator's input that comes while a handler runs is dropped.
-class frmActivity : public QMainWindow {
+class FrmActivityWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmActivity(App& app, Bindings bindings = MainWindowBindings(), QWidget* parent = nullptr);
-    ~frmActivity() override;
+    explicit FrmActivityWindow(App& app, Bindings bindings = MainWindowBindings(), QWidget* parent = nullptr);
+    ~FrmActivityWindow() override;
 
     // Runs one core handler, then shows its outcome, and closes the window
     // when the handler ended the program. While another handler runs,
@@ -78,8 +78,8 @@ private:
     std::unique_ptr<StatusPanels> panels_;
     // A window of its own, so that its controls are not among the main window's.
     std::unique_ptr<FrmWhatActWindow> whatAct_;
-    std::unique_ptr<frmStaList> staList_;
-    std::unique_ptr<frmCommCheck> commCheck_;
+    std::unique_ptr<FrmStaListWindow> staList_;
+    std::unique_ptr<FrmCommCheckWindow> commCheck_;
     std::unique_ptr<FrmEditCFGWindow> editCfg_;
     std::unique_ptr<FrmEventEditWindow> eventEdit_;
     bool running_ = false;

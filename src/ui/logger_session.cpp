@@ -1,7 +1,7 @@
 #include "ui/logger_session.h"
 
 #include "ui/frm_activity_window.h"
-#include "ui/frm_edit_cfg.h"
+#include "ui/frm_edit_cfg_window.h"
 #include "ui/frm_event_edit_window.h"
 #include "nav/serial_collection.h"
 #include "flows/startup.h"
@@ -36,8 +36,8 @@ bool LoggerSession::load()
     app_ = std::make_unique<App>(ports_);
     if (!LoadMainWindow(*app_))
         return false;
-    window_ = std::make_unique<frmActivity>(*app_, bindings_);
-    connect(window_.get(), &frmActivity::handled, this, &LoggerSession::afterHandler);
+    window_ = std::make_unique<FrmActivityWindow>(*app_, bindings_);
+    connect(window_.get(), &FrmActivityWindow::handled, this, &LoggerSession::afterHandler);
     return true;
 }
 

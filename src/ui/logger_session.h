@@ -9,7 +9,7 @@
 
 namespace morvane::ui {
 
-class frmActivity;
+class FrmActivityWindow;
 class FrmEditCFGWindow;
 class FrmEventEditWindow;
 
@@ -29,7 +29,7 @@ public:
     bool start();
 
     App& app() { return *app_; }
-    frmActivity& window() { return *window_; }
+    FrmActivityWindow& window() { return *window_; }
     FrmEditCFGWindow& editCfgWindow();
     FrmEventEditWindow& eventEditWindow();
 
@@ -50,7 +50,7 @@ private:
     Ports ports_;
     Bindings bindings_;
     std::unique_ptr<App> app_;
-    std::unique_ptr<frmActivity> window_;
+    std::unique_ptr<FrmActivityWindow> window_;
     bool restartScheduled_ = false;
 };
 

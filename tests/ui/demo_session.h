@@ -17,7 +17,7 @@ public:
     TestApp t;
     ui::LoggerSession& session() { return *session_; }
     App& app() { return session_->app(); }
-    ui::frmActivity& window() { return session_->window(); }
+    ui::FrmActivityWindow& window() { return session_->window(); }
     // Chooses a menu item of the main window.
     void choose(const std::string& menu);
 

@@ -37,7 +37,7 @@ void DemoWindow::start(ui::Bindings bindings, const std::function<void(TempDrive
     if (prepare)
         prepare(t.drives);
     EXPECT_TRUE(LoadMainWindow(t.app));
-    window_ = std::make_unique<ui::frmActivity>(t.app, std::move(bindings));
+    window_ = std::make_unique<ui::FrmActivityWindow>(t.app, std::move(bindings));
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }

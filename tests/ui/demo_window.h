@@ -29,12 +29,12 @@ public:
     TestApp t;
     App& app() { return t.app; }
     FrmActivity& core() { return t.app.frmActivity; }
-    ui::frmActivity& window() { return *window_; }
+    ui::FrmActivityWindow& window() { return *window_; }
 
 private:
     void start(ui::Bindings bindings, const std::function<void(TempDrives&)>& prepare);
 
-    std::unique_ptr<ui::frmActivity> window_;
+    std::unique_ptr<ui::FrmActivityWindow> window_;
 };
 
 // The one object of that name under the root; the test fails when there is

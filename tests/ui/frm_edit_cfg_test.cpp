@@ -1,5 +1,5 @@
 #include "demo_session.h"
-#include "ui/frm_edit_cfg.h"
+#include "ui/frm_edit_cfg_window.h"
 
 #include <QComboBox>
 #include <QLabel>

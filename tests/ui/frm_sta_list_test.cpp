@@ -1,6 +1,6 @@
 #include "demo_window.h"
 #include "grid/station_list.h"
-#include "ui/frm_sta_list.h"
+#include "ui/frm_sta_list_window.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -17,7 +17,7 @@ struct StaListWindow {
     {
         t.drives.copyFixture("grid", "C:\\Morvane\\");
         frmStaList_Load(t.app);
-        window = std::make_unique<ui::frmStaList>(t.app, [this](const std::function<void()>& handler) {
+        window = std::make_unique<ui::FrmStaListWindow>(t.app, [this](const std::function<void()>& handler) {
             handler();
             window->render();
             return true;
@@ -31,13 +31,13 @@ struct StaListWindow {
     }
 
     TestApp t;
-    std::unique_ptr<ui::frmStaList> window;
+    std::unique_ptr<ui::FrmStaListWindow> window;
 };
 
 TEST(StationListWindow, ShowsTheStationsUnderTheirHeaders)
 {
     StaListWindow s;
-    ui::frmStaList& w = *s.window;
+    ui::FrmStaListWindow& w = *s.window;
     EXPECT_FALSE(w.isVisible()) << "loaded hidden";
     EXPECT_EQ(w.objectName(), "frmStaList");
     EXPECT_EQ(w.windowTitle(), "Pelorin Station List (Reference Only - Order May Change)");
@@ -63,7 +63,7 @@ TEST(StationListWindow, ShowsTheStationsUnderTheirHeaders)
 TEST(StationListWindow, ExitCloseFormAndTheCloseBoxHideIt)
 {
     StaListWindow s;
-    ui::frmStaList& w = *s.window;
+    ui::FrmStaListWindow& w = *s.window;
     s.show();
     auto* exit = Find<QPushButton>(w, "Command1");
     ASSERT_TRUE(exit);

@@ -1,4 +1,4 @@
-#include "ui/frm_what_act.h"
+#include "ui/frm_what_act_window.h"
 
 #include "events/activity_buttons.h"
 #include "test_app.h"

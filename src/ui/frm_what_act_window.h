@@ -17,7 +17,7 @@ namespace morvane::ui {
 class FrmWhatActWindow : public QWidget {
 public:
     // A handler runner: runs one core handler as the main window runs its
-    // own (one at a time, then the main window drawn); frmActivity::run.
+    // own (one at a time, then the main window drawn); FrmActivityWindow::run.
     using Runner = std::function<bool(const std::function<void()>&)>;
 
     FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run);

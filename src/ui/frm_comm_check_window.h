@@ -17,12 +17,12 @@ namespace morvane::ui {
 // collection timer reach the core through the main window's runner, so
 // that they wait their turn like every other handler; the main window
 // renders it after each handler.
-class frmCommCheck : public QWidget {
+class FrmCommCheckWindow : public QWidget {
     Q_OBJECT
 public:
     using Runner = std::function<bool(const std::function<void()>&)>;
 
-    frmCommCheck(App& app, Runner run);
+    FrmCommCheckWindow(App& app, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it.
     void render();

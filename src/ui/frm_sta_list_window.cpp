@@ -1,4 +1,4 @@
-#include "ui/frm_sta_list.h"
+#include "ui/frm_sta_list_window.h"
 
 #include "grid/station_list.h"
 #include "ui/grid_view.h"
@@ -11,7 +11,7 @@
 
 namespace morvane::ui {
 
-frmStaList::frmStaList(App& app, Runner run, QWidget* parent) : QMainWindow(parent), app_(app), run_(std::move(run))
+FrmStaListWindow::FrmStaListWindow(App& app, Runner run, QWidget* parent) : QMainWindow(parent), app_(app), run_(std::move(run))
 {
     const FrmStaList& form = app_.frmStaList;
     setObjectName("frmStaList");
@@ -38,14 +38,14 @@ frmStaList::frmStaList(App& app, Runner run, QWidget* parent) : QMainWindow(pare
     resize(540, 520);
 }
 
-void frmStaList::render()
+void FrmStaListWindow::render()
 {
     grid_->render();
     if (isVisible() != app_.frmStaList.visible)
         setVisible(app_.frmStaList.visible);
 }
 
-void frmStaList::closeEvent(QCloseEvent* event)
+void FrmStaListWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     run_([this] { frmStaList_Command1_Click(app_); });

@@ -1,4 +1,4 @@
-#include "ui/frm_edit_cfg.h"
+#include "ui/frm_edit_cfg_window.h"
 
 #include "ui/qt_text.h"
 #include "tools/edit_cfg.h"

@@ -1,4 +1,4 @@
-#include "ui/frm_comm_check.h"
+#include "ui/frm_comm_check_window.h"
 
 #include "ui/control_widgets.h"
 #include "nav/comm_settings.h"
@@ -32,7 +32,7 @@ const Bindings& CommCheckBindings()
 
 } // namespace
 
-frmCommCheck::frmCommCheck(App& app, Runner run)
+FrmCommCheckWindow::FrmCommCheckWindow(App& app, Runner run)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), run_(std::move(run))
 {
     FrmCommCheck& form = app_.frmCommCheck;
@@ -51,7 +51,7 @@ frmCommCheck::frmCommCheck(App& app, Runner run)
     render();
 }
 
-void frmCommCheck::render()
+void FrmCommCheckWindow::render()
 {
     FrmCommCheck& form = app_.frmCommCheck;
     if (windowTitle() != ToQt(form.Caption))
@@ -68,13 +68,13 @@ void frmCommCheck::render()
     }
 }
 
-void frmCommCheck::closeEvent(QCloseEvent* event)
+void FrmCommCheckWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     run_([this] { frmCommCheck_Command2_Click(app_); });
 }
 
-void frmCommCheck::notify(const std::string& name, int index, ControlEvent event)
+void FrmCommCheckWindow::notify(const std::string& name, int index, ControlEvent event)
 {
     run_([&] {
         for (const Binding& binding : CommCheckBindings())

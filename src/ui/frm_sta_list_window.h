@@ -16,12 +16,12 @@ class GridView;
 // reach the core through the runner of the main window, so that they wait
 // their turn like every other handler; the main window renders it after
 // each handler.
-class frmStaList : public QMainWindow {
+class FrmStaListWindow : public QMainWindow {
     Q_OBJECT
 public:
     using Runner = std::function<bool(const std::function<void()>&)>;
 
-    frmStaList(App& app, Runner run, QWidget* parent = nullptr);
+    FrmStaListWindow(App& app, Runner run, QWidget* parent = nullptr);
 
     // Shows or hides the window as the core says, with the grid's content.
     void render();
