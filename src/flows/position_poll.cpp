@@ -3,6 +3,7 @@
 #include "logging/event_numbering.h"
 #include "ground/formats.h"
 #include "flows/manual_selection.h"
+#include "logging/journal.h"
 #include "grid/line_sta_modes.h"
 #include "grid/line_station.h"
 #include "grid/standard_station.h"
@@ -210,8 +211,13 @@ void PollPosition(App& app)
         }
     }
     app.nav.LastPosition = {FormatNumber(p.latitude, "00.000000"), FormatNumber(p.longitude, "00.000000")};
-    if (!PollEventNumber(app))
+    if (!PollEventNumber(app)) {
         QuitSequence(app);
+        return;
+    }
+    // Cheap while nothing waits; else the shared drive may be back.
+    if (app.recording.JournalPending > 0)
+        ForwardWaitingEvents(app);
 }
 
 } // namespace morvane

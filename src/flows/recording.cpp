@@ -2,6 +2,7 @@
 
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"
+#include "logging/journal.h"
 #include "events/activity_name.h"
 #include "events/comments.h"
 #include "events/event_stage.h"
@@ -89,34 +90,54 @@ GridRowBefore WriteGridRow(App& app)
 }
 
 // An abandoned recording that reached no log leaves the grid as it was:
-// the grid shows what the logs hold.
-void UndoGridRow(App& app, const GridRowBefore& before)
+// the grid shows what the logs hold. False when some log holds it.
+bool UndoGridRow(App& app, const GridRowBefore& before)
 {
     const auto& done = app.recording.progress.stepsDone;
     for (const char* log : {"local html log", "local event log", "local list log", "shared html log",
                             "shared event log", "shared list log"})
         if (done.count(log))
-            return;
+            return false;
     Grid& grid = app.frmActivity.EventLog;
     for (int col = 0; col < grid.cols(); ++col)
         grid.setCell(before.row, col, before.cells[static_cast<std::size_t>(col)]);
     if (!app.review.EditingRow)
         --app.review.NextGridRow;
+    return true;
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
 // the step that failed; past six retries the operator decides.
+// The rows of every log reach the journal before the first log is touched
+// and before the number file names the event, so that a logger that dies
+// anywhere from here completes the event at its next start. A number raised
+// on a retry journals the rows again under it.
+void Journal(App& app, const std::string& numberFile)
+{
+    RecordProgress& progress = app.recording.progress;
+    if (!progress.journalId.empty() && progress.journaledNumber == app.frmActivity.Text1[5].text)
+        return;
+    progress.rows.clear();
+    progress.notices.clear();
+    PlanLogRows(app);
+    JournalRecording(app, numberFile);
+}
+
 bool CommitAndWrite(App& app)
 {
     int retries = 0;
     for (;;) {
         try {
             // A correction keeps the number of the row being corrected.
-            if (!app.review.EditingRow) {
-                if (JulianScheme(app))
-                    OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
-                else
-                    CommitEventNumber(app);
+            if (app.review.EditingRow) {
+                Journal(app, "");
+            } else if (JulianScheme(app)) {
+                OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
+                Journal(app, "");
+            } else {
+                CommitEventNumber(app, [&](bool fileNamesIt) {
+                    Journal(app, fileNamesIt ? app.config.EventNumberPath : std::string());
+                });
             }
             WriteLocalLogs(app);
             app.numbering.ClearingEvent = false;
@@ -168,9 +189,18 @@ bool RecordEvent(App& app)
         ++app.review.NextGridRow;
 
     if (!CommitAndWrite(app)) {
-        UndoGridRow(app, before);
+        if (UndoGridRow(app, before)) {
+            try {
+                JournalAbandoned(app);
+            } catch (const FileError&) {
+                // Never journaled, or the program folder is failing too.
+            }
+        } else {
+            AfterRecording(app);
+        }
         return false;
     }
+    AfterRecording(app);
 
     if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
         ++app.numbering.NextEventNumber;

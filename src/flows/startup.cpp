@@ -4,6 +4,7 @@
 #include "events/comment_options.h"
 #include "events/event_list.h"
 #include "grid/station_list.h"
+#include "logging/journal.h"
 #include "logging/order_occupied.h"
 #include "review/displayed_events.h"
 #include "flows/starter_folder.h"
@@ -165,6 +166,9 @@ bool LoadMainWindow(App& app)
 
     if (!LoadConfigurationOrStarter(app))
         return false;
+    // Recordings that a logger ending in their middle left unfinished, and
+    // events the shared drive missed, before anything reads the logs.
+    CompleteJournal(app);
     LoadOrderOccupied(app);
     LayOutEventLog(w.EventLog);
 

@@ -189,6 +189,7 @@ FrmActivity::FrmActivity()
     mnuOrderOccFile = Menu("mnuOrderOccFile", "", "mnuOrderOcc");
     mnuStaList = Menu("mnuStaList", "Station List", "mnuFile");
     mnuComSet = Menu("mnuComSet", "Com Port Settings/Input Display", "mnuFile");
+    mnuJournal = Menu("mnuJournal", "Events Waiting for the Shared Drive...", "mnuFile");
     mnuNetwork = Menu("mnuNetwork", "HTML Help", "mnuFile");
     mnuNetwork.shortcut = "F1";
     mnuExit = Menu("mnuExit", "Exit", "mnuFile");
@@ -253,7 +254,7 @@ std::vector<Control*> FrmActivity::controls()
 std::vector<MenuItem*> FrmActivity::menus()
 {
     return {&mnuFile,      &mnuEventNum,  &mnuEventNumFile, &mnuCurrPosMenu,  &mnuCurrPos,  &mnuOrderOcc,
-            &mnuOrderOccFile, &mnuStaList, &mnuComSet,      &mnuNetwork,      &mnuExit,     &mnuConfig,
+            &mnuOrderOccFile, &mnuStaList, &mnuComSet,      &mnuJournal,      &mnuNetwork,      &mnuExit,     &mnuConfig,
             &mnuAuto,      &mnuAutoIncrement, &mnuhtml,     &mnuMulti,        &mnuSelEvents, &mnuCruise,
             &mnuBridge,    &mnuMMammals,  &mnuCUFES,        &PreLoad,         &mnuLastEvent, &mnuCurrSta,
             &mnuLastSta,   &mnuAllEvents, &mnuLineSta,      &mnuStndLine,     &mnuCalcLine, &mnuSelectLine,

@@ -58,7 +58,7 @@ struct FrmActivity {
     Timer Timer2; // clock of manual Line.Sta selection
 
     MenuItem mnuFile, mnuEventNum, mnuEventNumFile, mnuCurrPosMenu, mnuCurrPos, mnuOrderOcc, mnuOrderOccFile,
-        mnuStaList, mnuComSet, mnuNetwork, mnuExit;
+        mnuStaList, mnuComSet, mnuJournal, mnuNetwork, mnuExit;
     MenuItem mnuConfig, mnuAuto, mnuAutoIncrement, mnuhtml, mnuMulti, mnuSelEvents, mnuCruise, mnuBridge, mnuMMammals,
         mnuCUFES, PreLoad, mnuLastEvent, mnuCurrSta, mnuLastSta, mnuAllEvents, mnuLineSta, mnuStndLine, mnuCalcLine,
         mnuSelectLine, mnuEditCfg, mnuCEcfg, mnuMakeEvFile, mnuLineFileEdit, mnuComments;

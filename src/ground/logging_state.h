@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
@@ -20,6 +21,18 @@ struct Numbering {
     std::string JulianDay;
 };
 
+// One row of a recording for one log, as the journal keeps it until the
+// log holds it.
+struct LogRow {
+    enum class Kind { Csv, Html, LastEvent };
+    std::string step;   // the step of the recording that writes it: "shared event log"
+    Kind kind = Kind::Csv;
+    bool shared = false; // in the data directory
+    std::string path;
+    std::string header; // the header line of a new CSV log; none when empty
+    std::string text;   // the row without its line end
+};
+
 // How far the recording in progress has come: a retry after a failure
 // resumes at the step that failed, so each log receives the event once.
 struct RecordProgress {
@@ -28,6 +41,10 @@ struct RecordProgress {
     std::optional<LocalTime> localStamp;  // clock reading of the local logs
     std::optional<LocalTime> sharedStamp; // clock reading of the shared logs
     bool sharedWritesSkipped = false;     // a shared write failed and was reported
+    std::vector<LogRow> rows;             // every row of the event, once the number is known
+    std::string journalId;                // the event's entry in the journal; empty until journaled
+    std::string journaledNumber;          // the event number the journal holds for it
+    std::vector<std::string> notices;     // what the rows' making found to say, shown before the logs
 };
 
 // What the recorder and the cruise logs remember between events.
@@ -37,6 +54,9 @@ struct Recording {
     std::string PreviousEvent;
     std::string OrderOccupied;
     bool CtdAtDepthPending = false;
+    // Recorded events whose rows some log still lacks, by the journal.
+    int JournalPending = 0;
+    int RecordingsSinceCompaction = 0;
 };
 
 } // namespace morvane

@@ -4,6 +4,9 @@
 #include "ground/formats.h"
 #include "logging/html_log.h"
 #include "ground/text.h"
+#include "logging/journal.h"
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -25,50 +28,23 @@ void Stamp(App& app, std::optional<LocalTime>& stamp)
     app.nav.LogTime = FormatLongTime(*stamp);
 }
 
-// Whether the row already stands as a whole line near the end of the log: a
-// write that failed after its bytes reached the disk must not log it twice.
-bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row)
-{
-    constexpr std::size_t kTail = 64 * 1024;
-    const std::string tail = files.readTail(path, kTail);
-    const std::string line = row + "\r\n";
-    const auto at = tail.rfind(line);
-    return at != std::string::npos && (at == 0 ? tail.size() < kTail : tail[at - 1] == '\n');
-}
-
-// Appends the row; a new log gets its header first, in the same step, so
-// that two computers starting the log at once give it one header. A retry
-// of a row that may have reached the log checks the log's end first.
-void AppendRow(App& app, const std::string& step, const std::string& path, const char* header, const std::string& row)
-{
-    OnceStep(app, step, [&] {
-        Files& files = app.ports.files;
-        auto& tried = app.recording.progress.stepsTried;
-        const bool retry = !tried.insert(step).second;
-        if (retry && files.exists(path) && RowIsAtTheEnd(files, path, row))
-            return;
-        if (header && !files.exists(path) && files.create(path, std::string(header) + "\r\n" + row + "\r\n"))
-            return;
-        files.append(path, row + "\r\n");
-    });
-}
-
+// The messages are shown once the rows are made, before the first log.
 void CheckOrderOccupied(App& app)
 {
     std::string& order = app.recording.OrderOccupied;
     if (!Contains(order, "/Table"))
         return;
-    app.ports.dialogs.show(Notice(order));
+    app.recording.progress.notices.push_back(order);
     order = ReplaceAll(order, "</TABLE>", "");
 }
 
 // A table end typed into a field would cut the HTML logs short. The event
 // log's message ends with "; ", the list log's is the row alone.
-std::string WithoutTableEnd(App& app, const std::string& row, const std::string& step, const char* messageEnd)
+std::string WithoutTableEnd(App& app, const std::string& row, const char* messageEnd)
 {
     if (!Contains(row, "/TABLE"))
         return row;
-    OnceStep(app, step, [&] { app.ports.dialogs.show(Notice(row + messageEnd)); });
+    app.recording.progress.notices.push_back(row + messageEnd);
     return ReplaceAll(row, "</TABLE>", "");
 }
 
@@ -112,29 +88,112 @@ void OnceStep(App& app, const std::string& step, const std::function<void()>& ac
     done.insert(step);
 }
 
+bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row)
+{
+    constexpr std::size_t kTail = 64 * 1024;
+    if (!files.exists(path))
+        return false;
+    const std::string tail = files.readTail(path, kTail);
+    const std::string line = row + "\r\n";
+    const auto at = tail.rfind(line);
+    return at != std::string::npos && (at == 0 ? tail.size() < kTail : tail[at - 1] == '\n');
+}
+
+void AppendCsvRow(Files& files, const std::string& path, const std::string& header, const std::string& row)
+{
+    if (!header.empty() && !files.exists(path) && files.create(path, header + "\r\n" + row + "\r\n"))
+        return;
+    files.append(path, row + "\r\n");
+}
+
+void PlanLogRows(App& app)
+{
+    RecordProgress& progress = app.recording.progress;
+    if (!progress.rows.empty() || !WritingAllowed(app))
+        return;
+    const FrmActivity& w = app.frmActivity;
+    const std::string& cruise = w.Text1[0].text;
+    auto add = [&](const char* step, LogRow::Kind kind, bool shared, std::string path, const char* header,
+                   std::string text) {
+        progress.rows.push_back({step, kind, shared, std::move(path), header ? header : "", std::move(text)});
+    };
+
+    const std::string local = app.config.ProgramFolder + cruise;
+    Stamp(app, progress.localStamp);
+    const std::string localComment = LogComment(app, CommentForm::Local);
+    CheckOrderOccupied(app);
+    const EventRecord record = AssembleRecord(app, PositionForm::LastPosition, localComment);
+    if (w.mnuhtml.checked)
+        add("local html log", LogRow::Kind::Html, false, local + "Events.htm", nullptr, HtmlRow(record));
+    add("local event log", LogRow::Kind::Csv, false, local + "Events.csv", kEventLogHeader,
+        WithoutTableEnd(app, CsvRow(record), "; "));
+    CheckOrderOccupied(app);
+    const EventRecord listRecord = AssembleRecord(app, PositionForm::BoxTexts, localComment);
+    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv", kListLogHeader,
+        WithoutTableEnd(app, CsvRow(listRecord), ""));
+
+    if (!app.config.NetworkMode)
+        return;
+    const std::string shared = app.config.DataDirectory + cruise;
+    Stamp(app, progress.sharedStamp);
+    const std::string sharedComment = LogComment(app, CommentForm::Shared);
+    const std::string row = CsvRow(AssembleRecord(app, PositionForm::BoxTexts, sharedComment));
+    if (w.mnuhtml.checked)
+        add("shared html log", LogRow::Kind::Html, true, shared + "Events.htm", nullptr,
+            HtmlRow(AssembleRecord(app, PositionForm::LastPosition, sharedComment)));
+    // The display loader skips this log's first line, so a new log starts with its header.
+    add("shared event log", LogRow::Kind::Csv, true, shared + "Events.csv", kEventLogHeader, row);
+    if (!app.review.EditingRow)
+        add("last event file", LogRow::Kind::LastEvent, true, shared + "LastEvent.csv", nullptr, row);
+    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", kListLogHeader, row);
+}
+
+bool WriteLogRow(App& app, const LogRow& row)
+{
+    Files& files = app.ports.files;
+    switch (row.kind) {
+    case LogRow::Kind::Html:
+        return AppendHtmlRow(app, row.path, row.text);
+    case LogRow::Kind::LastEvent:
+        files.replace(row.path, row.text + "\r\n");
+        return true;
+    case LogRow::Kind::Csv:
+        break;
+    }
+    auto& tried = app.recording.progress.stepsTried;
+    // A retry of a row that may have reached the log checks the log's end first.
+    if (!tried.insert(row.step).second && RowIsAtTheEnd(files, row.path, row.text))
+        return true;
+    AppendCsvRow(files, row.path, row.header, row.text);
+    return true;
+}
+
+namespace {
+
+// Writes the planned row of the step once, and notes it in the journal.
+void WriteStep(App& app, const std::string& step)
+{
+    for (const LogRow& row : app.recording.progress.rows)
+        if (row.step == step)
+            OnceStep(app, step, [&] {
+                if (WriteLogRow(app, row))
+                    JournalWritten(app, step);
+            });
+}
+
+} // namespace
+
 void WriteLocalLogs(App& app)
 {
     if (!WritingAllowed(app))
         return;
-    const FrmActivity& w = app.frmActivity;
-    const std::string base = app.config.ProgramFolder + w.Text1[0].text;
-    const std::string eventLog = base + "Events.csv";
-    const std::string htmlLog = base + "Events.htm";
-    const std::string listLog = base + app.config.EventListName + ".csv";
-    Stamp(app, app.recording.progress.localStamp);
-    const std::string comment = LogComment(app, CommentForm::Local);
-    OnceStep(app, "local order check", [&] { CheckOrderOccupied(app); });
-
-    const EventRecord record = AssembleRecord(app, PositionForm::LastPosition, comment);
-    if (w.mnuhtml.checked)
-        OnceStep(app, "local html log", [&] { AppendHtmlRow(app, htmlLog, HtmlRow(record)); });
-    AppendRow(app, "local event log", eventLog, kEventLogHeader,
-              WithoutTableEnd(app, CsvRow(record), "local event check", "; "));
-
-    OnceStep(app, "local order check again", [&] { CheckOrderOccupied(app); });
-    const EventRecord listRecord = AssembleRecord(app, PositionForm::BoxTexts, comment);
-    AppendRow(app, "local list log", listLog, kListLogHeader,
-              WithoutTableEnd(app, CsvRow(listRecord), "local list check", ""));
+    PlanLogRows(app);
+    OnceStep(app, "notices", [&] {
+        for (const auto& notice : app.recording.progress.notices)
+            app.ports.dialogs.show(Notice(notice));
+    });
+    for (const char* step : {"local html log", "local event log", "local list log"})
+        WriteStep(app, step);
 }
 
 void WriteSharedLogs(App& app)
@@ -142,32 +201,20 @@ void WriteSharedLogs(App& app)
     RecordProgress& progress = app.recording.progress;
     if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
         return;
+    PlanLogRows(app);
     Files& files = app.ports.files;
-    const std::string base = app.config.DataDirectory + app.frmActivity.Text1[0].text;
-    const std::string eventLog = base + "Events.csv";
-    const std::string htmlLog = base + "Events.htm";
-    const std::string listLog = base + app.config.EventListName + ".csv";
-    const std::string lastEventFile = base + "LastEvent.csv";
-    Stamp(app, progress.sharedStamp);
-    const bool eventLogExists = files.exists(eventLog);
-
-    const std::string comment = LogComment(app, CommentForm::Shared);
-    const std::string row = CsvRow(AssembleRecord(app, PositionForm::BoxTexts, comment));
-    if (app.frmActivity.mnuhtml.checked) {
-        const std::string html = HtmlRow(AssembleRecord(app, PositionForm::LastPosition, comment));
-        OnceStep(app, "shared html log", [&] { AppendHtmlRow(app, htmlLog, html); });
-    }
-
     auto reportAndSkip = [&] {
         app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
         progress.sharedWritesSkipped = true;
     };
+    const std::string eventLog = app.config.DataDirectory + app.frmActivity.Text1[0].text + "Events.csv";
+    const bool eventLogExists = files.exists(eventLog);
+    WriteStep(app, "shared html log");
     if (eventLogExists) {
-        AppendRow(app, "shared event log", eventLog, nullptr, row);
+        WriteStep(app, "shared event log");
     } else {
         try {
-            // The display loader skips this log's first line, so a new log starts with its header.
-            AppendRow(app, "shared event log", eventLog, kEventLogHeader, row);
+            WriteStep(app, "shared event log");
         } catch (const FileError&) {
             reportAndSkip();
         }
@@ -175,11 +222,12 @@ void WriteSharedLogs(App& app)
     if (progress.sharedWritesSkipped)
         return;
     try {
-        if (!app.review.EditingRow)
-            OnceStep(app, "last event file", [&] { files.replace(lastEventFile, row + "\r\n"); });
-        AppendRow(app, "shared list log", listLog, kListLogHeader, row);
+        WriteStep(app, "last event file");
+        WriteStep(app, "shared list log");
         app.nav.MetItems.fill("");
-        OnceStep(app, "ctd file", [&] { WriteCtdFile(app, row); });
+        const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
+                                       [](const LogRow& r) { return r.step == "shared list log"; });
+        OnceStep(app, "ctd file", [&] { WriteCtdFile(app, list->text); });
     } catch (const FileError&) {
         reportAndSkip();
     }

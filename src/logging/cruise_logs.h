@@ -7,6 +7,24 @@
 
 namespace morvane {
 
+// Every row of the event for every log, from the window and the module
+// values as they stand: made once per recording, before any log is touched,
+// so that the journal holds them all.
+void PlanLogRows(App& app);
+
+// Writes one row into its log: a CSV row appended (a new log gets its
+// header in the same step), an HTML row added before the table end, the
+// last-event file replaced. False when a new HTML log could not be created
+// (reported). Throws FileError.
+bool WriteLogRow(App& app, const LogRow& row);
+
+// Whether the row stands as a whole line near the end of the log.
+bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row);
+
+// Appends the CSV row; a new log gets its header first, in the same step,
+// so that two computers starting the log at once give it one header.
+void AppendCsvRow(Files& files, const std::string& path, const std::string& header, const std::string& row);
+
 // Appends the event to the cruise logs in the program folder.
 void WriteLocalLogs(App& app);
 // Appends it to the shared logs in the data directory and replaces the

@@ -229,7 +229,7 @@ void RefreshEventNumber(App& app)
     }
 }
 
-void CommitEventNumber(App& app)
+void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt)
 {
     Config& c = app.config;
     std::string written;
@@ -241,10 +241,12 @@ void CommitEventNumber(App& app)
             // A number typed below the file's numbers its own event only:
             // the file never goes back, and the next number follows it.
             if (last && own <= *last) {
+                beforeTheFileNamesIt(false);
                 written = std::to_string(*last);
                 app.numbering.NextEventNumber = *last;
                 return;
             }
+            beforeTheFileNamesIt(true);
             app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
             written = Box(app).text;
             app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));

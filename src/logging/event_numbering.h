@@ -2,6 +2,7 @@
 
 #include "ground/app.h"
 
+#include <functional>
 #include <string>
 
 namespace morvane {
@@ -26,9 +27,12 @@ bool TakeEventNumberAtStart(App& app);
 void RefreshEventNumber(App& app);
 
 // Recording: re-reads the file, raises the box if another computer has
-// recorded, and writes the number used to the file and its local copy.
-// Throws FileError for the recorder's retry.
-void CommitEventNumber(App& app);
+// recorded, and writes the number used to the file and its local copy, all
+// under the file's lock. beforeTheFileNamesIt runs once the box holds the
+// event's number, just before the file is written (true) or left as it is
+// (false: a number typed below the file's). Throws FileError for the
+// recorder's retry.
+void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt);
 
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).

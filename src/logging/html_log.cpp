@@ -42,27 +42,38 @@ std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::strin
     return lines;
 }
 
-void AppendHtmlRow(App& app, const std::string& path, const std::string& row)
+void AddHtmlRow(App& app, const std::string& path, const std::string& row)
 {
     Files& files = app.ports.files;
     const std::string& project = app.config.Settings[1];
     const std::string& cruise = app.frmActivity.Text1[0].text;
-    if (!files.exists(path)) {
-        try {
-            if (files.create(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise))))
-                return;
-        } catch (const FileError&) {
-            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
-            return;
-        }
-        // Another computer has just created it: the row goes into that log.
-    }
+    if (!files.exists(path) && files.create(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise))))
+        return;
     // The log is read, extended and replaced whole: under its lock, so that
     // a row another computer adds meanwhile is not lost.
     WithSharedLock(app, path, [&] {
         const auto existing = ReadLines(files, path);
         files.replace(path, JoinCrLf(HtmlLogLines(existing, row, project, cruise)));
     });
+}
+
+bool AppendHtmlRow(App& app, const std::string& path, const std::string& row)
+{
+    if (!app.ports.files.exists(path)) {
+        try {
+            AddHtmlRow(app, path, row);
+            return true;
+        } catch (const FileError&) {
+            // The log could not be started; a row that another computer's
+            // new log could not take is retried like any other failure.
+            if (app.ports.files.exists(path))
+                throw;
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
+            return false;
+        }
+    }
+    AddHtmlRow(app, path, row);
+    return true;
 }
 
 } // namespace morvane

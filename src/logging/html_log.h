@@ -14,8 +14,12 @@ namespace morvane {
 std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::string>>& existing, const std::string& row,
                                       const std::string& project, const std::string& cruise);
 
+// Adds the row before the table end of the HTML log at path, creating the
+// log when missing. Throws FileError.
+void AddHtmlRow(App& app, const std::string& path, const std::string& row);
+
 // Appends the row to the HTML log at path. A log that cannot be created is
-// reported and left; any other failure is thrown (FileError).
-void AppendHtmlRow(App& app, const std::string& path, const std::string& row);
+// reported and left (false); any other failure is thrown (FileError).
+bool AppendHtmlRow(App& app, const std::string& path, const std::string& row);
 
 } // namespace morvane

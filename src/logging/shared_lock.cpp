@@ -6,24 +6,9 @@
 
 #include <atomic>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace morvane {
 
 namespace {
-
-long ProcessId()
-{
-#ifdef _WIN32
-    return static_cast<long>(::_getpid());
-#else
-    return static_cast<long>(::getpid());
-#endif
-}
 
 // Who holds the lock and since when, unique to this taking of it.
 std::string LockContent(App& app)

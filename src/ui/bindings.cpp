@@ -3,6 +3,7 @@
 #include "logging/event_numbering.h"
 #include "flows/manual_selection.h"
 #include "grid/line_sta_modes.h"
+#include "logging/journal.h"
 #include "grid/line_sta_pickers.h"
 #include "grid/station_list.h"
 #include "nav/pc_clock.h"
@@ -43,6 +44,7 @@ Bindings MainWindowBindings()
         {"mnuCalcLine", ControlEvent::Click, [](App& app, int) { mnuCalcLine_Click(app); }},
         {"mnuSelectLine", ControlEvent::Click, [](App& app, int) { mnuSelectLine_Click(app); }},
         {"mnuStaList", ControlEvent::Click, [](App& app, int) { mnuStaList_Click(app); }},
+        {"mnuJournal", ControlEvent::Click, [](App& app, int) { mnuJournal_Click(app); }},
         {"mnuComSet", ControlEvent::Click, [](App& app, int) { mnuComSet_Click(app); }},
         {"mnuEditCfg", ControlEvent::Click, [](App& app, int) { mnuEditCfg_Click(app); }},
         {"mnuAuto", ControlEvent::Click, [](App& app, int) { mnuAuto_Click(app); }},

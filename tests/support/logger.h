@@ -30,8 +30,10 @@ struct Logger : TestApp {
         Command1_Click(app, 0);
     }
     // What the position poll would show for this fix.
-    void fix(const std::string& time, const std::string& utcTime)
+    void fix(const std::string& time, const std::string& utcTime) { Fix(app, time, utcTime); }
+    static void Fix(App& app, const std::string& time, const std::string& utcTime)
     {
+        FrmActivity& w = app.frmActivity;
         w.Text1[1].text = "23-Dec-2026";
         w.Text1[2].text = time;
         w.Text1[3].text = "32.86872";

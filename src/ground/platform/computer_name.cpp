@@ -3,6 +3,7 @@
 #include <cctype>
 
 #ifdef _WIN32
+#include <process.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -27,6 +28,15 @@ std::string ComputerName()
         safe += std::isalnum(u) || u == '-' || u == '_' ? *c : '_';
     }
     return safe.empty() ? "PC" : safe;
+}
+
+long ProcessId()
+{
+#ifdef _WIN32
+    return static_cast<long>(::_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
 }
 
 } // namespace morvane

@@ -8,4 +8,7 @@ namespace morvane {
 // digits, '-' and '_'); "PC" when the system gives none.
 std::string ComputerName();
 
+// This process's number, as the system gives it.
+long ProcessId();
+
 } // namespace morvane

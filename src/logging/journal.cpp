@@ -1,0 +1,285 @@
+#include "logging/journal.h"
+
+#include "ground/csv_row.h"
+#include "ground/formats.h"
+#include "ground/platform/computer_name.h"
+#include "ground/text.h"
+#include "logging/cruise_logs.h"
+#include "logging/html_log.h"
+#include "logging/shared_lock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <sstream>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kRecordingsBetweenCompactions = 100;
+
+// A step as one word of a journal line, and back.
+std::string Word(std::string text)
+{
+    std::replace(text.begin(), text.end(), ' ', '-');
+    return text.empty() ? "-" : text;
+}
+std::string Unword(std::string word)
+{
+    std::replace(word.begin(), word.end(), '-', ' ');
+    return word;
+}
+
+const char* KindWord(LogRow::Kind kind)
+{
+    switch (kind) {
+    case LogRow::Kind::Html: return "html";
+    case LogRow::Kind::LastEvent: return "last";
+    case LogRow::Kind::Csv: break;
+    }
+    return "csv";
+}
+
+void Append(App& app, const std::string& lines) { app.ports.files.append(JournalPath(app), lines); }
+
+void Compact(App& app)
+{
+    app.recording.RecordingsSinceCompaction = 0;
+    try {
+        app.ports.files.replace(JournalPath(app), "");
+    } catch (const FileError&) {
+        // A longer journal does no harm; the next compaction tries again.
+    }
+}
+
+bool Has(const std::vector<std::string>& steps, const std::string& step)
+{
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+// The row is in its log already: written before the logger died, or a
+// last-event file that names this event or a later one.
+bool AlreadyThere(App& app, const JournalEntry& entry, const LogRow& row)
+{
+    Files& files = app.ports.files;
+    if (row.kind != LogRow::Kind::LastEvent)
+        return RowIsAtTheEnd(files, row.path, row.text);
+    if (!files.exists(row.path))
+        return false;
+    const std::string line = ReadFirstLine(files, row.path);
+    return line == row.text || NumericValue(RecordOfRow(line)[1]) >= NumericValue(entry.number);
+}
+
+// The event-number file names at least this event: a number file written
+// before the logger died stays, one that was not is raised, none is lowered.
+void RaiseNumberFile(App& app, const JournalEntry& entry)
+{
+    Files& files = app.ports.files;
+    WithSharedLock(app, entry.numberFile, [&] {
+        const std::string line = files.exists(entry.numberFile) ? ReadFirstLine(files, entry.numberFile) : "";
+        if (Trim(line).empty() || NumericValue(line) < NumericValue(entry.number))
+            files.replace(entry.numberFile, entry.number + "\r\n");
+    });
+}
+
+void Complete(App& app, JournalEntry& entry)
+{
+    if (!entry.numberFile.empty())
+        RaiseNumberFile(app, entry);
+    for (const LogRow& row : entry.rows) {
+        if (Has(entry.written, row.step))
+            continue;
+        if (!AlreadyThere(app, entry, row)) {
+            if (row.kind == LogRow::Kind::Html)
+                AddHtmlRow(app, row.path, row.text);
+            else if (row.kind == LogRow::Kind::LastEvent)
+                app.ports.files.replace(row.path, row.text + "\r\n");
+            else
+                AppendCsvRow(app.ports.files, row.path, row.header, row.text);
+        }
+        Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
+        entry.written.push_back(row.step);
+    }
+}
+
+std::string Plural(int n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+bool JournalEntry::waiting() const
+{
+    return !abandoned && std::any_of(rows.begin(), rows.end(), [&](const LogRow& r) { return !Has(written, r.step); });
+}
+
+std::string JournalPath(const App& app) { return app.config.ProgramFolder + "Journal.txt"; }
+
+std::vector<JournalEntry> ReadJournal(App& app)
+{
+    std::vector<JournalEntry> entries;
+    auto entryOf = [&](const std::string& id) -> JournalEntry* {
+        for (auto& e : entries)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    };
+    for (const std::string& line : ReadLines(app.ports.files, JournalPath(app))) {
+        std::istringstream in(line);
+        std::string verb, id;
+        in >> verb >> id;
+        if (verb == "RECORDING") {
+            // A later entry for the same recording (its number raised on a retry) replaces the earlier.
+            JournalEntry* e = entryOf(id);
+            if (!e)
+                e = &entries.emplace_back();
+            *e = JournalEntry{};
+            e->id = id;
+            std::string computer, date, time;
+            in >> e->number >> computer >> date >> time;
+            e->when = computer + " " + date + " " + time;
+            std::getline(in >> std::ws, e->numberFile);
+        } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
+            std::string step, kind, where, rest;
+            in >> step >> kind >> where;
+            std::getline(in.ignore(1), rest);
+            const auto bar = rest.find('|');
+            const auto bar2 = bar == std::string::npos ? bar : rest.find('|', bar + 1);
+            if (bar2 == std::string::npos)
+                continue; // a line cut short by a crash: its recording never began writing
+            LogRow row;
+            row.step = Unword(step);
+            row.kind = kind == "html" ? LogRow::Kind::Html : kind == "last" ? LogRow::Kind::LastEvent : LogRow::Kind::Csv;
+            row.shared = where == "shared";
+            row.path = rest.substr(0, bar);
+            row.header = rest.substr(bar + 1, bar2 - bar - 1);
+            row.text = rest.substr(bar2 + 1);
+            e->rows.push_back(std::move(row));
+        } else if (e && verb == "WRITTEN") {
+            std::string step;
+            in >> step;
+            e->written.push_back(Unword(step));
+        } else if (e && verb == "ABANDONED") {
+            e->abandoned = true;
+        }
+    }
+    return entries;
+}
+
+void JournalRecording(App& app, const std::string& numberFile)
+{
+    static std::atomic<unsigned> recordings{0};
+    RecordProgress& progress = app.recording.progress;
+    if (progress.journalId.empty())
+        progress.journalId = std::to_string(ProcessId()) + "-" + std::to_string(++recordings);
+    std::string number = Trim(app.frmActivity.Text1[5].text);
+    std::replace(number.begin(), number.end(), ' ', '_');
+    const LocalTime now = app.ports.clock.now();
+    std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
+                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + " " + numberFile + "\r\n";
+    for (const LogRow& row : progress.rows)
+        lines += "ROW " + progress.journalId + " " + Word(row.step) + " " + KindWord(row.kind) + " " +
+                 (row.shared ? "shared " : "local ") + row.path + "|" + row.header + "|" + row.text + "\r\n";
+    Append(app, lines);
+    progress.journaledNumber = app.frmActivity.Text1[5].text;
+}
+
+void JournalWritten(App& app, const std::string& step)
+{
+    const std::string& id = app.recording.progress.journalId;
+    if (!id.empty())
+        Append(app, "WRITTEN " + id + " " + Word(step) + "\r\n");
+}
+
+void JournalAbandoned(App& app)
+{
+    const std::string& id = app.recording.progress.journalId;
+    if (!id.empty())
+        Append(app, "ABANDONED " + id + "\r\n");
+}
+
+void AfterRecording(App& app)
+{
+    const RecordProgress& progress = app.recording.progress;
+    const bool waiting = std::any_of(progress.rows.begin(), progress.rows.end(),
+                                     [&](const LogRow& r) { return !progress.stepsDone.count(r.step); });
+    if (waiting)
+        ++app.recording.JournalPending;
+    if (app.recording.JournalPending == 0 &&
+        ++app.recording.RecordingsSinceCompaction >= kRecordingsBetweenCompactions)
+        Compact(app);
+    ShowWaitingEvents(app);
+}
+
+int CompleteJournal(App& app)
+{
+    std::vector<JournalEntry> entries;
+    try {
+        if (app.ports.files.exists(JournalPath(app)))
+            entries = ReadJournal(app);
+    } catch (const FileError&) {
+        return 0;
+    }
+    std::vector<JournalEntry*> waiting;
+    for (auto& e : entries)
+        if (e.waiting())
+            waiting.push_back(&e);
+    std::stable_sort(waiting.begin(), waiting.end(), [](const JournalEntry* a, const JournalEntry* b) {
+        return NumericValue(a->number) < NumericValue(b->number);
+    });
+    int completed = 0;
+    for (JournalEntry* e : waiting) {
+        try {
+            Complete(app, *e);
+            ++completed;
+        } catch (const FileError&) {
+            break; // still out of reach: the next tick tries again
+        }
+    }
+    app.recording.JournalPending = static_cast<int>(
+        std::count_if(waiting.begin(), waiting.end(), [](const JournalEntry* e) { return e->waiting(); }));
+    if (app.recording.JournalPending == 0 && !entries.empty())
+        Compact(app);
+    ShowWaitingEvents(app);
+    return completed;
+}
+
+void ForwardWaitingEvents(App& app)
+{
+    if (const int forwarded = CompleteJournal(app))
+        app.ports.dialogs.show({"Shared drive back",
+                                Plural(forwarded, "event", "events") + " recorded while the shared drive was away " +
+                                    (forwarded == 1 ? "is" : "are") + " now in the shared logs.",
+                                Buttons::Ok, Icon::Information});
+}
+
+void ShowWaitingEvents(App& app)
+{
+    const int n = app.recording.JournalPending;
+    app.frmActivity.StatusBar1.setText(4, n > 0 ? Plural(n, "event", "events") + " waiting for the shared drive" : "");
+}
+
+void mnuJournal_Click(App& app)
+{
+    std::string text;
+    try {
+        if (app.ports.files.exists(JournalPath(app)))
+            for (const JournalEntry& e : ReadJournal(app)) {
+                if (!e.waiting())
+                    continue;
+                std::string logs;
+                for (const LogRow& row : e.rows)
+                    if (!Has(e.written, row.step))
+                        logs += (logs.empty() ? "" : ", ") + row.path;
+                text += "Event " + e.number + " (" + e.when + "): " + logs + "\r";
+            }
+    } catch (const FileError&) {
+        text = "Unable to read " + JournalPath(app) + "\r";
+    }
+    app.ports.dialogs.show({"Events Waiting for the Shared Drive",
+                            text.empty() ? "No event is waiting for the shared drive." : text, Buttons::Ok,
+                            Icon::Information});
+}
+
+} // namespace morvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ground/app.h"
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// The journal of recordings: "Journal.txt" in the program folder, this
+// computer's own, readable text. Before the first log of an event is
+// touched, its rows for every log are appended there (and reach the disk);
+// each log's row is marked written once the log holds it. What the journal
+// says is unfinished (a logger that died in the middle of a recording, a
+// shared drive that was away) is completed at start-up and whenever the
+// shared drive is back, each missing row appended once.
+std::string JournalPath(const App& app);
+
+// One event of the journal.
+struct JournalEntry {
+    std::string id;
+    std::string number;      // the event number the rows carry
+    std::string when;        // the computer and the time of the recording
+    std::string numberFile;  // the event-number file that names the event; empty when none does
+    std::vector<LogRow> rows;
+    std::vector<std::string> written; // the steps whose rows the logs hold
+    bool abandoned = false;  // the operator gave the recording up before any log held it
+    bool waiting() const;    // some log still lacks its row
+};
+
+// The entries in the order they were journaled. Throws FileError.
+std::vector<JournalEntry> ReadJournal(App& app);
+
+// Appends the rows of the recording in progress under its event number.
+// numberFile names the event-number file the number was taken from, if any,
+// so that a completion after a crash can make sure the file names it.
+// Throws FileError.
+void JournalRecording(App& app, const std::string& numberFile);
+// The log of the step now holds the row of the recording in progress.
+void JournalWritten(App& app, const std::string& step);
+// The operator gave up the recording in progress before any log held it.
+void JournalAbandoned(App& app);
+// After a recording: counts it when a log still lacks its row, and keeps
+// the journal short once everything in it is done.
+void AfterRecording(App& app);
+
+// Appends every row the journal still waits for, in event-number order,
+// never twice: each log's end is searched for the row first. A last-event
+// file is replaced only when it names no later event; an event-number file
+// is raised to the event's number, never lowered. Stops at the first row
+// that cannot be written (the drive is still away). Returns the events
+// completed. Never throws.
+int CompleteJournal(App& app);
+
+// The poll's tick while events wait: forwards them when the shared drive
+// is back and says so.
+void ForwardWaitingEvents(App& app);
+
+// Status panel 4: "N events waiting for the shared drive", or nothing.
+void ShowWaitingEvents(App& app);
+
+// "Events Waiting for the Shared Drive...": what the journal waits for.
+void mnuJournal_Click(App& app);
+
+} // namespace morvane

@@ -1,0 +1,244 @@
+#include "flows/main_buttons.h"
+#include "flows/startup.h"
+#include "logging/journal.h"
+#include "logger.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+using testing::Logger;
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+const char* const kLogs[] = {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv",
+                             "C:\\Morvane\\2612SHEvents.htm", "Q:\\Events\\2612SHEvents.csv",
+                             "Q:\\Events\\2612SHLab.csv",     "Q:\\Events\\2612SHEvents.htm"};
+
+TEST(Journal, HoldsEveryRowBeforeTheLogsAndMarksEachWritten)
+{
+    Logger logger;
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    logger.w.txtComments.text = "Comments: calm | slight swell";
+    logger.record();
+    const std::string journal = logger.file("C:\\Morvane\\Journal.txt");
+    const auto lines = SplitLines(journal);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("RECORDING ", 0), 0u) << journal;
+    EXPECT_NE(lines[0].find(" 58 "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Q:\\Events\\EventNumber.txt"), std::string::npos);
+    EXPECT_EQ(Count(journal, "\r\nROW "), 7);
+    EXPECT_EQ(Count(journal, "\r\nWRITTEN "), 7);
+    // The rows come before the first WRITTEN line, and are the logs' own.
+    EXPECT_LT(journal.rfind("\r\nROW "), journal.find("\r\nWRITTEN "));
+    const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
+    const std::string row = SplitLines(shared).back();
+    EXPECT_NE(journal.find("|" + row + "\r\n"), std::string::npos);
+    const auto entries = ReadJournal(logger.app);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(entries[0].waiting());
+    EXPECT_EQ(entries[0].rows.size(), 7u);
+    EXPECT_EQ(logger.app.recording.JournalPending, 0);
+}
+
+// A shared drive that refuses the event's shared rows until it comes back.
+struct AwayDrive : ::testing::Test {
+    Logger logger;
+    FrmActivity& w = logger.w;
+    void SetUp() override
+    {
+        logger.start();
+        logger.fix("10:30:00", "18:30:00");
+        logger.record(); // 58, everywhere
+        for (const char* name : {"2612SHEvents.csv", "2612SHEvents.htm", "2612SHLastEvent.csv", "2612SHLab.csv"})
+            std::filesystem::remove(logger.drives.q() / "Events" / name);
+        for (const char* name : {"2612SHEvents.csv", "2612SHEvents.htm"})
+            logger.files.failWrites(std::string("Q:\\Events\\") + name);
+    }
+    void back()
+    {
+        for (const char* name : {"2612SHEvents.csv", "2612SHEvents.htm"})
+            logger.files.failWrites(std::string("Q:\\Events\\") + name, 0);
+    }
+};
+
+TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturns)
+{
+    logger.fix("10:40:00", "18:40:00");
+    logger.record(); // 59
+    logger.fix("10:50:00", "18:50:00");
+    logger.record(); // 60
+    EXPECT_EQ(logger.app.recording.JournalPending, 2);
+    EXPECT_EQ(w.StatusBar1.text(4), "2 events waiting for the shared drive");
+    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHEvents.csv"));
+
+    // Still away: the tick tries, nothing changes, nothing is said.
+    const auto shown = logger.dialogs.shown.size();
+    ForwardWaitingEvents(logger.app);
+    EXPECT_EQ(logger.dialogs.shown.size(), shown);
+    EXPECT_EQ(logger.app.recording.JournalPending, 2);
+
+    back();
+    ForwardWaitingEvents(logger.app);
+    EXPECT_EQ(logger.dialogs.shown.back().text,
+              "2 events recorded while the shared drive was away are now in the shared logs.");
+    EXPECT_EQ(w.StatusBar1.text(4), "");
+    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
+        const std::string text = logger.file(log);
+        EXPECT_EQ(Count(text, ",59,") + Count(text, "<TD>59</TD>"), 1) << log;
+        EXPECT_EQ(Count(text, ",60,") + Count(text, "<TD>60</TD>"), 1) << log;
+        const auto at59 = std::min(text.find(",59,"), text.find("<TD>59</TD>"));
+        const auto at60 = std::min(text.find(",60,"), text.find("<TD>60</TD>"));
+        EXPECT_LT(at59, at60) << log;
+    }
+    // The local logs had them already: once each.
+    EXPECT_EQ(Count(logger.file("C:\\Morvane\\2612SHEvents.csv"), ",59,"), 1);
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHLastEvent.csv").find(",60,"), std::string::npos);
+    // The number file never goes back.
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "60\r\n");
+    // Everything done: the journal is compacted.
+    EXPECT_EQ(logger.file("C:\\Morvane\\Journal.txt"), "");
+    // A second forward has nothing to do.
+    ForwardWaitingEvents(logger.app);
+    EXPECT_EQ(Count(logger.file("Q:\\Events\\2612SHEvents.csv"), ",60,"), 1);
+}
+
+TEST_F(AwayDrive, ALaterEventInTheLastEventFileStaysAndTheMenuSaysWhatWaits)
+{
+    logger.fix("10:40:00", "18:40:00");
+    logger.record(); // 59, waiting
+    logger.dialogs.expect("Events Waiting for the Shared Drive", Answer::Ok);
+    mnuJournal_Click(logger.app);
+    const std::string list = logger.dialogs.shown.back().text;
+    EXPECT_EQ(list.rfind("Event 59 (", 0), 0u) << list;
+    EXPECT_NE(list.find("Q:\\Events\\2612SHEvents.csv"), std::string::npos) << list;
+    // Another computer has recorded 61 meanwhile.
+    const std::string other = "2612SH,61,90.0,60.0,90.1,59.8,23-Dec-2026,10:45:00,32.4,-119.9,CTD,CTD DEPLOYED,AMK,"
+                              "23-Dec-2026,18:45:00,,3";
+    logger.drives.write("Q:\\Events\\2612SHLastEvent.csv", other + "\r\n");
+    back();
+    ForwardWaitingEvents(logger.app);
+    EXPECT_EQ(logger.file("Q:\\Events\\2612SHLastEvent.csv"), other + "\r\n");
+    EXPECT_EQ(Count(logger.file("Q:\\Events\\2612SHEvents.csv"), ",59,"), 1);
+    logger.dialogs.expect("Events Waiting for the Shared Drive", Answer::Ok);
+    mnuJournal_Click(logger.app);
+    EXPECT_EQ(logger.dialogs.shown.back().text, "No event is waiting for the shared drive.");
+}
+
+// The logger dies at a chosen write of the disk: before it, or after it
+// reached the disk.
+struct Died {};
+class DyingFiles : public Files {
+public:
+    explicit DyingFiles(Files& real) : real_(real) {}
+    // Dies at the n-th write from now.
+    void arm(int n, bool afterTheWrite)
+    {
+        dieAt_ = writes + n;
+        after_ = afterTheWrite;
+    }
+    bool exists(const std::string& p) override { return real_.exists(p); }
+    std::string readAll(const std::string& p) override { return real_.readAll(p); }
+    std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
+    void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
+    void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }
+    bool create(const std::string& p, const std::string& c) override
+    {
+        bool made = false;
+        write([&] { made = real_.create(p, c); });
+        return made;
+    }
+    void remove(const std::string& p) override { write([&] { real_.remove(p); }); }
+    void makeFolder(const std::string& p) override { real_.makeFolder(p); }
+    std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
+    int writes = 0;
+
+private:
+    template <typename F> void write(F f)
+    {
+        const bool dies = ++writes == dieAt_;
+        if (dies && !after_)
+            throw Died{};
+        f();
+        if (dies)
+            throw Died{};
+    }
+    Files& real_;
+    int dieAt_ = 0;
+    bool after_ = false;
+};
+
+// One logging computer on drives that outlive it.
+struct Computer {
+    explicit Computer(const testing::TempDrives& drives) : disk(drives.map()), files(disk) {}
+    DiskFiles disk;
+    DyingFiles files;
+    testing::FakeClock clock;
+    testing::FakeWaits waits{clock};
+    testing::FakeDialogs dialogs;
+    testing::FakeLauncher launcher;
+    testing::FakeSerialPort serial;
+    testing::FakeUdpReceiver udp;
+    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+    void start()
+    {
+        EXPECT_TRUE(LoadMainWindow(app));
+        dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
+        Command1_Click(app, 0);
+    }
+};
+
+TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart)
+{
+    int points = 0;
+    for (const bool after : {false, true}) {
+        for (int dieAt = 1;; ++dieAt) {
+            testing::TempDrives drives;
+            drives.copyFixture("startup", "C:\\Morvane\\");
+            drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+            bool died = false;
+            {
+                Computer dying(drives);
+                dying.start();
+                Logger::Fix(dying.app, "10:30:00", "18:30:00");
+                dying.app.frmActivity.txtComments.text = "Comments: the cast";
+                dying.files.arm(dieAt, after);
+                try {
+                    Command1_Click(dying.app, 0);
+                } catch (const Died&) {
+                    died = true;
+                }
+            }
+            if (!died)
+                break;
+            ++points;
+            // The event has its number once the journal holds it.
+            const bool gotANumber = drives.exists("C:\\Morvane\\Journal.txt") &&
+                                    drives.read("C:\\Morvane\\Journal.txt").find("RECORDING") != std::string::npos;
+            Computer restarted(drives);
+            restarted.start();
+            const std::string number = drives.read("Q:\\Events\\EventNumber.txt");
+            for (const char* log : kLogs) {
+                const std::string text = drives.exists(log) ? drives.read(log) : "";
+                EXPECT_EQ(Count(text, "the cast"), gotANumber ? 1 : 0)
+                    << log << " dying at write " << dieAt << (after ? " after" : " before") << "\n" << text;
+            }
+            if (gotANumber) {
+                EXPECT_EQ(number, "58\r\n") << dieAt;
+                EXPECT_EQ(restarted.app.frmActivity.Text1[5].text, "59") << dieAt;
+            }
+        }
+    }
+    EXPECT_GT(points, 10);
+}
+
+} // namespace
+} // namespace morvane
