@@ -1,0 +1,27 @@
+// The sentence decoder on one line: its fields, the fix each primary
+// sentence gives with the line also as the secondary, and the time of it.
+#include "nav/nmea_sentence.h"
+
+#include <cstdint>
+
+using namespace morvane;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const char* const ids[] = {"$GPGGA", "$GPRMC", "$GPZDA", "$GPWPL"};
+    const std::string_view line(reinterpret_cast<const char*>(data), size);
+    SentenceFields fields;
+    SplitSentence(line, fields);
+    for (const char* primary : ids)
+        for (const char* secondary : ids) {
+            PositionFix fix;
+            if (DecodeSentences(primary, secondary, fields, fields, fix))
+                SentenceTime(fix.date, fix.time);
+        }
+    // The date and time texts themselves, cut at the first line end.
+    const auto end = line.find('\n');
+    const std::string date(line.substr(0, end));
+    const std::string time(end == std::string_view::npos ? "" : line.substr(end + 1));
+    SentenceTime(date, time);
+    return 0;
+}
