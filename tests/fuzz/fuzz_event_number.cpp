@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)PollEventNumber(t.app);
     RefreshEventNumber(t.app);
     t.drives.write(path, bytes);
-    CommitEventNumber(t.app);
+    try {
+        CommitEventNumber(t.app, [](bool) {});
+    } catch (const FileError&) {
+        // The recorder's retry takes this path; a garbled file is one.
+    }
     t.drives.write(path, bytes);
     RollBackEventNumber(t.app);
     return 0;
