@@ -100,6 +100,12 @@ TEST_F(CsvLogsTest, EveryRowIsOneLineOfSeventeenFieldsForTheLoggersOwnReaders)
 {
     for (std::size_t k = 0; k < kEvents; ++k) {
         record(k);
+        // The recording computer's grid shows the comment on one line, as the logs do.
+        const std::string shown = logger.w.EventLog.cell(logger.app.review.NextGridRow - 1, 9);
+        EXPECT_EQ(shown.find_first_of("\r\n"), std::string::npos) << kTyped[k].name;
+        if (!shown.empty()) {
+            EXPECT_EQ(shown.rfind(kTyped[k].comment + ";", 0), 0u) << kTyped[k].name << ": " << shown;
+        }
         // The other computer adopts the event from the last-event file...
         EXPECT_TRUE(PollEventNumber(other.app));
         expectShown(other.w.EventLog, other.app.review.NextGridRow - 1, kTyped[k], "adopted");
