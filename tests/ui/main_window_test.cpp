@@ -200,11 +200,11 @@ TEST(MainWindow, MenusFollowTheMenuItems)
     QWidget& w = demo.window();
     auto* file = Find<QMenu>(w, "mnuFile");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->title(), "File Settings");
+    EXPECT_EQ(file->title(), "&File Settings");
     auto* exit = Find<QAction>(w, "mnuExit");
     ASSERT_TRUE(exit);
     EXPECT_TRUE(file->actions().contains(exit));
-    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_EQ(exit->text(), "E&xit") << "E is taken by EventNumber File";
     auto* help = Find<QAction>(w, "mnuNetwork");
     ASSERT_TRUE(help);
     EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
@@ -213,7 +213,7 @@ TEST(MainWindow, MenusFollowTheMenuItems)
     EXPECT_TRUE(standard->isCheckable());
     EXPECT_TRUE(standard->isChecked());
     EXPECT_FALSE(Find<QAction>(w, "mnuCalcLine")->isChecked());
-    EXPECT_EQ(Find<QAction>(w, "mnuEventNumFile")->text(), Q(demo.app().config.EventNumberPath));
+    EXPECT_EQ(Find<QAction>(w, "mnuEventNumFile")->text(), "&" + Q(demo.app().config.EventNumberPath));
 }
 
 TEST(MainWindow, F9StopsThePositionPoll)
