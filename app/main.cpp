@@ -35,6 +35,10 @@ int main(int argc, char* argv[])
         std::cout << UsageText(defaultDriveC);
         return 0;
     }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
 
     QApplication application(argc, argv);
     DiskFiles files(options.drives);

@@ -42,23 +42,15 @@ const char* LimitMessage(App& app, Load load)
     return app.events.CheckBoxMode ? kCheckBoxesLimit : kOptionsLimit;
 }
 
-// Entry n goes to drop-down item n, picker control n and, where the load
-// fills it, row n + 1 of the editor's grid. Blank lines take no position.
-// Returns the number of entries placed.
+// Entry n goes to drop-down item n and picker control n. Blank lines take
+// no position. Returns the number of entries placed.
 int PlaceEntries(App& app, const std::vector<std::string>& lines, Load load)
 {
     FrmActivity& w = app.frmActivity;
     const std::vector<Control*> picker = PickerControls(app, load);
-    const bool editorGrid = load != Load::Menu;
     for (Control* c : picker)
         c->visible = false;
     w.Combo1.items.clear();
-    // Rows a longer list left behind would be written into this list when
-    // the editor saves it.
-    Grid& editor = app.frmEventEdit.EventList;
-    if (editorGrid)
-        for (int row = 1; row < editor.rows(); ++row)
-            editor.setCell(row, 1, "");
 
     const int capacity = static_cast<int>(picker.size());
     int n = 0;
@@ -67,8 +59,6 @@ int PlaceEntries(App& app, const std::vector<std::string>& lines, Load load)
             w.Combo1.items.push_back(line);
             picker[static_cast<std::size_t>(n)]->visible = true;
             picker[static_cast<std::size_t>(n)]->text = line;
-            if (editorGrid && n + 1 < editor.rows())
-                editor.setCell(n + 1, 1, line);
             ++n;
         }
         if (n >= capacity) {
@@ -78,6 +68,28 @@ int PlaceEntries(App& app, const std::vector<std::string>& lines, Load load)
     }
     app.events.LastEventIndex = n - 1;
     return n;
+}
+
+void TitleEditor(App& app, const std::string& path) { app.frmEventEdit.Caption = path + "  Event List"; }
+
+// The editor edits the list in use: entry k goes to row k + 1, up to the 30
+// entries a list holds, whatever the picker of the mode in force can show,
+// so that a save after the switch to check boxes keeps entries 28 to 30.
+void FillEditorGrid(App& app, const std::string& path, const std::vector<std::string>& lines)
+{
+    Grid& grid = app.frmEventEdit.EventList;
+    // Rows a longer list left behind would be written into this list when
+    // the editor saves it.
+    for (int row = 1; row < grid.rows(); ++row)
+        grid.setCell(row, 1, "");
+    int row = 1;
+    for (const std::string& line : lines) {
+        if (row > kEventOptions || row >= grid.rows())
+            break;
+        if (!Trim(line).empty())
+            grid.setCell(row++, 1, line);
+    }
+    TitleEditor(app, path);
 }
 
 // Reads a list for the menu or the mode switch: a failed read (the file in
@@ -141,8 +153,11 @@ void LoadEventListAtStartup(App& app)
     const std::string& path = app.config.EventListPath;
     if (!app.ports.files.exists(path))
         app.ports.dialogs.show(UnableToFind(path));
-    else
-        PlaceEntries(app, ReadLines(app.ports.files, path), Load::Startup);
+    else {
+        const std::vector<std::string> lines = ReadLines(app.ports.files, path);
+        PlaceEntries(app, lines, Load::Startup);
+        FillEditorGrid(app, path, lines);
+    }
     ShowFirstEntry(app.frmActivity.Combo1);
 }
 
@@ -150,12 +165,15 @@ bool LoadEventList(App& app, const std::string& path, const std::string& fileNam
 {
     FrmActivity& w = app.frmActivity;
     if (!app.ports.files.exists(path)) {
+        // The editor keeps the entries shown, to be saved as this list.
         app.ports.dialogs.show(UnableToFind(path));
+        TitleEditor(app, path);
     } else {
         const auto lines = ReadListWithRetry(app, path);
         if (!lines)
             return false;
         PlaceEntries(app, *lines, Load::Menu);
+        FillEditorGrid(app, path, *lines);
     }
     LayOutEventPicker(app);
     ShowFirstEntry(w.Combo1);
@@ -176,7 +194,9 @@ std::optional<int> LoadEventOptions(App& app, const std::string& path)
     const auto lines = ReadListWithRetry(app, path);
     if (!lines)
         return std::nullopt;
-    return PlaceEntries(app, *lines, Load::ModeSwitch);
+    const int placed = PlaceEntries(app, *lines, Load::ModeSwitch);
+    FillEditorGrid(app, path, *lines);
+    return placed;
 }
 
 } // namespace morvane

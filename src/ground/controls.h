@@ -39,6 +39,9 @@ struct Control {
 
     std::string text; // caption or text
     std::string toolTip;
+    // What a screen reader calls a box (the caption of the label beside it),
+    // or a button whose caption is blank.
+    std::string accessibleName;
     bool enabled = true;
     bool visible = true;
     bool value = false; // checked or selected

@@ -48,6 +48,7 @@ FrmActivity::FrmActivity()
     int label = 0;
     for (const Box& b : boxes) {
         Text1[b.text1] = MakeControl("Text1", b.text1, K::TextBox, "", {b.left, kBoxTop, b.width, kBoxHeight}, b.toolTip);
+        Text1[b.text1].accessibleName = b.caption;
         Label1[label] = MakeControl("Label1", label, K::Label, b.caption, {b.left, 4, b.width, 16});
         ++label;
     }
@@ -61,11 +62,15 @@ FrmActivity::FrmActivity()
                   "Pelorin Line calculated by lat & lon to the nearest standard sta in auto-mode");
     Combo4 = MakeControl("Combo4", -1, K::ComboBox, "", {210, kBoxTop, 60, kBoxHeight},
                   "Pelorin Sta calculated by lat & lon to the nearest standard sta in auto-mode");
+    Combo3.accessibleName = "Line";
+    Combo4.accessibleName = "Sta";
 
     Label1[9] = MakeControl("Label1", 9, K::Label, "Event", {8, 50, 420, 16});
     Label1[10] = MakeControl("Label1", 10, K::Label, "Initials", {434, 50, 256, 16});
     Combo1 = MakeControl("Combo1", -1, K::ComboBox, "", {8, 66, 420, kBoxHeight}, "Event to log: pick, type or use the buttons");
     Combo2 = MakeControl("Combo2", -1, K::DropDownList, "", {434, 66, 70, kBoxHeight}, "Operators Initials");
+    Combo1.accessibleName = "Event";
+    Combo2.accessibleName = "Initials";
     // Left to right the buttons carry the first, second, third and fourth initials.
     const int initialsOrder[] = {1, 0, 2, 3};
     const char* initialsTips[] = {"2nd set of initials from Watch.txt", "1st set of initials from Watch.txt",
@@ -78,6 +83,7 @@ FrmActivity::FrmActivity()
     Text2 = MakeControl("Text2", -1, K::TextBox, "Timer Activity", {700, 255, 70, kBoxHeight});
     Text2.visible = false;
     Text2.locked = true;
+    Text2.accessibleName = "Time of the last position poll";
 
     // Activity buttons: six in a row, two above the stage buttons, the ancillary picture.
     const char* activityCaptions[] = {"CTD", "SECCHI", "PRPOOS", "PAIROVET", "MANTA", "BONGO", "TOWED ARRAY",
@@ -96,9 +102,11 @@ FrmActivity::FrmActivity()
         const Geometry g = k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 49 * (k - 7), 110, 45};
         Command2[k] = MakeControl("Command2", k, K::CommandButton, activityCaptions[k - 1], g, activityTips[k - 1]);
         Command2[k].bold = true;
+        Command2[k].accessibleName = "Activity " + std::to_string(k);
     }
     Command2[9] = MakeControl("Command2", 9, K::PictureButton, "", {548, 100, 100, 90},
                        "CLICK TO SELECT ANCILLARY: UNDERWAY DATA SYSTEM OR SAMPLE COLLECTIONS,  MISC CRUISE EVENTS");
+    Command2[9].accessibleName = "Ancillary activities";
 
     // The main command buttons.
     Command1[0] = MakeControl("Command1", 0, K::CommandButton, "Start", {780, 8, 220, 52}, "Start Event Data Display");
@@ -152,6 +160,7 @@ FrmActivity::FrmActivity()
                        "Enter any comments of interest; Options above will enter automatically when selected; Enter or "
                        "delete any info using keyboard/stylus");
     txtComments.multiLine = true;
+    txtComments.accessibleName = "Comments";
 
     // The event pickers stand at the right; neither shows until the mode is switched.
     frmSelectEvent = MakeControl("frmSelectEvent", -1, K::Frame, " Events", {780, 108, 220, 608});

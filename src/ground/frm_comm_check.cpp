@@ -37,11 +37,14 @@ FrmCommCheck::FrmCommCheck()
     Option1[4].geometry.width = 56;
     Option1[5].toolTip = "Select if GPS is broadcast over UDP; setup using UDP settings below";
     Text1 = MakeControl("Text1", -1, ControlKind::TextBox, "", {68, kTitle + 4 * kRow, 60, kOption}, "", "Frame1");
+    Text1.accessibleName = "Com port number";
 
     Frame2 = Frame("Frame2", "Baud", {156, kMargin, 120, kTitle + 4 * kRow + kMargin});
     Options(Option2, "Option2", "Frame2", {"2400", "4800", "9600", ""}, 96, 1);
     Option2[3].geometry.width = 24;
     Text3 = MakeControl("Text3", -1, ControlKind::TextBox, "", {36, kTitle + 3 * kRow, 72, kOption}, "", "Frame2");
+    Text3.accessibleName = "Other baud rate";
+    Option2[3].accessibleName = "Other baud rate";
 
     Frame3 = Frame("Frame3", "Parity", {284, kMargin, 84, kTitle + 2 * kRow + kMargin});
     Options(Option3, "Option3", "Frame3", {"n", "e"}, 60, 0);
@@ -55,6 +58,7 @@ FrmCommCheck::FrmCommCheck()
         const int top = 100 + k * 30;
         Label1[k] = MakeControl("Label1", k, ControlKind::Label, labels[k], {284, top + 3, 64, kOption});
         Text2[k] = MakeControl("Text2", k, ControlKind::TextBox, "", {352, top, 120, kOption});
+        Text2[k].accessibleName = k == 0 ? "GPS 1st" : "GPS 2nd";
         // What the collection looks for comes from the configuration.
         Text2[k].locked = true;
     }
@@ -65,6 +69,7 @@ FrmCommCheck::FrmCommCheck()
                              "[Hide GPS]\r\n",
                              {kMargin, 222, 544, 196});
     txtDisplay.multiLine = true;
+    txtDisplay.accessibleName = "GPS input";
     txtDisplay.locked = true;
 
     btnGo = MakeControl("btnGo", -1, ControlKind::CommandButton, "GO", {kMargin, 428, 120, 34});

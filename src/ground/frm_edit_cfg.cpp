@@ -83,6 +83,7 @@ FrmEditCFG::FrmEditCFG()
         Control input = MakeControl(box ? "Text1" : "Combo1", box ? line : row.combo,
                                     box ? ControlKind::TextBox : ControlKind::ComboBox, "",
                                     {kInputLeft, RowTop(line), kInputWidth, kRowHeight}, row.inputTip);
+        input.accessibleName = std::string(row.label).substr(0, std::string(row.label).rfind(':'));
         if (box)
             Text1[line] = std::move(input);
         else

@@ -9,7 +9,7 @@ namespace morvane {
 struct StatusPanel {
     std::string text;
     std::string toolTip;
-    int width = 0; // pixels
+    int width = 0; // pixels at the design size; the panels share the bar in this proportion
 };
 
 // The main window's status bar: text panels numbered from 1.

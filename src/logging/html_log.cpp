@@ -12,6 +12,12 @@ namespace {
 // that merely mentions it must not cut the log there.
 bool IsTableEnd(const std::string& line) { return ToUpper(Trim(line)).rfind("</TABLE", 0) == 0; }
 
+// The logs hold the bytes as typed on the ship's computers, whose code page
+// is Windows-1252; a browser told so shows a typed degree sign or accent
+// right. It follows the title, so the lines before it stay where older
+// readers find them.
+const char* const kCharacterSet = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">";
+
 } // namespace
 
 std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::string>>& existing, const std::string& row,
@@ -30,6 +36,7 @@ std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::strin
         lines = {"<HTML>",
                  "<HEAD>",
                  "<TITLE>" + title + "</TITLE>",
+                 kCharacterSet,
                  "</HEAD>",
                  "<BODY>",
                  "<H2><CENTER>" + title + "</CENTER></H2>",

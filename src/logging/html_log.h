@@ -10,7 +10,9 @@ namespace morvane {
 
 // The lines of an HTML log after one more row: the non-blank lines of the
 // existing log up to its table end, the row, and the closing lines; or the
-// whole skeleton around the row for a new log (no existing lines).
+// whole skeleton around the row for a new log (no existing lines), whose
+// head names its character set. A log written without that line keeps its
+// head as it is.
 std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::string>>& existing, const std::string& row,
                                       const std::string& project, const std::string& cruise);
 

@@ -55,7 +55,6 @@ bool SaveList(App& app, const std::string& path)
     app.ports.dialogs.show(Notice(path + " updated with " + std::to_string(events.size()) + " events."));
     app.config.EventListPath = path;
     LoadEventList(app, path, FileNameOf(path), SaveQuestion::Skip);
-    app.frmEventEdit.Caption = path + "  Event List";
     return true;
 }
 

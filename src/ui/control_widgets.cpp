@@ -2,6 +2,7 @@
 
 #include "ui/caption_button.h"
 #include "ui/qt_text.h"
+#include "ground/text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +115,15 @@ void RenderButton(const Control& control, QAbstractButton* button)
     }
 }
 
+// A box is named by its label; a button, option or check box by its
+// caption, or by its own name while the caption is blank.
+QString AccessibleNameOf(const Control& control)
+{
+    const bool box = control.kind == ControlKind::TextBox || control.kind == ControlKind::ComboBox ||
+                     control.kind == ControlKind::DropDownList;
+    return ToQt(box || Trim(control.text).empty() ? control.accessibleName : std::string());
+}
+
 void RenderContent(const Control& control, QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -191,6 +201,8 @@ void RenderControl(const Control& control, QWidget* widget)
     RenderFont(control, widget);
     if (widget->toolTip() != ToQt(control.toolTip))
         widget->setToolTip(ToQt(control.toolTip));
+    if (const QString name = AccessibleNameOf(control); widget->accessibleName() != name)
+        widget->setAccessibleName(name);
     if (widget->isEnabled() != control.enabled)
         widget->setEnabled(control.enabled);
     if (widget->isHidden() == control.visible)

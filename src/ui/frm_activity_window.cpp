@@ -8,6 +8,7 @@
 #include "ui/frm_what_act_window.h"
 #include "ui/grid_view.h"
 #include "ui/input_gate.h"
+#include "ui/keyboard_order.h"
 #include "ui/menu_bar_view.h"
 #include "ui/qt_text.h"
 #include "ui/status_panels.h"
@@ -51,7 +52,8 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     setCentralWidget(clientArea);
     buildControls(clientArea);
 
-    eventLog_ = new GridView(w.EventLog, clientArea);
+    eventLog_ = new GridView(w.EventLog, "Logged events", clientArea);
+    eventLog_->setAccessibleDescription("The events logged; double-click a row to correct it");
     eventLog_->setObjectName("EventLog");
     connect(eventLog_, &GridView::clicked, this, [this] { notify("EventLog", -1, ControlEvent::Click); });
     connect(eventLog_, &GridView::doubleClicked, this, [this] { notify("EventLog", -1, ControlEvent::DblClick); });
@@ -67,6 +69,8 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
     eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
     render();
+    OrderTabByPosition(clientArea);
+    EnterMovesOn(this);
 }
 
 FrmActivityWindow::~FrmActivityWindow() = default;
@@ -181,6 +185,11 @@ void FrmActivityWindow::keyPressEvent(QKeyEvent* event)
 {
     if (const auto code = WindowsKeyCode(event->key()))
         notify("frmActivity", *code, ControlEvent::KeyDown);
+    // F10 opens the menu bar, as on the ship's Windows desktops.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && !menuBar()->actions().isEmpty()) {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().front());
+    }
     QMainWindow::keyPressEvent(event);
 }
 

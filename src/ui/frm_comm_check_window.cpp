@@ -3,6 +3,7 @@
 #include "ui/control_widgets.h"
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
+#include "ui/keyboard_order.h"
 #include "ui/qt_text.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,8 @@ FrmCommCheckWindow::FrmCommCheckWindow(App& app, Runner run)
     connect(timer_, &QTimer::timeout, this, [this] { notify(app_.frmCommCheck.Timer1.name, -1, ControlEvent::Timer); });
     setFixedSize(form.width, form.height);
     render();
+    OrderTabByPosition(this);
+    EnterMovesOn(this);
 }
 
 void FrmCommCheckWindow::render()

@@ -1,5 +1,6 @@
 #include "ui/frm_edit_cfg_window.h"
 
+#include "ui/keyboard_order.h"
 #include "ui/qt_text.h"
 #include "tools/edit_cfg.h"
 #include "tools/new_cruise.h"
@@ -28,6 +29,8 @@ FrmEditCFGWindow::FrmEditCFGWindow(App& app, QWidget* mainWindow, Runner run)
     const Geometry area = form.clientArea();
     setFixedSize(area.width, area.height);
     render();
+    OrderTabByPosition(this);
+    EnterMovesOn(this);
 }
 
 void FrmEditCFGWindow::render()

@@ -31,7 +31,7 @@ FrmEventEditWindow::FrmEventEditWindow(App& app, QWidget* mainWindow, Runner run
 {
     FrmEventEdit& form = app_.frmEventEdit;
     setObjectName("frmEventEdit");
-    grid_ = new GridView(form.EventList, this);
+    grid_ = new GridView(form.EventList, "Event list", this);
     grid_->setObjectName("EventList");
     // The operator edits one cell at a time: the one clicked or moved to.
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -27,7 +27,7 @@ FrmStaListWindow::FrmStaListWindow(App& app, Runner run, QWidget* parent) : QMai
 
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
-    grid_ = new GridView(app_.frmStaList.msfStalst, client);
+    grid_ = new GridView(app_.frmStaList.msfStalst, "Station list", client);
     grid_->setObjectName("msfStalst");
     layout->addWidget(grid_);
     auto* exit = new QPushButton(ToQt(form.Command1.text), client);

@@ -7,9 +7,12 @@
 
 namespace morvane::ui {
 
-GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid), model_(grid)
+GridView::GridView(Grid& grid, const QString& accessibleName, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(grid)
 {
     setModel(&model_);
+    setAccessibleName(accessibleName);
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);

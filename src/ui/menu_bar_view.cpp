@@ -12,6 +12,34 @@
 
 namespace morvane::ui {
 
+namespace {
+
+// The caption with a mnemonic on a letter no earlier item of its menu has:
+// a word's first letter where one is free, else any letter. The words stay
+// as they are; an ampersand of the caption is shown as one.
+QString WithMnemonic(const QString& caption, std::set<QChar>& taken)
+{
+    int chosen = -1;
+    for (const bool wordStart : {true, false})
+        for (int i = 0; chosen < 0 && i < caption.size(); ++i) {
+            const QChar letter = caption[i].toUpper();
+            const bool startsWord = i == 0 || !caption[i - 1].isLetterOrNumber();
+            if (caption[i].isLetterOrNumber() && (startsWord || !wordStart) && !taken.count(letter))
+                chosen = i;
+        }
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (i == chosen) {
+            text += '&';
+            taken.insert(caption[i].toUpper());
+        }
+        text += caption[i] == '&' ? QStringLiteral("&&") : QString(caption[i]);
+    }
+    return text;
+}
+
+} // namespace
+
 MenuBarView::MenuBarView(QMenuBar* bar, const std::vector<MenuItem*>& items,
                          std::function<void(const MenuItem&)> triggered)
 {
@@ -39,10 +67,12 @@ MenuBarView::MenuBarView(QMenuBar* bar, const std::vector<MenuItem*>& items,
 
 void MenuBarView::render()
 {
+    std::map<std::string, std::set<QChar>> taken; // letters in use, by menu
     for (const auto& [item, action] : entries_) {
         const QSignalBlocker blocker(action);
-        if (action->text() != ToQt(item->caption))
-            action->setText(ToQt(item->caption));
+        const QString text = WithMnemonic(ToQt(item->caption), taken[item->parent]);
+        if (action->text() != text)
+            action->setText(text);
         if (action->isCheckable() != item->checkable)
             action->setCheckable(item->checkable);
         if (action->isChecked() != item->checked)

@@ -27,12 +27,17 @@ HTML_ROW = re.compile(r"<TR ALIGN=RIGHT><TD>(.*)</TD></TR>")
 NUMBER_FILE = re.compile(rb" ?[0-9]+\r\n")
 
 
-def html_skeleton(project, cruise):
+HTML_CHARSET = '<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1252">'
+
+
+def html_skeleton(project, cruise, charset=True):
+    """The head of a new HTML log; charset=False gives the head of a log
+    written before it named its character set."""
     title = f"{project} {cruise} EVENT LOG"
-    return ["<HTML>", "<HEAD>", f"<TITLE>{title}</TITLE>", "</HEAD>", "<BODY>",
-            f"<H2><CENTER>{title}</CENTER></H2>", "<TABLE BORDER=1 CELLSPACING=1>",
-            "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude"
-            "<TH>Activity<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ"]
+    return (["<HTML>", "<HEAD>", f"<TITLE>{title}</TITLE>"] + ([HTML_CHARSET] if charset else []) +
+            ["</HEAD>", "<BODY>", f"<H2><CENTER>{title}</CENTER></H2>", "<TABLE BORDER=1 CELLSPACING=1>",
+             "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude"
+             "<TH>Activity<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ"])
 
 
 HTML_CLOSING = ["</TABLE>", "</BODY>", "</HTML>"]
@@ -105,6 +110,8 @@ def read_html_log(path, name, project, cruise, tag_pattern):
     if tail:
         log.tear("end of file without CR LF", tail)
     head = html_skeleton(project, cruise)
+    if lines[:len(head)] != head:
+        head = html_skeleton(project, cruise, charset=False)
     if lines[:len(head)] != head:
         log.tear("the head is not the log's head", " | ".join(lines[:len(head)]))
     ends = [i for i, line in enumerate(lines) if "/TABLE" in line.upper()]

@@ -81,6 +81,8 @@ class LogChecks(unittest.TestCase):
         for name, lines in cases.items():
             with self.subTest(name):
                 self.assertGreaterEqual(len(self.html_log(lines).torn), 1)
+        older = cruise_logs.html_skeleton("Pelorin", "2612SH", charset=False) + good[len(head):]
+        self.assertEqual(self.html_log(older).torn, [], "a log begun before the head named its character set")
 
     def test_figures_count_lost_duplicated_strangers_and_excused(self):
         log = self.csv_log([HEADER, row(1, "c=A-1"), row(1, "c=A-1"), row(3, "c=Z-9")])

@@ -118,8 +118,10 @@ TEST_F(EventListTest, AMenuListReplacesTheListAndLaysOutThePicker)
     EXPECT_EQ(app.events.LastEventIndex, 2);
     EXPECT_EQ(w.frmSelectEvent.text, "Bridge Events");
     EXPECT_EQ(w.frmSelectEvent.toolTip, "Events loaded from C:\\Morvane\\BridgeEvents.txt (Double-click to edit)");
-    EXPECT_EQ(editorColumn(3), (std::vector<std::string>{"EVENT 1", "EVENT 2", "EVENT 3"}))
-        << "a menu load leaves the editor's grid";
+    EXPECT_EQ(editorColumn(4),
+              (std::vector<std::string>{"STATION ARRIVAL", "STATION DEPARTURE", "SMALL BOAT LAUNCHED", ""}))
+        << "the editor edits the list in use";
+    EXPECT_EQ(app.frmEventEdit.Caption, "C:\\Morvane\\BridgeEvents.txt  Event List");
     const Message& question = t.dialogs.shown.back();
     EXPECT_EQ(question.text, "Save to Morvane.cfg? Y/N");
     EXPECT_EQ(question.buttons, Buttons::YesNo);

@@ -16,7 +16,9 @@ const std::string kListHeader = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta
 
 std::string HtmlLog(const std::vector<std::string>& rows)
 {
-    std::string text = "<HTML>\r\n<HEAD>\r\n<TITLE>Pelorin 2612SH EVENT LOG</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+    std::string text = "<HTML>\r\n<HEAD>\r\n<TITLE>Pelorin 2612SH EVENT LOG</TITLE>\r\n"
+                       "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n"
+                       "</HEAD>\r\n<BODY>\r\n"
                        "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>\r\n<TABLE BORDER=1 CELLSPACING=1>\r\n"
                        "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude"
                        "<TH>Activity<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ\r\n";

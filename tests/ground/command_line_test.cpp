@@ -36,6 +36,16 @@ TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
     EXPECT_NE(UsageText(defaultC).find(defaultC.string()), std::string::npos);
 }
 
+TEST_F(CommandLineTest, VersionNamesTheProgramAndItsVersion)
+{
+    const auto result = parse({"--version"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.version);
+    EXPECT_FALSE(result.options.help);
+    EXPECT_EQ(VersionText(), "morvane " MORVANE_VERSION "\n");
+    EXPECT_NE(UsageText(defaultC).find("--version"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, BadInputGetsOneClearLine)
 {
     const struct {

@@ -43,14 +43,30 @@ TEST(HtmlLogLines, NeverDropsRowsOfALongCruise)
     EXPECT_EQ(lines[5000], "<TR>new");
 }
 
-TEST(HtmlLogLines, ANewLogGetsTheTwelveLineSkeleton)
+TEST(HtmlLogLines, ANewLogGetsTheSkeletonWithItsCharacterSet)
 {
     const Lines lines = HtmlLogLines(std::nullopt, "<TR>row", "Pelorin", "2612SH");
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "<HTML>");
+    EXPECT_EQ(lines[1], "<HEAD>");
     EXPECT_EQ(lines[2], "<TITLE>Pelorin 2612SH EVENT LOG</TITLE>");
-    EXPECT_EQ(lines[5], "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>");
-    EXPECT_EQ(lines[8], "<TR>row");
-    EXPECT_EQ(lines[11], "</HTML>");
+    EXPECT_EQ(lines[3], "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">");
+    EXPECT_EQ(lines[4], "</HEAD>");
+    EXPECT_EQ(lines[6], "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>");
+    EXPECT_EQ(lines[9], "<TR>row");
+    EXPECT_EQ(lines[10], "</TABLE>");
+    EXPECT_EQ(lines[12], "</HTML>");
+}
+
+TEST(HtmlLogLines, ALogWrittenWithoutTheCharacterSetKeepsItsHead)
+{
+    const Lines head = {"<HTML>", "<HEAD>", "<TITLE>Pelorin 2612SH EVENT LOG</TITLE>", "</HEAD>", "<BODY>",
+                        "<TABLE BORDER=1 CELLSPACING=1>", "<TR>old"};
+    Lines existing = head;
+    existing.insert(existing.end(), {"</TABLE>", "</BODY>", "</HTML>"});
+    Lines expected = head;
+    expected.insert(expected.end(), {"<TR>new", "</TABLE>", "</BODY>", "</HTML>"});
+    EXPECT_EQ(HtmlLogLines(existing, "<TR>new", "Pelorin", "2612SH"), expected);
 }
 
 TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)

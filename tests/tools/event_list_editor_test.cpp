@@ -1,3 +1,4 @@
+#include "events/event_list_menus.h"
 #include "tools/event_list_editor.h"
 #include "tools_test.h"
 
@@ -115,6 +116,37 @@ TEST_F(EventListEditorTest, OnlyThirtyRowsAreWritten)
     EXPECT_EQ(shown[2], "There is a maximum of 30 events options - combine events or use the comments for events "
                         "above 30")
         << "the main window's reload fills every option button";
+}
+
+TEST_F(EventListEditorTest, UpdateWritesTheListChosenFromTheMenuNotTheOneBefore)
+{
+    const std::string cruise = "C:\\Morvane\\CruiseEvents.txt";
+    const std::string cruiseList = "CTD DEPLOYED\r\nCTD AT DEPTH\r\nCTD RECOVERED\r\nSTATION ARRIVAL\r\nSTATION DEPARTURE\r\n";
+    t.drives.write(cruise, cruiseList);
+    fill({{1, "LAB EVENT"}, {2, "ANOTHER LAB EVENT"}});
+    t.dialogs.expect(kConfigTitle, Answer::No);
+    mnuCruise_Click(app);
+    mnuMakeEvFile_Click(app);
+    EXPECT_EQ(editor.Caption, cruise + "  Event List");
+    t.dialogs.expect(kOverwriteTitle, Answer::Yes);
+    frmEventEdit_Command1_Click(app, 0);
+    EXPECT_EQ(t.drives.read(cruise), cruiseList);
+    EXPECT_EQ(messages().back(), cruise + " updated with 5 events.");
+}
+
+TEST_F(EventListEditorTest, UpdateAfterTheSwitchToCheckBoxesKeepsAllThirtyEntries)
+{
+    std::string list;
+    for (int n = 1; n <= 30; ++n)
+        list += "EVENT " + std::to_string(n) + "\r\n";
+    t.drives.write(kLabList, list);
+    mnuMulti_Click(app);
+    EXPECT_EQ(messages(), std::vector<std::string>({"There is a maximum of 26 events options - combine events or use "
+                                                    "the comments for events above 26"}));
+    EXPECT_EQ(app.frmActivity.Combo1.items.size(), 27u) << "the check boxes show 27";
+    t.dialogs.expect(kOverwriteTitle, Answer::Yes);
+    frmEventEdit_Command1_Click(app, 0);
+    EXPECT_EQ(t.drives.read(kLabList), list);
 }
 
 TEST_F(EventListEditorTest, NoToTheOverwriteHidesTheEditorWithItsEditsKept)

@@ -79,7 +79,7 @@ TEST(GridView, ShowsTheColumnWidthsAndToolTipAndSelectsTheClickedRow)
     Grid grid = SmallGrid();
     grid.toolTip = "Event Log";
     QWidget parent;
-    GridView view(grid, &parent);
+    GridView view(grid, "Events", &parent);
     EXPECT_EQ(view.columnWidth(0), 50);
     EXPECT_EQ(view.columnWidth(2), 150);
     EXPECT_EQ(view.toolTip(), "Event Log");

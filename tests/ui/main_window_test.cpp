@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 namespace morvane::testing {
 namespace {
 
@@ -99,7 +101,44 @@ TEST(MainWindow, StatusBarShowsTheDesignPanels)
         ASSERT_TRUE(panel) << n;
         EXPECT_EQ(panel->text(), Q(design.StatusBar1.text(n))) << n;
         EXPECT_EQ(panel->toolTip(), Q(design.StatusBar1.panel(n).toolTip)) << n;
-        EXPECT_EQ(panel->width(), design.StatusBar1.panel(n).width) << n;
+        EXPECT_EQ(panel->accessibleDescription(), Q(design.StatusBar1.panel(n).toolTip)) << n;
+    }
+}
+
+// Each panel's left and right edge in the bar, panel 1 first.
+std::vector<std::pair<int, int>> PanelEdges(QStatusBar& bar)
+{
+    std::vector<std::pair<int, int>> edges;
+    for (int n = 1; n <= StatusBar::kPanels; ++n) {
+        auto* panel = Find<QLabel>(bar, "Panels(" + std::to_string(n) + ")");
+        const QPoint left = panel->mapTo(&bar, QPoint(0, 0));
+        edges.emplace_back(left.x(), left.x() + panel->width());
+    }
+    return edges;
+}
+
+TEST(MainWindow, TheStatusPanelsFitTheWindowAtEverySize)
+{
+    DemoWindow demo;
+    QMainWindow& w = demo.window();
+    auto* bar = Find<QStatusBar>(w, "StatusBar1");
+    ASSERT_TRUE(bar);
+    for (const int width : {1009, 1600, 640, 320}) {
+        w.resize(width, w.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->width() == w.width(); }, 2000)) << width;
+        QCoreApplication::processEvents();
+        const auto edges = PanelEdges(*bar);
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const auto [left, right] = edges[k];
+            EXPECT_GE(left, 0) << "panel " << k + 1 << " at " << width;
+            EXPECT_LE(right, bar->width()) << "panel " << k + 1 << " at " << width;
+            if (k + 1 < edges.size()) {
+                EXPECT_LE(right, edges[k + 1].first) << "panel " << k + 1 << " runs under the next at " << width;
+            }
+        }
+        // The shares keep the design's proportion: panel 1 the widest, 2 and 3 alike.
+        EXPECT_GT(edges[0].second - edges[0].first, edges[4].second - edges[4].first) << width;
+        EXPECT_NEAR(edges[1].second - edges[1].first, edges[2].second - edges[2].first, 1) << width;
     }
 }
 
@@ -161,11 +200,11 @@ TEST(MainWindow, MenusFollowTheMenuItems)
     QWidget& w = demo.window();
     auto* file = Find<QMenu>(w, "mnuFile");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->title(), "File Settings");
+    EXPECT_EQ(file->title(), "&File Settings");
     auto* exit = Find<QAction>(w, "mnuExit");
     ASSERT_TRUE(exit);
     EXPECT_TRUE(file->actions().contains(exit));
-    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_EQ(exit->text(), "E&xit") << "E is taken by EventNumber File";
     auto* help = Find<QAction>(w, "mnuNetwork");
     ASSERT_TRUE(help);
     EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
@@ -174,7 +213,7 @@ TEST(MainWindow, MenusFollowTheMenuItems)
     EXPECT_TRUE(standard->isCheckable());
     EXPECT_TRUE(standard->isChecked());
     EXPECT_FALSE(Find<QAction>(w, "mnuCalcLine")->isChecked());
-    EXPECT_EQ(Find<QAction>(w, "mnuEventNumFile")->text(), Q(demo.app().config.EventNumberPath));
+    EXPECT_EQ(Find<QAction>(w, "mnuEventNumFile")->text(), "&" + Q(demo.app().config.EventNumberPath));
 }
 
 TEST(MainWindow, F9StopsThePositionPoll)
@@ -293,7 +332,9 @@ TEST(MainWindow, RendersWhatAHandlerChanged)
     EXPECT_TRUE(Find<QAction>(w, "mnuCalcLine")->isChecked());
     EXPECT_FALSE(Find<QAction>(w, "mnuExit")->isEnabled());
     EXPECT_EQ(Find<QLabel>(w, "Panels(1)")->text(), "Polling Q:\\Pelorin\\CurrPos.txt");
-    EXPECT_EQ(Find<QLabel>(w, "Panels(4)")->width(), 90);
+    const auto share = [&] { return Find<QLabel>(w, "Panels(4)")->width() * 150.0 / Find<QLabel>(w, "Panels(3)")->width(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(share() - 90) < 3; }, 2000))
+        << "panel 4's share of the bar follows its width: " << share();
     auto* log = Find<QTableView>(w, "EventLog");
     EXPECT_EQ(log->model()->index(0, 5).data().toString(), "CTD DEPLOYED");
     EXPECT_EQ(log->columnWidth(5), 200);

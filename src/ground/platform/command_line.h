@@ -19,6 +19,7 @@ struct CommandLine {
     std::string editor;                  // empty: the desktop's default editor
     std::string screenshot;              // save the main window there and end
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineResult {
@@ -30,5 +31,8 @@ struct CommandLineResult {
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDriveC);
 
 std::string UsageText(const std::filesystem::path& defaultDriveC);
+
+// "morvane 0.1": the program and the version it was built as.
+std::string VersionText();
 
 } // namespace morvane

@@ -1,0 +1,77 @@
+#include "demo_window.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <set>
+
+namespace morvane::testing {
+namespace {
+
+// What a screen reader says a widget is called.
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The focusable widgets of a window that a screen reader would name: the
+// parts Qt puts inside a control (a combo box's text, a table's viewport)
+// speak for their control.
+std::vector<QWidget*> Focusable(QWidget& window)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || widget->window() != &window)
+            continue;
+        QWidget* parent = widget->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractScrollArea*>(parent) ||
+            (parent && qobject_cast<QAbstractScrollArea*>(parent->parentWidget())))
+            continue;
+        found.push_back(widget);
+    }
+    return found;
+}
+
+TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
+{
+    DemoWindow demo;
+    // Every window, with every control the operator can reach shown.
+    for (Control& option : demo.core().Option1)
+        option.visible = true;
+    demo.window().render();
+    std::set<QString> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName().isEmpty() || window->inherits("QMenu"))
+            continue;
+        windows.insert(window->objectName());
+        for (QWidget* widget : Focusable(*window))
+            EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
+                << window->objectName().toStdString() << ": " << widget->objectName().toStdString() << " ("
+                << widget->metaObject()->className() << ") has no name";
+    }
+    EXPECT_EQ(windows, (std::set<QString>{"frmActivity", "frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmStaList",
+                                          "frmWhatAct"}));
+}
+
+TEST(Accessibility, TheGridTheCommentsAndTheStatusPanelsDescribeThemselves)
+{
+    DemoWindow demo;
+    QWidget& w = demo.window();
+    for (const char* name : {"EventLog", "txtComments", "Panels(1)", "Panels(6)"}) {
+        QWidget* widget = Find<QWidget>(w, name);
+        ASSERT_TRUE(widget) << name;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_TRUE(face) << name;
+        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
+    }
+    EXPECT_EQ(AccessibleName(Find<QWidget>(w, "txtComments")), "Comments");
+    EXPECT_EQ(AccessibleName(Find<QWidget>(w, "EventLog")), "Logged events");
+}
+
+} // namespace
+} // namespace morvane::testing
