@@ -13,6 +13,18 @@ namespace {
 
 enum Column { EvtNo, Line, Sta, Date, Time, Event };
 
+// Upper case for the Latin-1 letters too, so that "rené" finds "RENÉ".
+std::string Folded(std::string_view text)
+{
+    std::string out = ToUpper(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF)
+            c = static_cast<char>(byte - 0x20);
+    }
+    return out;
+}
+
 bool IsNumber(std::string_view text)
 {
     const std::string t = Trim(text);
@@ -54,7 +66,7 @@ std::optional<int> DayOfDate(std::string_view date)
 EventSearch SearchOfBoxes(const SearchBar& boxes)
 {
     EventSearch search;
-    search.text = ToUpper(Trim(boxes.txtFind.text));
+    search.text = Folded(Trim(boxes.txtFind.text));
     search.activity = ToUpper(Trim(boxes.txtFindAct.text));
     const std::string lineSta = Trim(ReplaceAll(boxes.txtFindSta.text, "/", " "));
     if (!lineSta.empty()) {
@@ -83,7 +95,7 @@ bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std
     for (int col = 0; col < eventLog.cols(); ++col) {
         const std::string& cell = eventLog.cell(row, col);
         empty = empty && Trim(cell).empty();
-        textFound = textFound || Contains(ToUpper(cell), search.text);
+        textFound = textFound || Contains(Folded(cell), search.text);
     }
     if (empty || !textFound || eventLog.cols() <= Event)
         return false;
