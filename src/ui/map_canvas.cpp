@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -169,14 +170,41 @@ MapCanvas::MapCanvas(App& app, std::function<void(int)> markerClicked, QWidget* 
 MapCanvas::Key MapCanvas::currentKey() const
 {
     const MapView& v = app_.frmMap.view;
-    return {v.centre.lat, v.centre.lon, v.pixelsPerDegree, v.width, v.height, app_.track.revision,
-            app_.frmActivity.EventLog.revision(), app_.frmMap.stations.size()};
+    return {v.centre.lat, v.centre.lon, v.pixelsPerDegree, v.width, v.height, app_.frmActivity.EventLog.revision(),
+            app_.frmMap.stations.size()};
 }
 
 void MapCanvas::render()
 {
-    if (currentKey() != drawn_ || app_.track.shipRevision != shipDrawn_)
+    if (currentKey() != drawn_ || app_.track.points.size() < trackDrawn_)
         update();
+    else if (app_.track.shipRevision != shipDrawn_)
+        update(shipDrawnArea_.united(shipArea()));
+}
+
+QRect MapCanvas::shipArea() const
+{
+    const ShipTrack& track = app_.track;
+    if (!track.ship)
+        return {};
+    const MapView& view = app_.frmMap.view;
+    QRectF area(Screen(view, *track.ship), QSizeF(0, 0));
+    if (!track.points.empty())
+        area = area.united(QRectF(Screen(view, track.points.back()), QSizeF(0, 0)));
+    return area.normalized().adjusted(-14, -14, 14, 14).toAlignedRect();
+}
+
+void MapCanvas::extendTrack()
+{
+    const auto& points = app_.track.points;
+    if (points.size() <= trackDrawn_)
+        return;
+    QPainter painter(&background_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::vector<GeoPoint> leg(points.begin() + static_cast<std::ptrdiff_t>(trackDrawn_ ? trackDrawn_ - 1 : 0),
+                                    points.end());
+    DrawTrack(painter, app_.frmMap.view, leg);
+    trackDrawn_ = points.size();
 }
 
 void MapCanvas::drawBackground()
@@ -197,6 +225,7 @@ void MapCanvas::drawBackground()
     DrawGraticule(painter, view);
     DrawStations(painter, view, app_.frmMap.stations);
     DrawTrack(painter, view, app_.track.points);
+    trackDrawn_ = app_.track.points.size();
     markerPoints_.clear();
     painter.setPen(QPen(Qt::black, 0.8));
     for (const EventMarker& m : markers_) {
@@ -233,15 +262,21 @@ void MapCanvas::drawShip(QPainter& painter) const
     painter.restore();
 }
 
-void MapCanvas::paintEvent(QPaintEvent*)
+void MapCanvas::paintEvent(QPaintEvent* event)
 {
-    if (currentKey() != drawn_ || background_.isNull())
+    if (currentKey() != drawn_ || background_.isNull() || app_.track.points.size() < trackDrawn_ ||
+        app_.track.revision < trackRevision_)
         drawBackground();
+    extendTrack();
+    trackRevision_ = app_.track.revision;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    const qreal ratio = background_.devicePixelRatio();
+    const QRectF area(event->rect());
+    painter.drawPixmap(area, background_, QRectF(area.topLeft() * ratio, area.size() * ratio));
     painter.setRenderHint(QPainter::Antialiasing);
     drawShip(painter);
     shipDrawn_ = app_.track.shipRevision;
+    shipDrawnArea_ = shipArea();
 }
 
 void MapCanvas::resizeEvent(QResizeEvent*)

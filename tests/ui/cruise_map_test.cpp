@@ -138,8 +138,9 @@ TEST(CruiseMap, ShowsTheStationsTheMovingShipAndTheEventsLogged)
     const QColor moved = PixelAt(*canvas, *app.track.ship, app.frmMap.view);
     EXPECT_GT(moved.red(), 180);
 
-    if (const char* picture = std::getenv("MORVANE_MAP_PICTURE"))
+    if (const char* picture = std::getenv("MORVANE_MAP_PICTURE")) {
         EXPECT_TRUE(map->grab().save(picture));
+    }
 
     // A click on a marker selects the event's row in the grid.
     const ScreenPoint at = ToScreen(app.frmMap.view, markers[1].position);

@@ -34,6 +34,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.help = true;
             continue;
         }
+        if (arg == "--map") {
+            result.options.openMap = true;
+            continue;
+        }
         if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--editor" && arg != "--screenshot")
             return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
         if (i + 1 >= args.size())
@@ -77,7 +81,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
 std::string UsageText(const std::filesystem::path& defaultDriveC)
 {
     return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
-           "               [--editor PROGRAM] [--screenshot FILE] [--help]\n"
+           "               [--editor PROGRAM] [--screenshot FILE] [--map] [--help]\n"
            "\n"
            "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
            "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
@@ -95,6 +99,7 @@ std::string UsageText(const std::filesystem::path& defaultDriveC)
            "                         (default: the desktop's editor for text files)\n"
            "  --screenshot FILE      save a picture of the main window to FILE once it is\n"
            "                         shown, then end\n"
+           "  --map                  show the cruise map once the logger has started\n"
            "  --help                 show this text\n";
 }
 
