@@ -9,6 +9,7 @@
 #include "ui/qt_udp_receiver.h"
 #include "ui/qt_waits.h"
 #include "ui/screenshot.h"
+#include "map/map_window.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -53,6 +54,8 @@ int main(int argc, char* argv[])
     dialogs.setBeforeShow([&session] { session.hold(); });
     if (!session.start())
         return 0;
+    if (options.openMap)
+        session.window().run([&session] { mnuCruiseMap_Click(session.app()); });
 
     if (!options.screenshot.empty()) {
         const QString file = QString::fromLocal8Bit(options.screenshot);

@@ -13,6 +13,7 @@
 #include "nav/pc_clock.h"
 #include "nav/position_file.h"
 #include "flows/quit.h"
+#include "map/ship_track.h"
 #include "ground/text.h"
 
 #include <climits>
@@ -211,6 +212,7 @@ void PollPosition(App& app)
         }
     }
     app.nav.LastPosition = {FormatNumber(p.latitude, "00.000000"), FormatNumber(p.longitude, "00.000000")};
+    AddTrackFix(app, p.latitude, p.longitude);
     if (!PollEventNumber(app)) {
         QuitSequence(app);
         return;

@@ -12,6 +12,8 @@
 #include "ground/platform/ports.h"
 #include "ground/review_state.h"
 #include "ground/frm_edit_cfg.h"
+#include "ground/frm_map.h"
+#include "ground/track_state.h"
 
 #include <array>
 #include <string>
@@ -53,6 +55,8 @@ struct App {
     FrmStaList frmStaList;
     FrmCommCheck frmCommCheck;
     FrmEditCFG frmEditCFG;
+    FrmMap frmMap;
+    ShipTrack track;
     Config config;
     Numbering numbering;
     Recording recording;

@@ -177,7 +177,7 @@ FrmActivity::FrmActivity()
         Check1[k].fontSize = 8;
     }
 
-    EventLogGeometry = {8, 400, 762, 316};
+    EventLogGeometry = {8, 424, 762, 292}; // below the search boxes
 
     StatusBar1.panel(1) = {"Current Status", "Current status", 330};
     StatusBar1.panel(2) = {"GPS status: ", "GPS time status", 150};
@@ -197,6 +197,10 @@ FrmActivity::FrmActivity()
     mnuOrderOcc = Menu("mnuOrderOcc", "OrderOcc File", "mnuFile");
     mnuOrderOccFile = Menu("mnuOrderOccFile", "", "mnuOrderOcc");
     mnuStaList = Menu("mnuStaList", "Station List", "mnuFile");
+    mnuCruiseMap = Menu("mnuCruiseMap", "Cruise Map", "mnuFile");
+    mnuExportGeoJson = Menu("mnuExportGeoJson", "Export GeoJSON...", "mnuFile");
+    mnuExportKml = Menu("mnuExportKml", "Export KML...", "mnuFile");
+    mnuCruiseSummary = Menu("mnuCruiseSummary", "Cruise Summary...", "mnuFile");
     mnuComSet = Menu("mnuComSet", "Com Port Settings/Input Display", "mnuFile");
     mnuJournal = Menu("mnuJournal", "Events Waiting for the Shared Drive...", "mnuFile");
     mnuNetwork = Menu("mnuNetwork", "HTML Help", "mnuFile");
@@ -255,6 +259,10 @@ std::vector<Control*> FrmActivity::controls()
     add(optPST);
     all.push_back(&Check2);
     all.push_back(&txtComments);
+    add(search.lblFind);
+    for (Control* box : {&search.txtFind, &search.txtFindAct, &search.txtFindSta, &search.txtFindFrom,
+                         &search.txtFindTo, &search.cmdFindClear})
+        all.push_back(box);
     add(Option1);
     add(Check1);
     return all;
@@ -263,7 +271,8 @@ std::vector<Control*> FrmActivity::controls()
 std::vector<MenuItem*> FrmActivity::menus()
 {
     return {&mnuFile,      &mnuEventNum,  &mnuEventNumFile, &mnuCurrPosMenu,  &mnuCurrPos,  &mnuOrderOcc,
-            &mnuOrderOccFile, &mnuStaList, &mnuComSet,      &mnuJournal,      &mnuNetwork,      &mnuExit,     &mnuConfig,
+            &mnuOrderOccFile, &mnuStaList, &mnuCruiseMap, &mnuExportGeoJson, &mnuExportKml, &mnuCruiseSummary,
+            &mnuComSet,    &mnuJournal,   &mnuNetwork,      &mnuExit,         &mnuConfig,
             &mnuAuto,      &mnuAutoIncrement, &mnuhtml,     &mnuMulti,        &mnuSelEvents, &mnuCruise,
             &mnuBridge,    &mnuMMammals,  &mnuCUFES,        &PreLoad,         &mnuLastEvent, &mnuCurrSta,
             &mnuLastSta,   &mnuAllEvents, &mnuLineSta,      &mnuStndLine,     &mnuCalcLine, &mnuSelectLine,

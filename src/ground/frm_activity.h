@@ -2,6 +2,7 @@
 
 #include "ground/controls.h"
 #include "ground/grid_control.h"
+#include "ground/search_bar.h"
 #include "ground/status_bar.h"
 
 #include <functional>
@@ -51,6 +52,7 @@ struct FrmActivity {
     ControlArray<0, 3> optPST;
     Control Check2; // AutoAdd to Comments, hidden
 
+    SearchBar search; // which rows of EventLog show
     Grid EventLog;
     Geometry EventLogGeometry;
     StatusBar StatusBar1;
@@ -58,7 +60,8 @@ struct FrmActivity {
     Timer Timer2; // clock of manual Line.Sta selection
 
     MenuItem mnuFile, mnuEventNum, mnuEventNumFile, mnuCurrPosMenu, mnuCurrPos, mnuOrderOcc, mnuOrderOccFile,
-        mnuStaList, mnuComSet, mnuJournal, mnuNetwork, mnuExit;
+        mnuStaList, mnuCruiseMap, mnuExportGeoJson, mnuExportKml, mnuCruiseSummary, mnuComSet, mnuJournal, mnuNetwork,
+        mnuExit;
     MenuItem mnuConfig, mnuAuto, mnuAutoIncrement, mnuhtml, mnuMulti, mnuSelEvents, mnuCruise, mnuBridge, mnuMMammals,
         mnuCUFES, PreLoad, mnuLastEvent, mnuCurrSta, mnuLastSta, mnuAllEvents, mnuLineSta, mnuStndLine, mnuCalcLine,
         mnuSelectLine, mnuEditCfg, mnuCEcfg, mnuMakeEvFile, mnuLineFileEdit, mnuComments;

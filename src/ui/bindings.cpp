@@ -19,6 +19,9 @@
 #include "flows/main_window.h"
 #include "review/displayed_events_menu.h"
 #include "review/edit_row.h"
+#include "review/event_search.h"
+#include "exports/export_menu.h"
+#include "map/map_window.h"
 #include "tools/auto_fill.h"
 #include "tools/edit_cfg.h"
 #include "tools/event_list_editor.h"
@@ -45,6 +48,16 @@ Bindings MainWindowBindings()
         {"mnuSelectLine", ControlEvent::Click, [](App& app, int) { mnuSelectLine_Click(app); }},
         {"mnuStaList", ControlEvent::Click, [](App& app, int) { mnuStaList_Click(app); }},
         {"mnuJournal", ControlEvent::Click, [](App& app, int) { mnuJournal_Click(app); }},
+        {"mnuCruiseMap", ControlEvent::Click, [](App& app, int) { mnuCruiseMap_Click(app); }},
+        {"mnuExportGeoJson", ControlEvent::Click, [](App& app, int) { mnuExportGeoJson_Click(app); }},
+        {"mnuExportKml", ControlEvent::Click, [](App& app, int) { mnuExportKml_Click(app); }},
+        {"mnuCruiseSummary", ControlEvent::Click, [](App& app, int) { mnuCruiseSummary_Click(app); }},
+        {"txtFind", ControlEvent::Change, [](App& app, int) { SearchBox_Change(app); }},
+        {"txtFindAct", ControlEvent::Change, [](App& app, int) { SearchBox_Change(app); }},
+        {"txtFindSta", ControlEvent::Change, [](App& app, int) { SearchBox_Change(app); }},
+        {"txtFindFrom", ControlEvent::Change, [](App& app, int) { SearchBox_Change(app); }},
+        {"txtFindTo", ControlEvent::Change, [](App& app, int) { SearchBox_Change(app); }},
+        {"cmdFindClear", ControlEvent::Click, [](App& app, int) { cmdFindClear_Click(app); }},
         {"mnuComSet", ControlEvent::Click, [](App& app, int) { mnuComSet_Click(app); }},
         {"mnuEditCfg", ControlEvent::Click, [](App& app, int) { mnuEditCfg_Click(app); }},
         {"mnuAuto", ControlEvent::Click, [](App& app, int) { mnuAuto_Click(app); }},

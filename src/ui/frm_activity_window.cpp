@@ -4,6 +4,7 @@
 #include "ui/frm_comm_check_window.h"
 #include "ui/frm_edit_cfg_window.h"
 #include "ui/frm_event_edit_window.h"
+#include "ui/frm_map_window.h"
 #include "ui/frm_sta_list_window.h"
 #include "ui/frm_what_act_window.h"
 #include "ui/grid_view.h"
@@ -57,6 +58,14 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     eventLog_->setObjectName("EventLog");
     connect(eventLog_, &GridView::clicked, this, [this] { notify("EventLog", -1, ControlEvent::Click); });
     connect(eventLog_, &GridView::doubleClicked, this, [this] { notify("EventLog", -1, ControlEvent::DblClick); });
+    eventLog_->setRowFilter(
+        [this](int row) { return EventRowShown(app_.frmActivity.EventLog, row, search_, app_.config.EventListName); },
+        [this] {
+            const SearchBar& boxes = app_.frmActivity.search;
+            search_ = SearchOfBoxes(boxes);
+            return boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' + boxes.txtFindSta.text + '\n' +
+                   boxes.txtFindFrom.text + '\n' + boxes.txtFindTo.text;
+        });
 
     menus_ = std::make_unique<MenuBarView>(menuBar(), w.menus(),
                                            [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
@@ -68,6 +77,7 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     commCheck_ = std::make_unique<FrmCommCheckWindow>(app_, runner);
     editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
     eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
+    map_ = std::make_unique<FrmMapWindow>(app_, runner);
     render();
     OrderTabByPosition(clientArea);
     EnterMovesOn(this);
@@ -163,6 +173,7 @@ void FrmActivityWindow::render()
     commCheck_->render();
     editCfg_->render();
     eventEdit_->render();
+    map_->render();
 }
 
 void FrmActivityWindow::renderWindow()

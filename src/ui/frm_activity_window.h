@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
+#include "review/event_search.h"
 #include "ui/bindings.h"
 #include "ui/resize.h"
 
@@ -20,6 +21,7 @@ class FrmEventEditWindow;
 class FrmWhatActWindow;
 class FrmCommCheckWindow;
 class FrmStaListWindow;
+class FrmMapWindow;
 class GridView;
 class MenuBarView;
 class StatusPanels;
@@ -82,6 +84,9 @@ private:
     std::unique_ptr<FrmCommCheckWindow> commCheck_;
     std::unique_ptr<FrmEditCFGWindow> editCfg_;
     std::unique_ptr<FrmEventEditWindow> eventEdit_;
+    std::unique_ptr<FrmMapWindow> map_;
+    // What the search boxes asked when the grid's rows were last chosen.
+    EventSearch search_;
     bool running_ = false;
     // The running handler has waited or asked.
     bool held_ = false;

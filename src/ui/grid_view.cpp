@@ -1,6 +1,7 @@
 #include "ui/grid_view.h"
 
 #include "ui/qt_text.h"
+#include "ui/row_filter_model.h"
 #include "ui/twips.h"
 
 #include <QHeaderView>
@@ -21,7 +22,10 @@ GridView::GridView(Grid& grid, const QString& accessibleName, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     connect(this, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { grid_.setRowSel(model_.gridRow(index.row())); });
+            [this](const QModelIndex& index) {
+                grid_.setRowSel(gridRowOf(index));
+                shownRowSel_ = grid_.rowSel();
+            });
     applyColumnWidths();
     setToolTip(ToQt(grid_.toolTip));
 }
@@ -33,10 +37,47 @@ void GridView::applyColumnWidths()
             setColumnWidth(col, TwipsToPixels(grid_.colWidth(col)));
 }
 
+int GridView::gridRowOf(const QModelIndex& index) const
+{
+    return model_.gridRow(filter_ ? filter_->mapToSource(index).row() : index.row());
+}
+
+void GridView::setRowFilter(std::function<bool(int)> shown, std::function<std::string()> searchKey)
+{
+    filter_ = new RowFilterModel([this, shown = std::move(shown)](int row) { return shown(model_.gridRow(row)); },
+                                 this);
+    filter_->setSourceModel(&model_);
+    setModel(filter_);
+    searchKey_ = std::move(searchKey);
+    shownKey_ = searchKey_();
+}
+
+void GridView::showSelectedRow()
+{
+    if (grid_.rowSel() == shownRowSel_)
+        return;
+    shownRowSel_ = grid_.rowSel();
+    QModelIndex index = model_.index(shownRowSel_ - grid_.fixedRows(), 0);
+    if (filter_)
+        index = filter_->mapFromSource(index);
+    if (!index.isValid())
+        return;
+    selectRow(index.row());
+    scrollTo(index);
+}
+
 void GridView::render()
 {
-    if (model_.refresh())
+    const bool changed = model_.refresh();
+    if (changed)
         applyColumnWidths();
+    if (filter_) {
+        const std::string key = searchKey_();
+        if (key != shownKey_ || (changed && !key.empty()))
+            filter_->invalidate();
+        shownKey_ = key;
+    }
+    showSelectedRow();
     if (toolTip() != ToQt(grid_.toolTip))
         setToolTip(ToQt(grid_.toolTip));
 }

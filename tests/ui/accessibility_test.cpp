@@ -54,8 +54,8 @@ TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
                 << window->objectName().toStdString() << ": " << widget->objectName().toStdString() << " ("
                 << widget->metaObject()->className() << ") has no name";
     }
-    EXPECT_EQ(windows, (std::set<QString>{"frmActivity", "frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmStaList",
-                                          "frmWhatAct"}));
+    EXPECT_EQ(windows, (std::set<QString>{"frmActivity", "frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmMap",
+                                          "frmStaList", "frmWhatAct"}));
 }
 
 TEST(Accessibility, TheGridTheCommentsAndTheStatusPanelsDescribeThemselves)

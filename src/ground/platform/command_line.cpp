@@ -38,6 +38,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.version = true;
             continue;
         }
+        if (arg == "--map") {
+            result.options.openMap = true;
+            continue;
+        }
         if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--editor" && arg != "--screenshot")
             return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
         if (i + 1 >= args.size())
@@ -81,7 +85,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
 std::string UsageText(const std::filesystem::path& defaultDriveC)
 {
     return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
-           "               [--editor PROGRAM] [--screenshot FILE] [--help] [--version]\n"
+           "               [--editor PROGRAM] [--screenshot FILE] [--map] [--help] [--version]\n"
            "\n"
            "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
            "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
@@ -99,6 +103,7 @@ std::string UsageText(const std::filesystem::path& defaultDriveC)
            "                         (default: the desktop's editor for text files)\n"
            "  --screenshot FILE      save a picture of the main window to FILE once it is\n"
            "                         shown, then end\n"
+           "  --map                  show the cruise map once the logger has started\n"
            "  --help                 show this text\n"
            "  --version              show the program's version\n";
 }

@@ -18,6 +18,7 @@ struct CommandLine {
     int udpPort = kDefaultUdpPort;       // where NMEA datagrams arrive
     std::string editor;                  // empty: the desktop's default editor
     std::string screenshot;              // save the main window there and end
+    bool openMap = false;                // show the cruise map once started
     bool help = false;
     bool version = false;
 };

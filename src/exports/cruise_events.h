@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ground/app.h"
+#include "ground/csv_row.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// The names of the seventeen fields, as the event log's header gives them.
+extern const std::array<const char*, 17> kEventFieldNames;
+
+// The events of a cruise log's lines, each once: a corrected or re-logged
+// event (the same event number logged again) takes the place of its earlier
+// rows. Header lines and lines too short to be a row are passed over.
+std::vector<EventRecord> EventsOfLog(const std::vector<std::string>& lines);
+
+struct CruiseEvents {
+    std::string path; // the log read
+    std::vector<EventRecord> events;
+};
+
+// The events of the cruise from the shared event log, which every logging
+// computer writes, or from the local one while the shared log is not there.
+// Throws FileError when the log cannot be read.
+CruiseEvents ReadCruiseEvents(App& app);
+
+// Where an event was logged, when its DecLat and DecLon make a position.
+std::optional<GeoPoint> EventPosition(const EventRecord& event);
+
+} // namespace morvane

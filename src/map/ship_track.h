@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ground/app.h"
+
+#include <string>
+
+namespace morvane {
+
+// The ship moves this far from the last kept point before the track keeps
+// another: a ship on station adds nothing, and a month of steaming stays a
+// file of about a megabyte.
+constexpr double kTrackSpacingNm = 0.25;
+// The heading is measured over at least this run, so that the jitter of a
+// fix on station does not spin the ship.
+constexpr double kHeadingRunNm = 0.05;
+
+// The track file of the cruise in the program folder: cruise + "Track.csv".
+std::string TrackPath(const App& app);
+
+// Reads the cruise's track file into the track, once per cruise; a line
+// that is no fix (a torn line, the header) is passed over, and a file that
+// cannot be read leaves the track as it is.
+void LoadTrack(App& app);
+
+// A fix of the position poll: the ship's position and heading, and a new
+// point of the track (appended to its file) once the ship has moved on.
+// A missing position (-99) or no fix (0, 0) is no point. A track file that
+// cannot be written keeps the point in memory only: the poll goes on.
+void AddTrackFix(App& app, double lat, double lon);
+
+// The length of the track sailed, to the ship's latest fix.
+double TrackLengthNm(const ShipTrack& track);
+
+} // namespace morvane

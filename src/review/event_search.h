@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ground/app.h"
+#include "ground/grid_control.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// What the search boxes ask for; an empty part asks nothing.
+struct EventSearch {
+    std::string text;     // in any column, any letter case
+    std::string activity; // the start of the row's activity name, any case
+    std::optional<float> line;
+    std::optional<float> station;
+    std::optional<int> from; // day numbers, both ends included
+    std::optional<int> to;
+    std::string problem; // what of the boxes could not be read, for the status bar
+
+    bool active() const { return !text.empty() || !activity.empty() || line || from || to; }
+};
+
+// The day number of a "DD-MMM-YYYY" date (any letter case), or nothing.
+std::optional<int> DayOfDate(std::string_view date);
+
+// The search the boxes hold. A Line.Sta or a date that cannot be read asks
+// nothing and is named in problem.
+EventSearch SearchOfBoxes(const SearchBar& boxes);
+
+// Whether the grid shows the row: every row while nothing is asked,
+// otherwise the rows with an event that match every part asked. The grid is
+// only read.
+bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std::string_view eventListName);
+
+// A search box changed: a part that cannot be read is named in panel 1.
+void SearchBox_Change(App& app);
+// "Show All": the boxes emptied, every row shown again.
+void cmdFindClear_Click(App& app);
+
+} // namespace morvane

@@ -1,0 +1,126 @@
+#include "exports/event_formats.h"
+
+#include "exports/cruise_events.h"
+#include "exports/cruise_summary.h"
+#include "exports_test.h"
+#include "temp_drives.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace morvane::testing {
+
+std::vector<EventRecord> SampleEvents()
+{
+    return {
+        {"2612SH", "57", "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:30:05", "32.956400", "-117.305400", "CTD",
+         "CTD DEPLOYED", "JRB", "23-Dec-2026", "18:30:05", "calm", "1"},
+        {"2612SH", "58", "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:52:10", "32.9561", "-117.3060", "CTD",
+         "CTD RECOVERED", "JRB", "23-Dec-2026", "18:52:10", "net torn, \"rewound\" <b>&", "1"},
+        {"2612SH", "59", "93.3", "28.0", "93.3", "28.0", "23-Dec-2026", "12:01:00", "32.9130", "-117.3944", "BONGO",
+         "BONGO DEPLOYED", "Ren\xE9", "23-Dec-2026", "20:01:00", "", "2"},
+        {"2612SH", "60", "93.3", "28.0", "", "", "23-Dec-2026", "12:30:00", "-99", "-99", "Ancillary", "SIGHTING", "AMK",
+         "", "", "whale", "2"},
+    };
+}
+
+std::string PythonCheck(const std::string& script, const std::filesystem::path& file)
+{
+    const std::filesystem::path check = file.parent_path() / "check.py";
+    const std::filesystem::path said = file.parent_path() / "check.txt";
+    std::ofstream(check) << script;
+    const std::string command = "python3 '" + check.string() + "' '" + file.string() + "' > '" + said.string() + "' 2>&1";
+    if (std::system(command.c_str()) == 0)
+        return "";
+    std::ifstream in(said);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
+
+TEST(EventFormats, TheGeoJsonIsAFeatureCollectionOfPointsWithEveryField)
+{
+    TempDrives drives;
+    int leftOut = -1;
+    const auto file = drives.root() / "events.geojson";
+    Write(file, EventsGeoJson(SampleEvents(), leftOut));
+    EXPECT_EQ(leftOut, 1) << "the sighting has no position";
+    EXPECT_EQ(PythonCheck(R"(
+import json, sys
+names = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta,DateLoc,TimeLoc,DecLat,DecLon,Activity,Event,Operator,DateUTC,TimeUTC,Comments,Ord_Occ".split(",")
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+assert doc["type"] == "FeatureCollection", doc["type"]
+features = doc["features"]
+assert [f["properties"]["Event#"] for f in features] == ["57", "58", "59"], features
+for f in features:
+    assert f["type"] == "Feature"
+    g = f["geometry"]
+    assert g["type"] == "Point" and len(g["coordinates"]) == 2, g
+    lon, lat = g["coordinates"]
+    assert isinstance(lon, float) and isinstance(lat, float)
+    assert abs(lat - float(f["properties"]["DecLat"])) < 1e-6 and abs(lon - float(f["properties"]["DecLon"])) < 1e-6
+    assert list(f["properties"]) == names, list(f["properties"])
+assert features[1]["properties"]["Comments"] == 'net torn, "rewound" <b>&', features[1]["properties"]["Comments"]
+assert features[2]["properties"]["Operator"] == "Ren\u00e9", features[2]["properties"]["Operator"]
+)", file), "");
+}
+
+TEST(EventFormats, TheKmlIsWellFormedWithOnePlacemarkPerEvent)
+{
+    TempDrives drives;
+    int leftOut = -1;
+    const auto file = drives.root() / "events.kml";
+    Write(file, EventsKml(SampleEvents(), "2612SH", leftOut));
+    EXPECT_EQ(leftOut, 1);
+    EXPECT_EQ(PythonCheck(R"(
+import sys, xml.etree.ElementTree as ET
+ns = {"k": "http://www.opengis.net/kml/2.2"}
+root = ET.parse(sys.argv[1]).getroot()
+marks = root.findall("./k:Document/k:Placemark", ns)
+assert len(marks) == 3, len(marks)
+first = marks[0]
+assert first.find("k:name", ns).text == "57 CTD DEPLOYED"
+assert first.find("k:Point/k:coordinates", ns).text == "-117.305400,32.956400"
+assert first.find("k:TimeStamp/k:when", ns).text == "2026-12-23T18:30:05Z"
+data = {d.get("name"): d.find("k:value", ns).text or "" for d in marks[1].findall("k:ExtendedData/k:Data", ns)}
+assert len(data) == 17 and data["Comments"] == 'net torn, "rewound" <b>&', data
+styles = {s.get("id") for s in root.findall("./k:Document/k:Style", ns)}
+assert all(m.find("k:styleUrl", ns).text[1:] in styles for m in marks)
+assert marks[2].find("k:ExtendedData/k:Data[@name='Operator']/k:value", ns).text == "Ren\u00e9"
+)", file), "");
+}
+
+TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
+{
+    const std::string html = CruiseSummaryHtml(SampleEvents(), "2612SH", 12.34);
+    EXPECT_NE(html.find("<title>2612SH Cruise Summary</title>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Events logged</th><td>4</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Track sailed</th><td>12.3 NM</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>CTD</td><td>2</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>BONGO</td><td>1</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>1</td><td>93.3</td><td>26.7</td><td>23-Dec-2026 18:30:05</td><td>23-Dec-2026 "
+                        "18:52:10</td><td>2</td></tr>"),
+              std::string::npos);
+    EXPECT_LT(html.find("<tr><td>1</td><td>93.3</td>"), html.find("<tr><td>2</td><td>93.3</td><td>28.0</td>"));
+    EXPECT_NE(html.find("<th>First event</th><td>57</td>"), std::string::npos);
+    EXPECT_NE(html.find("<th>Last event</th><td>60</td><td>SIGHTING</td>"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos) << "a comment's markup is shown, not obeyed";
+}
+
+TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
+{
+    auto events = SampleEvents();
+    events[0][16] = "10";
+    events[1][16] = "10";
+    events[2][16] = "9";
+    events[3][16] = "9";
+    const std::string html = CruiseSummaryHtml(events, "2612SH", 0);
+    EXPECT_LT(html.find("<tr><td>9</td>"), html.find("<tr><td>10</td>"));
+}
+
+} // namespace
+} // namespace morvane::testing

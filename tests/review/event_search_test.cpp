@@ -1,0 +1,115 @@
+#include "review/event_search.h"
+
+#include "test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace morvane {
+namespace {
+
+struct SearchTest : ::testing::Test {
+    testing::TestApp t;
+    Grid& grid = t.app.frmActivity.EventLog;
+    SearchBar& boxes = t.app.frmActivity.search;
+
+    void SetUp() override
+    {
+        grid.setRows(10);
+        grid.setCols(10);
+        const std::vector<std::vector<std::string>> rows = {
+            {"57", "93.3", "26.7", "23-Dec-2026", "10:30:05", "CTD DEPLOYED", "32.9564", "-117.3054", "JRB", "calm"},
+            {"58", "93.3", "26.7", "23-Dec-2026", "10:52:10", "BONGO DEPLOYED", "32.9561", "-117.3060", "JRB", ""},
+            {"59", "93.30", "28", "24-Dec-2026", "01:00:00", "TM POLE", "32.9130", "-117.3944", "AMK", "kelp"},
+            {"60", "90.0", "28.0", "02-Jan-2027", "12:00:00", "STATION ARRIVAL", "32.4", "-119.9", "Ren\xE9", ""},
+        };
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                grid.setCell(static_cast<int>(r) + 1, static_cast<int>(c), rows[r][c]);
+    }
+
+    std::vector<int> shown()
+    {
+        const EventSearch search = SearchOfBoxes(boxes);
+        std::vector<int> rows;
+        for (int r = 1; r < grid.rows(); ++r)
+            if (EventRowShown(grid, r, search, "LabEvents.txt"))
+                rows.push_back(r);
+        return rows;
+    }
+};
+
+TEST_F(SearchTest, EachBoxAndTheirCombinations)
+{
+    struct Case {
+        const char* text;
+        const char* activity;
+        const char* lineSta;
+        const char* from;
+        const char* to;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"deployed", "", "", "", "", {1, 2}},         // any letter case
+        {"JRB", "", "", "", "", {1, 2}},              // the initials column
+        {"KELP", "", "", "", "", {3}},                // the comments column
+        {"ren\xC9", "", "", "", "", {4}},             // Latin-1 letters too
+        {"117.30", "", "", "", "", {1, 2}},           // a position
+        {"", "ctd", "", "", "", {1}},
+        {"", "TM", "", "", "", {3}},                  // the start of an activity name
+        {"", "STATION", "", "", "", {4}},
+        {"", "", "93.3 26.7", "", "", {1, 2}},
+        {"", "", "93.3/28.0", "", "", {3}},           // 93.30 and 28 are 93.3 and 28.0
+        {"", "", "93.3", "", "", {1, 2, 3}},          // a whole line
+        {"", "", "", "24-Dec-2026", "", {3, 4}},
+        {"", "", "", "", "23-dec-2026", {1, 2}},
+        {"", "", "", "24-Dec-2026", "31-Dec-2026", {3}},
+        {"deployed", "BONGO", "93.3 26.7", "23-Dec-2026", "23-Dec-2026", {2}},
+        {"nothing like it", "", "", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        boxes.txtFind.text = c.text;
+        boxes.txtFindAct.text = c.activity;
+        boxes.txtFindSta.text = c.lineSta;
+        boxes.txtFindFrom.text = c.from;
+        boxes.txtFindTo.text = c.to;
+        EXPECT_EQ(shown(), c.rows) << c.text << "|" << c.activity << "|" << c.lineSta << "|" << c.from << "|" << c.to;
+    }
+}
+
+TEST_F(SearchTest, NothingAskedShowsEveryRowAndShowAllClearsTheBoxes)
+{
+    EXPECT_EQ(shown().size(), 9u) << "the empty rows too, as without a search";
+    boxes.txtFind.text = "CTD";
+    boxes.txtFindTo.text = "01-Jan-2027";
+    const auto before = grid.revision();
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    EXPECT_EQ(grid.revision(), before) << "the search never writes to the grid";
+    cmdFindClear_Click(t.app);
+    EXPECT_EQ(boxes.txtFind.text, "");
+    EXPECT_EQ(boxes.txtFindTo.text, "");
+    EXPECT_EQ(shown().size(), 9u);
+}
+
+TEST_F(SearchTest, ABoxThatCannotBeReadIsNamedAndAsksNothing)
+{
+    struct Case {
+        Control SearchBar::*box;
+        const char* text;
+        const char* said;
+    };
+    for (const Case c : {Case{&SearchBar::txtFindFrom, "24/12/2026", "Search: \"24/12/2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
+                         Case{&SearchBar::txtFindTo, "31-Feb-2026", "Search: \"31-Feb-2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
+                         Case{&SearchBar::txtFindSta, "line 93", "Search: \"line 93\" is no Line.Sta (e.g. 93.3 26.7, or 93.3 for a line)."}}) {
+        cmdFindClear_Click(t.app);
+        (boxes.*c.box).text = c.text;
+        t.app.frmActivity.StatusBar1.setText(1, "");
+        SearchBox_Change(t.app);
+        EXPECT_EQ(t.app.frmActivity.StatusBar1.text(1), c.said);
+        EXPECT_EQ(shown().size(), 9u);
+    }
+    EXPECT_EQ(DayOfDate("01-Jan-1970"), 0);
+    EXPECT_EQ(DayOfDate("29-Feb-2028").value() - DayOfDate("28-Feb-2028").value(), 1);
+}
+
+} // namespace
+} // namespace morvane
