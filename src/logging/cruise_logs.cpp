@@ -199,7 +199,10 @@ void WriteLocalLogs(App& app)
 void WriteSharedLogs(App& app)
 {
     RecordProgress& progress = app.recording.progress;
-    if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
+    // Behind events that still wait for the shared drive, this one waits in
+    // the journal too, so that the shared logs keep the order of the numbers.
+    if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped ||
+        app.recording.JournalPending > 0)
         return;
     PlanLogRows(app);
     Files& files = app.ports.files;
