@@ -188,6 +188,9 @@ bool RecordEvent(App& app)
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 
+    // Events that wait for the shared drive go there before this one.
+    if (app.recording.JournalPending > 0)
+        ForwardWaitingEvents(app);
     if (!CommitAndWrite(app)) {
         if (UndoGridRow(app, before)) {
             try {

@@ -56,6 +56,9 @@ struct Recording {
     bool CtdAtDepthPending = false;
     // Recorded events whose rows some log still lacks, by the journal.
     int JournalPending = 0;
+    // The logs that still lack a row of such an event: a later event waits
+    // behind it there, so that each log keeps the order of the numbers.
+    std::set<std::string> WaitingLogs;
     int RecordingsSinceCompaction = 0;
 };
 

@@ -202,6 +202,13 @@ void WriteSharedLogs(App& app)
     if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
         return;
     PlanLogRows(app);
+    // Behind an earlier event that still waits for one of these logs, this
+    // one waits in the journal too, so that each log keeps the order of the
+    // numbers.
+    const auto& waiting = app.recording.WaitingLogs;
+    if (std::any_of(progress.rows.begin(), progress.rows.end(),
+                    [&](const LogRow& row) { return row.shared && waiting.count(row.path); }))
+        return;
     Files& files = app.ports.files;
     auto reportAndSkip = [&] {
         app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));

@@ -29,7 +29,9 @@ void AppendCsvRow(Files& files, const std::string& path, const std::string& head
 void WriteLocalLogs(App& app);
 // Appends it to the shared logs in the data directory and replaces the
 // last-event and CTD files there. A shared write that fails is reported and
-// the rest of the shared writes of this event are skipped.
+// the rest of the shared writes of this event are skipped. While an earlier
+// event of this computer waits for one of these logs, nothing is written:
+// the event waits behind it in the journal.
 void WriteSharedLogs(App& app);
 
 // "Unable to write to Network Drive!  Saved locally (" + the local copy of

@@ -202,8 +202,12 @@ void JournalAbandoned(App& app)
 void AfterRecording(App& app)
 {
     const RecordProgress& progress = app.recording.progress;
-    const bool waiting = std::any_of(progress.rows.begin(), progress.rows.end(),
-                                     [&](const LogRow& r) { return !progress.stepsDone.count(r.step); });
+    bool waiting = false;
+    for (const LogRow& row : progress.rows)
+        if (!progress.stepsDone.count(row.step)) {
+            waiting = true;
+            app.recording.WaitingLogs.insert(row.path);
+        }
     if (waiting)
         ++app.recording.JournalPending;
     if (app.recording.JournalPending == 0 &&
@@ -239,6 +243,11 @@ int CompleteJournal(App& app)
     }
     app.recording.JournalPending = static_cast<int>(
         std::count_if(waiting.begin(), waiting.end(), [](const JournalEntry* e) { return e->waiting(); }));
+    app.recording.WaitingLogs.clear();
+    for (const JournalEntry* e : waiting)
+        for (const LogRow& row : e->rows)
+            if (!e->abandoned && !Has(e->written, row.step))
+                app.recording.WaitingLogs.insert(row.path);
     if (app.recording.JournalPending == 0 && !entries.empty())
         Compact(app);
     ShowWaitingEvents(app);

@@ -3,6 +3,7 @@ recorder driver processes and what they print, and the table of figures
 whose promised zeros decide the exit status."""
 
 import argparse
+import os
 import random
 import re
 import shutil
@@ -22,14 +23,20 @@ EVENTS = Path("Pelorin/2026/2612/Events")
 SAVED_LOCALLY = "Unable to write to Network Drive!  Saved locally ("
 
 
-def arguments(description, full, short):
+def parser(description):
+    """The options every campaign takes; a campaign may add its own."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--driver", required=True, help="the morvane-campaign-recorder program")
     parser.add_argument("--short", action="store_true", help="the short run of CI")
     parser.add_argument("--wait-scale", type=float, default=0.05, help="the logger's waits, shortened")
     parser.add_argument("--keep", action="store_true", help="keep the drives and print where they are")
     parser.add_argument("--seed", type=int, help="the random moments of an earlier run, again")
-    args = parser.parse_args()
+    return parser
+
+
+def arguments(description, full, short, options=None):
+    """The command line; args.size is the full or the short size of the campaign."""
+    args = (options or parser(description)).parse_args()
     if args.seed is None:
         args.seed = random.randrange(1 << 30)
     args.size = short if args.short else full
@@ -81,16 +88,24 @@ class Recording:
 
 
 class Driver:
-    """One recorder driver process; its lines are read as they come."""
+    """One recorder driver process; its lines are read as they come. With
+    drain, it ticks that many seconds more after its events while any wait
+    for the shared drive; crash_at kills it at that file write point."""
 
-    def __init__(self, program, drives, computer, events, first=1, wait_scale=0.05):
+    def __init__(self, program, drives, computer, events, first=1, wait_scale=0.05, drain=0, crash_at=None):
         self.computer = computer
+        self.drain = drain
         self.lines = []
         self.stderr = tempfile.TemporaryFile()
         command = [program, "--drive", f"C={drives.c(computer)}", "--drive", f"Q={drives.q}",
                    "--computer", computer, "--events", str(events), "--first", str(first),
-                   "--wait-scale", str(wait_scale)]
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=self.stderr, stdin=subprocess.DEVNULL)
+                   "--wait-scale", str(wait_scale), "--drain", str(drain)]
+        environment = dict(os.environ)
+        environment.pop("MORVANE_CRASH_AT", None)
+        if crash_at is not None:
+            environment["MORVANE_CRASH_AT"] = str(crash_at)
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=self.stderr, stdin=subprocess.DEVNULL,
+                                        env=environment)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
@@ -116,7 +131,7 @@ class Driver:
         """Waits for the driver to end by itself; one that hangs is killed
         and so counts as a driver that did not run to its end."""
         try:
-            return self.wait(timeout=60 + 3 * events)
+            return self.wait(timeout=60 + 3 * events + self.drain)
         except subprocess.TimeoutExpired:
             self.lines.append("HUNG: killed after waiting for it")
             return self.kill()
@@ -189,9 +204,25 @@ class Figures:
         self._examples(rows.name, "not an event of this log", strangers)
         self.details.extend(rows.torn[:5])
 
+    def merge(self, other):
+        """Adds the figures of another run of the same campaign to these."""
+        for row in other.logs:
+            same = next((i for i, mine in enumerate(self.logs) if mine[0] == row[0]), None)
+            if same is None:
+                self.logs.append(row)
+            else:
+                self.logs[same] = (row[0],) + tuple(a + b for a, b in zip(self.logs[same][1:], row[1:]))
+        for name, value, zero in other.checks:
+            same = next((i for i, mine in enumerate(self.checks) if mine[0] == name), None)
+            if same is None:
+                self.checks.append((name, value, zero))
+            else:
+                self.checks[same] = (name, self.checks[same][1] + value, zero)
+        self.details.extend(f"{other.title}: {line}" for line in other.details)
+
     def check(self, name, value, promised_zero=True, examples=()):
         self.checks.append((name, value, promised_zero))
-        if examples:
+        if examples and value:
             self._examples(name, "", examples)
 
     def _examples(self, name, what, items):
@@ -256,7 +287,7 @@ def all_logs_figures(figures, drives, computers, runs, excused_shared=None):
     csv_logs = [r for r in everything if r.path.suffix == ".csv" and r.path.exists()]
     counts = cruise_logs.pandas_row_counts([r.path for r in csv_logs])
     if counts is None:
-        print("  (pandas is not installed: the pandas reading of the CSV logs is skipped)")
+        figures.check("CSV logs that pandas reads otherwise: skipped, pandas is not installed", 0, promised_zero=False)
     else:
         odd = [f"{r.name}: pandas {counts[r.path]}, csv {sum(r.tags.values())}" for r in csv_logs
                if counts[r.path] != sum(r.tags.values()) and not r.torn]

@@ -51,12 +51,14 @@ class LogRows:
     path: Path
     tags: Counter = field(default_factory=Counter)
     numbers: dict = field(default_factory=dict)  # tag -> set of event numbers
+    order: list = field(default_factory=list)  # (tag, event number) of each good row, as the log holds them
     torn: list = field(default_factory=list)
     missing_file: bool = False
 
     def add(self, tag, number):
         self.tags[tag] += 1
         self.numbers.setdefault(tag, set()).add(number)
+        self.order.append((tag, number))
 
     def tear(self, where, line):
         self.torn.append(f"{self.name}: {where}: {line[:160]!r}")
@@ -154,6 +156,13 @@ def read_one_row_file(path, name):
 def number_file_is_good(data):
     """The event-number file: one line of decimal digits, CR LF ended."""
     return NUMBER_FILE.fullmatch(data) is not None
+
+
+def out_of_order(log, computer):
+    """The rows of one computer's events that follow a row of its own with a
+    higher event number, as "earlier->later" numbers."""
+    numbers = [int(number) for (who, _), number in log.order if who == computer and number.strip().isdigit()]
+    return [f"{a}->{b}" for a, b in zip(numbers, numbers[1:]) if b < a]
 
 
 def duplicate_numbers(logs):

@@ -10,7 +10,7 @@ namespace morvane::campaigns {
 
 const char* const kDriverUsage =
     "Usage: morvane-campaign-recorder --drive C=DIR --drive Q=DIR [--computer NAME] [--events N] [--first K]\n"
-    "                                 [--wait-scale F] [--find-retries N] [--patience N]\n";
+    "                                 [--wait-scale F] [--find-retries N] [--patience N] [--drain SECONDS]\n";
 
 namespace {
 
@@ -20,7 +20,7 @@ bool ParseInt(const std::string& text, int low, int& value)
     return ec == std::errc() && end == text.data() + text.size() && value >= low;
 }
 
-bool ParseScale(const std::string& text, double& value)
+bool ParseNonNegative(const std::string& text, double& value)
 {
     std::size_t used = 0;
     try {
@@ -63,11 +63,13 @@ DriverOptionsResult ParseDriverOptions(const std::vector<std::string>& args)
         } else if (arg == "--first") {
             good = ParseInt(value, 1, o.first);
         } else if (arg == "--wait-scale") {
-            good = ParseScale(value, o.waitScale);
+            good = ParseNonNegative(value, o.waitScale);
         } else if (arg == "--find-retries") {
             good = ParseInt(value, 0, o.findRetries);
         } else if (arg == "--patience") {
             good = ParseInt(value, 0, o.patience);
+        } else if (arg == "--drain") {
+            good = ParseNonNegative(value, o.drain);
         } else {
             result.error = "morvane-campaign-recorder: unknown option '" + arg + "'";
             return result;

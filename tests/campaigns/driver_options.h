@@ -15,6 +15,7 @@ struct DriverOptions {
     double waitScale = 1.0;     // the logger's waits, shortened by this factor
     int findRetries = 3;        // Retry answers to a missing event-number file at Start
     int patience = 10;          // Yes answers to "Unable to READ from the server!" in one recording
+    double drain = 0;           // seconds of poll ticks after the events while events wait for the shared drive
 };
 
 struct DriverOptionsResult {

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Two logging computers record while their shared drive fails at random
 moments and comes back: the cruise folder renamed away, the drive made
-read-only, the drive full. Every event a computer reported as recorded must
-be in its local logs once and in the shared logs once, unless the operator
-was told it was saved locally; and every message the operators saw is
-printed."""
+read-only, the drive full. Once their events are done the drive stays up and
+each computer goes on ticking until its journal has forwarded what the
+drive missed. Every event a computer reported as recorded must then be in
+its local logs once and in the shared logs once, also when the operator was
+told it was saved locally, with no action of his, and each computer's events
+in the shared logs in the order of their numbers; every message the
+operators saw is printed."""
 
 import errno
 import os
@@ -14,9 +17,11 @@ import sys
 import time
 
 import campaign
+import cruise_logs
 
 COMPUTERS = ["A", "B"]
 DRIVE_SIZE = "16m"
+DRAIN_SECONDS = 60
 
 
 def run(command):
@@ -115,17 +120,30 @@ class Faults:
             run(["umount", "-l", str(self.drives.q)])
 
 
-def excused(runs):
+def saved_locally(runs):
     """The events during whose recording the operator was told that the
-    shared copy was saved locally, by the kind of log the message names."""
-    told = {"csv": set(), "html": set()}
-    for computer, recordings in runs.items():
-        for k, recording in recordings.items():
-            for message in recording.messages:
-                text = campaign.message_text(message)
-                if text.startswith(campaign.SAVED_LOCALLY):
-                    told["html" if "Events.htm)" in text else "csv"].add((computer, k))
-    return told
+    shared copy was saved locally."""
+    return sorted(f"{computer}-{k}" for computer, recordings in runs.items() for k, recording in recordings.items()
+                  if any(campaign.message_text(m).startswith(campaign.SAVED_LOCALLY) for m in recording.messages))
+
+
+def draining(driver):
+    """True once the driver has done its events (or ended)."""
+    return driver.process.poll() is not None or any(line.startswith("DRAINING ") for line in driver.lines)
+
+
+def drain_figures(figures, drivers, logs):
+    """Every computer's journal forwarded all it held, and its events stand
+    in the shared logs in the order of their numbers."""
+    waiting = [f"{d.computer}: {next((l for l in d.lines if l.startswith(('DRAINED', 'NOT-DRAINED'))), 'no drain')}"
+               for d in drivers if not any(line.startswith(f"DRAINED {d.computer} ") for line in d.lines)]
+    figures.check("computers with events still waiting after the drain", len(waiting), examples=waiting)
+    for log in logs:
+        if log.path.parent.name == campaign.EVENTS.name:
+            for d in drivers:
+                late = cruise_logs.out_of_order(log, d.computer)
+                figures.check(f"{log.name}: rows of {d.computer} after a later event of {d.computer}", len(late),
+                              examples=late)
 
 
 def main():
@@ -138,18 +156,20 @@ def main():
                                f"(seed {seed})")
     drivers = []
     try:
-        drivers = [campaign.Driver(args.driver, drives, c, args.size, wait_scale=args.wait_scale) for c in COMPUTERS]
+        drivers = [campaign.Driver(args.driver, drives, c, args.size, wait_scale=args.wait_scale, drain=DRAIN_SECONDS)
+                   for c in COMPUTERS]
         for driver in drivers:
             driver.wait_started()
-        running = lambda: any(d.process.poll() is None for d in drivers)
+        recording = lambda: not all(draining(d) for d in drivers)
         deadline = time.monotonic() + 60 + 3 * args.size
-        while running() and time.monotonic() < deadline:
-            faults.strike(chance, running)
+        while recording() and time.monotonic() < deadline:
+            faults.strike(chance, recording)
         for driver in drivers:
             driver.wait_done(args.size)
         runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
         campaign.driver_figures(figures, drivers)
-        campaign.all_logs_figures(figures, drives, COMPUTERS, runs, excused(runs))
+        logs = campaign.all_logs_figures(figures, drives, COMPUTERS, runs)
+        drain_figures(figures, drivers, logs)
     finally:
         for driver in drivers:
             if driver.process.poll() is None:
@@ -160,6 +180,8 @@ def main():
         figures.check(f"faults '{mode}' (refused {faults.refused[mode]})", faults.done[mode], promised_zero=False)
     for mode, why in faults.skipped.items():
         figures.check(f"faults '{mode}' skipped: {why}", 0, promised_zero=False)
+    told = saved_locally(runs)
+    figures.check("events told 'Saved locally', forwarded since", len(told), promised_zero=False, examples=told)
     given_up = [f"{c}-{k}" for c, recordings in runs.items() for k, r in recordings.items() if r.abandoned]
     figures.check("recordings given up after the retries", len(given_up), promised_zero=False, examples=given_up)
     figures.print()

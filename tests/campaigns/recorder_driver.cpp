@@ -1,14 +1,18 @@
 // One logging computer without a window: start-up, Start, then as many
 // recordings as asked for, as fast as the logger's own waits allow. Every
 // message box and the outcome of every recording go to stdout, one line
-// each, so that a campaign can tell where each event went.
+// each, so that a campaign can tell where each event went. Between
+// recordings, and after them while events wait, it runs the position
+// poll's tick for the event number and the journal.
 
 #include "ground/app.h"
 #include "driver_options.h"
 #include "events/comments.h"
 #include "logging/event_numbering.h"
+#include "logging/journal.h"
 #include "flows/main_buttons.h"
 #include "no_peripherals.h"
+#include "ground/platform/crash_points.h"
 #include "ground/platform/disk_files.h"
 #include "ground/platform/system_clock.h"
 #include "scaled_waits.h"
@@ -17,8 +21,10 @@
 #include "watch_stander.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 using namespace morvane;
 using namespace morvane::campaigns;
@@ -86,6 +92,45 @@ std::string NumberInLocalLog(App& app, const std::string& comment)
     return "?";
 }
 
+// A test build says how many file write points it has passed, so that a
+// campaign can kill it at each point of a recording.
+void PrintWritePoints()
+{
+#ifdef MORVANE_CRASH_POINTS
+    std::cout << "WRITE-POINTS " << CrashPointsPassed() << std::endl;
+#endif
+}
+
+// What the position poll's tick does after the position: the event number,
+// then the events that wait for the shared drive. False when the operator
+// chose to quit.
+bool Tick(App& app, const std::string& who)
+{
+    const int before = app.recording.JournalPending;
+    if (!PollEventNumber(app))
+        return false;
+    if (app.recording.JournalPending > 0)
+        ForwardWaitingEvents(app);
+    if (before > 0 || app.recording.JournalPending > 0)
+        std::cout << "WAITING " << who << ' ' << app.recording.JournalPending << std::endl;
+    return true;
+}
+
+// Ticks, a little apart, until no event waits or the time is up.
+void Drain(App& app, const std::string& who, double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::cout << "DRAINING " << who << ' ' << app.recording.JournalPending << std::endl;
+    while (app.recording.JournalPending > 0 && Clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Tick(app, who))
+            break;
+    }
+    std::cout << (app.recording.JournalPending == 0 ? "DRAINED " : "NOT-DRAINED ") << who << ' '
+              << app.recording.JournalPending << " waiting" << std::endl;
+}
+
 std::string ButtonState(const App& app)
 {
     const Control& button = app.frmActivity.Command1[0];
@@ -115,6 +160,7 @@ int Run(const DriverOptions& o)
         return 1;
     }
     std::cout << "STARTED " << who << " next=" << w.Text1[5].text << " data=" << app.config.DataDirectory << std::endl;
+    PrintWritePoints();
 
     for (int k = o.first; k < o.first + o.events; ++k) {
         const std::string comment = "c=" + who + "-" + std::to_string(k);
@@ -122,7 +168,7 @@ int Run(const DriverOptions& o)
         dialogs.newRecording();
         // A tick of the position poll between two recordings; its quit
         // question is answered No.
-        if (!PollEventNumber(app))
+        if (!Tick(app, who))
             break;
         FillFix(app, k);
         w.Combo1.text = kEvents[static_cast<std::size_t>(k) % kEvents.size()];
@@ -136,11 +182,15 @@ int Run(const DriverOptions& o)
             std::cout << "ABANDONED " << who << ' ' << k << ' ' << ButtonState(app) << std::endl;
             // Quit answered No gives the main button back, as at sea.
             Command1_Click(app, 2);
+            PrintWritePoints();
             continue;
         }
         std::cout << "RECORDED " << who << ' ' << k << ' ' << NumberInLocalLog(app, comment) << ' ' << ButtonState(app)
                   << std::endl;
+        PrintWritePoints();
     }
+    if (o.drain > 0)
+        Drain(app, who, o.drain);
     std::cout << "DONE " << who << std::endl;
     return 0;
 }

@@ -4,6 +4,7 @@ it reports, and prints every message with the answer it gave."""
 
 import os
 import subprocess
+import time
 import unittest
 
 import campaign
@@ -17,10 +18,13 @@ class RecorderDriver(unittest.TestCase):
         self.drives = campaign.Drives(keep=False)
         self.addCleanup(self.drives.close)
 
-    def record(self, *extra):
-        command = [DRIVER, "--drive", f"C={self.drives.c('A')}", "--drive", f"Q={self.drives.q}", "--computer", "A",
-                   "--wait-scale", "0", *extra]
-        done = subprocess.run(command, capture_output=True, timeout=120)
+    def command(self, *extra):
+        return [DRIVER, "--drive", f"C={self.drives.c('A')}", "--drive", f"Q={self.drives.q}", "--computer", "A",
+                "--wait-scale", "0", *extra]
+
+    def record(self, *extra, environment=None):
+        done = subprocess.run(self.command(*extra), capture_output=True, timeout=120,
+                              env={**os.environ, **(environment or {})})
         return done.returncode, done.stdout.decode("latin-1").splitlines()
 
     def test_every_reported_event_is_in_every_log_under_its_number(self):
@@ -59,8 +63,56 @@ class RecorderDriver(unittest.TestCase):
         local_data = cruise_logs.read_folder(self.drives.local("A") / "2612", "local data", shared=True)
         self.assertEqual([log.numbers for log in local_data], [{("A", 1): {number}}] * 3)
 
+    def test_events_the_shared_drive_missed_are_forwarded_in_order_while_it_drains(self):
+        # A folder where the shared list log belongs: every shared list row fails until it goes.
+        blocker = self.drives.events / "2612SHCruise.csv"
+        blocker.mkdir()
+        lines = []
+        with subprocess.Popen(self.command("--events", "2", "--drain", "60"), stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True, encoding="latin-1") as driver:
+            for line in driver.stdout:
+                lines.append(line.rstrip("\r\n"))
+                if line.startswith("DRAINING "):
+                    time.sleep(0.2)
+                    blocker.rmdir()
+        self.assertEqual(driver.returncode, 0, lines)
+        # The second event waits behind the first without a message of its own.
+        saved = [line for line in lines if campaign.SAVED_LOCALLY in line]
+        self.assertEqual(len(saved), 1, lines)
+        self.assertIn("WAITING A 1", lines)
+        self.assertIn("DRAINING A 2", lines)
+        self.assertEqual(lines[-2:], ["DRAINED A 0 waiting", "DONE A"])
+        self.assertTrue(any(line.startswith("MESSAGE: Shared drive back | 2 events") and
+                            line.endswith("now in the shared logs. -> OK") for line in lines), lines)
+        shared = cruise_logs.read_folder(self.drives.events, "shared", shared=True)
+        for log in shared:
+            with self.subTest(log.name):
+                self.assertEqual(log.torn, [])
+                self.assertEqual(log.order, [(("A", 1), "1"), (("A", 2), "2")])
+
+    def test_a_test_build_dies_at_the_write_point_it_is_told_and_the_restart_completes_the_event(self):
+        code, lines = self.record("--events", "1")
+        points = [int(line.split()[1]) for line in lines if line.startswith("WRITE-POINTS ")]
+        if not points:
+            self.skipTest("the recorder is built without MORVANE_CRASH_POINTS")
+        # Half-way through the recording: the journal holds the event, some logs do not yet.
+        self.drives.close()
+        self.drives = campaign.Drives(keep=False)
+        middle = (points[0] + points[1]) // 2
+        code, lines = self.record("--events", "1", environment={"MORVANE_CRASH_AT": str(middle)})
+        self.assertEqual(code, -9, lines)
+        self.assertFalse(any(line.startswith("RECORDED ") for line in lines), lines)
+        code, lines = self.record("--events", "1", "--first", "2")
+        self.assertEqual(code, 0, lines)
+        logs = (cruise_logs.read_folder(self.drives.local("A"), "local", shared=False) +
+                cruise_logs.read_folder(self.drives.events, "shared", shared=True))
+        for log in logs:
+            with self.subTest(log.name):
+                self.assertEqual(log.torn, [])
+                self.assertEqual(log.order, [(("A", 1), "1"), (("A", 2), "2")])
+
     def test_a_bad_command_line_is_refused(self):
-        for extra in (["--events", "many"], ["--computer", "A-1"], ["--speed", "1"], ["--first", "0"]):
+        for extra in (["--events", "many"], ["--computer", "A-1"], ["--speed", "1"], ["--first", "0"], ["--drain", "-1"]):
             with self.subTest(extra=extra):
                 self.assertEqual(self.record(*extra)[0], 2)
 

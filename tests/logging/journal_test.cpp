@@ -111,6 +111,44 @@ TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturn
     EXPECT_EQ(Count(logger.file("Q:\\Events\\2612SHEvents.csv"), ",60,"), 1);
 }
 
+TEST_F(AwayDrive, AnEventRecordedWhileAnEarlierOneWaitsFollowsItIntoTheSharedLogs)
+{
+    logger.fix("10:40:00", "18:40:00");
+    logger.record(); // 59, waiting
+    back();
+    logger.fix("10:50:00", "18:50:00");
+    logger.record(); // 60, before any tick
+    ForwardWaitingEvents(logger.app);
+    EXPECT_EQ(logger.app.recording.JournalPending, 0);
+    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
+        const std::string text = logger.file(log);
+        EXPECT_EQ(Count(text, ",59,") + Count(text, "<TD>59</TD>"), 1) << log;
+        EXPECT_EQ(Count(text, ",60,") + Count(text, "<TD>60</TD>"), 1) << log;
+        EXPECT_LT(std::min(text.find(",59,"), text.find("<TD>59</TD>")),
+                  std::min(text.find(",60,"), text.find("<TD>60</TD>")))
+            << log;
+    }
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHLastEvent.csv").find(",60,"), std::string::npos);
+}
+
+TEST_F(AwayDrive, AnEventRecordedWhileTheDriveIsPartlyBackWaitsBehindTheEarlierOne)
+{
+    logger.fix("10:40:00", "18:40:00");
+    logger.record(); // 59, waiting
+    // Only the HTML log is back: 60's own row would reach it before 59's.
+    logger.files.failWrites("Q:\\Events\\2612SHEvents.htm", 0);
+    logger.fix("10:50:00", "18:50:00");
+    logger.record(); // 60
+    EXPECT_EQ(logger.app.recording.JournalPending, 2);
+    EXPECT_EQ(w.StatusBar1.text(4), "2 events waiting for the shared drive");
+    back();
+    ForwardWaitingEvents(logger.app);
+    const std::string html = logger.file("Q:\\Events\\2612SHEvents.htm");
+    EXPECT_EQ(Count(html, "<TD>59</TD>"), 1) << html;
+    EXPECT_EQ(Count(html, "<TD>60</TD>"), 1) << html;
+    EXPECT_LT(html.find("<TD>59</TD>"), html.find("<TD>60</TD>")) << html;
+}
+
 TEST_F(AwayDrive, ALaterEventInTheLastEventFileStaysAndTheMenuSaysWhatWaits)
 {
     logger.fix("10:40:00", "18:40:00");
@@ -131,6 +169,20 @@ TEST_F(AwayDrive, ALaterEventInTheLastEventFileStaysAndTheMenuSaysWhatWaits)
     logger.dialogs.expect("Events Waiting for the Shared Drive", Answer::Ok);
     mnuJournal_Click(logger.app);
     EXPECT_EQ(logger.dialogs.shown.back().text, "No event is waiting for the shared drive.");
+}
+
+TEST_F(AwayDrive, OnlyTheLogsAnEarlierEventWaitsForHoldALaterOneBack)
+{
+    logger.fix("10:40:00", "18:40:00");
+    logger.record(); // 59, waiting for the logs of Q:\Events
+    ASSERT_EQ(logger.app.recording.JournalPending, 1);
+    // The data drive moves on (another data folder): its logs owe nothing.
+    std::filesystem::create_directories(logger.drives.native("Q:\\Other\\"));
+    logger.app.config.DataDirectory = "Q:\\Other\\";
+    logger.fix("10:50:00", "18:50:00");
+    logger.record(); // 60
+    EXPECT_EQ(Count(logger.file("Q:\\Other\\2612SHEvents.csv"), ",60,"), 1);
+    EXPECT_EQ(logger.app.recording.JournalPending, 1);
 }
 
 // The logger dies at a chosen write of the disk: before it, or after it

@@ -1,6 +1,7 @@
 #include "ground/platform/disk_files.h"
 
 #include "ground/platform/computer_name.h"
+#include "ground/platform/crash_points.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,8 +81,12 @@ bool Close(Handle h) { return ::close(h) == 0; }
 // between two pieces of it, then the flush to the disk.
 bool WriteAndFlush(Handle h, const std::string& bytes)
 {
+    CrashPoint();
     const bool written = WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
-    return written && Flush(h);
+    CrashPoint();
+    const bool flushed = written && Flush(h);
+    CrashPoint();
+    return flushed;
 }
 
 // Writes a file of this writer's own, durably.
@@ -236,6 +241,7 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         fs::remove(temporary, ec);
         throw FileError(path, "Cannot replace");
     }
+    CrashPoint();
 }
 
 void DiskFiles::append(const std::string& path, const std::string& content)
@@ -268,6 +274,7 @@ bool DiskFiles::create(const std::string& path, const std::string& content)
         fs::remove(temporary, ec);
         throw FileError(path, "Cannot create");
     }
+    CrashPoint();
     fs::remove(temporary, ec);
     return created;
 }
@@ -279,6 +286,7 @@ void DiskFiles::remove(const std::string& path)
     fs::remove(native, ec);
     if (ec)
         throw FileError(path, "Cannot remove");
+    CrashPoint();
 }
 
 void DiskFiles::makeFolder(const std::string& path)
