@@ -67,7 +67,16 @@ void TempDrives::copyFixture(const std::string& fixture, const std::string& path
 {
     const fs::path target = native(path);
     fs::create_directories(target);
-    fs::copy(fs::path(MORVANE_FIXTURES) / fixture, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // A signal (the fuzzer's timer) may interrupt the copy: it is done again.
+    for (int attempt = 1;; ++attempt) {
+        std::error_code ec;
+        fs::copy(fs::path(MORVANE_FIXTURES) / fixture, target,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (!ec)
+            return;
+        if (ec != std::errc::interrupted || attempt == 10)
+            throw fs::filesystem_error("cannot copy the fixture", fs::path(MORVANE_FIXTURES) / fixture, target, ec);
+    }
 }
 
 } // namespace morvane::testing
