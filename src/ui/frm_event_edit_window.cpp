@@ -1,5 +1,7 @@
 #include "ui/frm_event_edit_window.h"
 
+#include "ui/keyboard_order.h"
+
 #include "ui/control_widgets.h"
 #include "ui/grid_view.h"
 #include "ui/qt_text.h"
@@ -52,6 +54,7 @@ FrmEventEditWindow::FrmEventEditWindow(App& app, QWidget* mainWindow, Runner run
     });
     const Geometry area = form.clientArea();
     setFixedSize(area.width, area.height);
+    OrderTabByPosition(this);
     render();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/frm_what_act_window.h"
 
 #include "events/ancillary_picker.h"
+#include "ui/keyboard_order.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ FrmWhatActWindow::FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run)
         buttons_[static_cast<std::size_t>(k)] = button;
     }
     setFixedSize(area.right() + 1 + kMargin, area.bottom() + 1 + kMargin);
+    OrderTabByPosition(this);
     render();
 }
 
