@@ -109,7 +109,7 @@ TEST(PollPosition, ThePickersFollowTheLineStaMode)
 
     Polling selected;
     selected.drives.write("C:\\Morvane\\Line93.txt", "26.7\r\n28.0\r\n");
-    selected.position(Record("$GPGGA,183001.00,3257.3840,N,11718.3240,W,1") + NavFixture("rmc_only.txt"));
+    selected.position(Record("$GPGGA,183001.00,3257.3840,N,11718.3240,W,1,08") + NavFixture("rmc_only.txt"));
     selected.w.mnuStndLine.checked = false;
     selected.w.mnuSelectLine.checked = true;
     selected.w.Combo3.text = "80.0";
@@ -201,11 +201,14 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         const char* gga;
         const char* lat;
         const char* lon;
+        const char* panel1;
     };
+    const char* retrying = "Unable to find Q:\\Events\\CurrPos.txt file...retrying";
+    const char* noPosition = "No GPS fix in Q:\\Events\\CurrPos.txt: no valid position";
     const Case cases[] = {
-        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1", "-99.00000", "-099.00000"},
-        {"$GPGGA,183001.00,,N,11714.5678,W,1", "-99.00000", "-099.00000"},
-        {"$GPGGA,183001.00,3252.1234,N,-11714.5678,W,1", "32.86872", "-099.00000"},
+        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1,08", "-99.00000", "-099.00000", retrying},
+        {"$GPGGA,183001.00,,N,11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
+        {"$GPGGA,183001.00,3252.1234,N,-11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gga);
@@ -218,7 +221,7 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         EXPECT_EQ(t.nav.LastPosition[1], "-99.000000");
         EXPECT_EQ(t.app.survey.CalculatedLine, "");
         EXPECT_EQ(t.w.Combo3.text, "90.0");
-        EXPECT_EQ(t.w.StatusBar1.text(1), "Unable to find Q:\\Events\\CurrPos.txt file...retrying");
+        EXPECT_EQ(t.w.StatusBar1.text(1), c.panel1);
         EXPECT_TRUE(t.refreshed());
     }
 }

@@ -55,7 +55,7 @@ TEST(SerialGpsWindow, OpensFromTheMenuWithItsControlsAndNoCloseBox)
               "Select if GPS is broadcast over UDP; setup using UDP settings below");
     EXPECT_EQ(c.find<QLineEdit>("Text2(0)")->text(), "$GPGGA");
     EXPECT_TRUE(c.find<QLineEdit>("Text2(1)")->isReadOnly());
-    EXPECT_EQ(c.find<QLabel>("lblUdp")->text(), "UDP port 10110");
+    EXPECT_EQ(c.find<QLabel>("lblInput")->text(), "UDP port 10110");
     EXPECT_EQ(c.find<QPushButton>("btnGo")->text(), "GO");
     EXPECT_FALSE(c.find<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(c.find<QPushButton>("Command2")->text(), "Hide GPS");

@@ -207,10 +207,10 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             frmCommCheck_Timer1_Timer(app);
-            return f.lblUdp.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (not NMEA)";
+            return f.lblInput.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)";
         },
         kPatienceMillis))
-        << f.lblUdp.text;
+        << f.lblInput.text;
     EXPECT_EQ(t.drives.read("Q:\\Events\\CurrPos.txt"), kRecords);
 
     PollPosition(app);
