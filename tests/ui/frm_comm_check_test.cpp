@@ -92,6 +92,26 @@ TEST(SerialGpsWindow, GoCollectsOnItsTimerAndHideGpsShowsTheMainWindow)
     EXPECT_TRUE(timer->isActive()) << "hidden, it goes on collecting";
 }
 
+TEST(SerialGpsWindow, ItCollectsWhileAnotherHandlerWaitsOrAsks)
+{
+    CommCheckWindow c;
+    ASSERT_TRUE(c.window);
+    c.click("btnGo");
+    c.demo.app().frmCommCheck.Timer1.interval = 5;
+    c.demo.window().render();
+    const std::string records = "\"" + kGga + "\r\"\r\n\"" + kRmc + "\r\"\r\n";
+    ASSERT_NE(c.demo.t.drives.read(kPositionFile), records);
+    bool writtenMeanwhile = false;
+    // A handler that holds the windows, as a question or a wait does, while
+    // the receiver goes on sending.
+    c.demo.window().run([&] {
+        c.demo.t.serial.arrive(kGga + "\r\n" + kRmc + "\r\n");
+        writtenMeanwhile =
+            QTest::qWaitFor([&] { return c.demo.t.drives.read(kPositionFile) == records; }, 3000);
+    });
+    EXPECT_TRUE(writtenMeanwhile) << "a Retry after the wait reads what the receiver sent";
+}
+
 TEST(SerialGpsWindow, StartWithTheGpsSourceShowsItInPlaceOfTheMainWindow)
 {
     DemoWindow demo(ui::MainWindowBindings(), [](TempDrives& drives) {
