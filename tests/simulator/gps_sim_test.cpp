@@ -79,7 +79,7 @@ TEST(GpsSimulator, ParsesItsOptions)
     EXPECT_FALSE(options->broken);
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
-        {{}, "--file PATH, --serial DEVICE or --udp HOST:PORT is required (see --help)"},
+        {{}, "--file PATH, --serial DEVICE, --udp HOST:PORT or --nmea PATH is required (see --help)"},
         {{"--udp", "127.0.0.1"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1"},
         {{"--udp", "127.0.0.1:0"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1:0"},
         {{"--udp", ":10110"}, "--udp wants HOST:PORT with a port from 1 to 65535, not :10110"},
