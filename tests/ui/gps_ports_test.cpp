@@ -227,5 +227,52 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     EXPECT_EQ(app.nav.LastPosition[0], "32.868725");
 }
 
+TEST(UdpGps, OnlyTheSendersOfUdpFromAreTakenAndTheOthersAreCounted)
+{
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "--udp-from 127.0.0.0/8" : "--udp-from 10.0.0.0/8");
+        ui::QtUdpReceiver udp(0, {*ParseAddressRange(allowed ? "127.0.0.0/8" : "10.0.0.0/8")});
+        ASSERT_TRUE(udp.open());
+        QUdpSocket sender;
+        sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
+                             static_cast<quint16>(udp.port()));
+        std::vector<Datagram> taken;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (Datagram& d : udp.datagrams())
+                    taken.push_back(std::move(d));
+                return !taken.empty() || !udp.refused().empty();
+            },
+            kPatienceMillis));
+        if (allowed) {
+            ASSERT_EQ(taken.size(), 1u);
+            EXPECT_EQ(taken[0].sender, "127.0.0.1");
+            EXPECT_EQ(taken[0].payload, kGga);
+        } else {
+            EXPECT_TRUE(taken.empty());
+            EXPECT_EQ(udp.refused(), (std::map<std::string, long>{{"127.0.0.1", 1}}));
+        }
+        EXPECT_EQ(udp.lost(), 0);
+    }
+}
+
+TEST(UdpGps, DatagramsAreTakenAsTheyArriveAndWhatDoesNotFitIsCountedLost)
+{
+    ui::QtUdpReceiver udp(0);
+    ASSERT_TRUE(udp.open());
+    QUdpSocket sender;
+    const std::size_t sent = ui::QtUdpReceiver::kMostKept + 500;
+    // Paced in bursts that the event loop drains, as the window's does
+    // between its ticks; nothing asks for the datagrams meanwhile.
+    for (std::size_t k = 0; k < sent; ++k) {
+        sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
+                             static_cast<quint16>(udp.port()));
+        if (k % 100 == 99)
+            QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return udp.lost() >= 500; }, kPatienceMillis)) << udp.lost();
+    EXPECT_EQ(udp.datagrams().size() + static_cast<std::size_t>(udp.lost()), sent);
+}
+
 } // namespace
 } // namespace morvane
