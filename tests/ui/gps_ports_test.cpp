@@ -261,17 +261,23 @@ TEST(UdpGps, DatagramsAreTakenAsTheyArriveAndWhatDoesNotFitIsCountedLost)
     ui::QtUdpReceiver udp(0);
     ASSERT_TRUE(udp.open());
     QUdpSocket sender;
-    const std::size_t sent = ui::QtUdpReceiver::kMostKept + 500;
-    // Paced in bursts that the event loop drains, as the window's does
-    // between its ticks; nothing asks for the datagrams meanwhile.
-    for (std::size_t k = 0; k < sent; ++k) {
-        sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
-                             static_cast<quint16>(udp.port()));
-        if (k % 100 == 99)
-            QCoreApplication::processEvents();
-    }
+    std::size_t sent = 0;
+    // Nothing asks for the datagrams meanwhile, as between two ticks.
+    while (sent < ui::QtUdpReceiver::kMostKept + 500)
+        if (sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
+                                 static_cast<quint16>(udp.port())) > 0)
+            ++sent;
     ASSERT_TRUE(QTest::qWaitFor([&] { return udp.lost() >= 500; }, kPatienceMillis)) << udp.lost();
-    EXPECT_EQ(udp.datagrams().size() + static_cast<std::size_t>(udp.lost()), sent);
+    std::size_t taken = 0;
+    // Every datagram sent is taken or counted lost, once the last is in.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            taken += udp.datagrams().size();
+            return taken + static_cast<std::size_t>(udp.lost()) == sent;
+        },
+        kPatienceMillis))
+        << taken << " taken and " << udp.lost() << " lost of " << sent;
+    EXPECT_GE(taken, ui::QtUdpReceiver::kMostKept / 2);
 }
 
 } // namespace
