@@ -48,7 +48,8 @@ Tick Make(const gps_sim::Options& options, std::uint32_t cycle)
     const Millis period = Period(options);
     const sys_time<Millis> utc = options.stale ? sys_time<Millis>(kStaleTime)
                                  : options.start ? sys_time<Millis>(*options.start) + cycle * period
-                                                 : sys_time<Millis>(floor<Millis>(system_clock::now()).time_since_epoch() / period * period);
+                                                 : sys_time<Millis>(floor<Millis>(system_clock::now()).time_since_epoch() / period *
+                                                                    period);
     gps_sim::Fix fix = options.track.at(duration<double>(cycle * period).count(), utc);
     fix.valid = !options.receiver.noFix;
     Tick tick{{}, gps_sim::PositionFileText(gps_sim::GgaSentence(fix, options.receiver.ggaTalker),

@@ -61,7 +61,8 @@ std::string Sentence(const std::string& body) { return "$" + body + "*" + Checks
 std::string GgaSentence(const Fix& fix, const std::string& talker)
 {
     return Sentence(talker + "GGA," + TimeField(fix.utc) + "," + Angle(fix.latitude, 2, 'N', 'S') + "," +
-                    Angle(fix.longitude, 3, 'E', 'W') + (fix.valid ? ",1,08,1.0,5.0,M,-35.6,M,," : ",0,00,99.9,,M,,M,,"));
+                    Angle(fix.longitude, 3, 'E', 'W') +
+                    (fix.valid ? ",1,08,1.0,5.0,M,-35.6,M,," : ",0,00,99.9,,M,,M,,"));
 }
 
 std::string RmcSentence(const Fix& fix, const std::string& talker)
@@ -90,7 +91,8 @@ std::vector<std::string> ChatterSentences(const Fix& fix)
             sentences.push_back(Sentence(body));
         }
     for (const char* system : {"1", "2", "3", "4"})
-        sentences.push_back(Sentence(std::string("GNGSA,A,3,01,02,03,04,05,06,07,08,09,10,11,12,1.6,0.8,1.4,") + system));
+        sentences.push_back(
+            Sentence(std::string("GNGSA,A,3,01,02,03,04,05,06,07,08,09,10,11,12,1.6,0.8,1.4,") + system));
     const std::string time = TimeField(fix.utc);
     sentences.push_back(Sentence("GNGST," + time + ",1.2,0.8,0.6,45.0,0.9,0.7,1.5"));
     char motion[48];

@@ -51,12 +51,12 @@ void DateFromSecondary(const std::string& secondaryId, const SentenceFields* sec
     const std::string type = SentenceType(secondaryId);
     if (type != "ZDA" && type != "RMC")
         return;
-    const std::optional<std::string> compact = secondary ? CompactDate(type, *secondary) : std::optional<std::string>("");
-    if (compact->empty()) {
+    const std::string compact = secondary ? CompactDate(type, *secondary).value_or("") : "";
+    if (compact.empty()) {
         fix.noFix = "no date: no " + type + " sentence with a date";
         return;
     }
-    fix.date = ShiftDate(FormatNmeaDate(*compact), DaysBetween((*secondary)[1], primaryTime));
+    fix.date = ShiftDate(FormatNmeaDate(compact), DaysBetween((*secondary)[1], primaryTime));
 }
 
 bool AllDigits(std::string_view text)

@@ -37,7 +37,7 @@ bool QtUdpReceiver::open()
     std::promise<bool> bound;
     std::future<bool> result = bound.get_future();
     stop_ = false;
-    thread_ = std::thread([this, &bound] { receive(bound); });
+    thread_ = std::thread([this, promise = std::move(bound)]() mutable { receive(promise); });
     if (!result.get()) {
         thread_.join();
         return false;

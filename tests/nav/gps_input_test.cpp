@@ -298,7 +298,8 @@ TEST(UdpGps, GoListensOnTheUdpPortInsteadOfASerialPort)
     EXPECT_TRUE(t.serial.opens.empty());
     EXPECT_EQ(t.f.btnGo.text, "Stop");
     EXPECT_EQ(t.app.config.Settings[11], "UDP");
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
     t.go();
     EXPECT_FALSE(t.udp.isOpen());
     EXPECT_EQ(t.f.lblInput.text, "UDP port 10110");
@@ -334,12 +335,14 @@ TEST(UdpGps, OnlyNmeaSentencesReachTheDisplayAndTheFile)
     EXPECT_EQ(t.f.txtDisplay.text, kGga + "\r\n" + kRmc + "\r\n" + kLaterGga + "\r\n" + kLaterRmc + "\r\n" +
                                        "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26\r\n");
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc));
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
 
     t.udp.arrive(badChecksum);
     t.tick();
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc)) << "a bad sentence never reaches the file";
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
 }
 
 } // namespace

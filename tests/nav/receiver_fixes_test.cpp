@@ -37,7 +37,8 @@ TEST(ReceiverFixes, ASentenceTypeMatchesWithAnyTalker)
         {"$GNGGA", "$GNRMC", Record(Gga("GP", "183001.00", kNorthWest)) + Record(Rmc("GP", "183001.00", "231226"))},
         {"$GPGGA", "$GPRMC", Record(Gga("GL", "183001.00", kNorthWest)) + Record(Rmc("GA", "183001.00", "231226"))},
         {"$GPGGA", "$GPRMC", Record(Gga("GB", "183001.00", kNorthWest)) + Record(Rmc("BD", "183001.00", "231226"))},
-        {"$GPGGA", "$GPZDA", Record(Gga("GQ", "183001.00", kNorthWest)) + Record(Sentence("GNZDA,183001.00,23,12,2026,00,00"))},
+        {"$GPGGA", "$GPZDA",
+         Record(Gga("GQ", "183001.00", kNorthWest)) + Record(Sentence("GNZDA,183001.00,23,12,2026,00,00"))},
         {"$GPRMC", "", Record(Rmc("GN", "183001.00", "231226"))},
     };
     for (const Case& c : cases) {

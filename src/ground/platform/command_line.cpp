@@ -34,7 +34,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.help = true;
             continue;
         }
-        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--udp-from" && arg != "--editor" && arg != "--screenshot")
+        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--udp-from" && arg != "--editor" &&
+            arg != "--screenshot")
             return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
         if (i + 1 >= args.size())
             return fail("morvane: " + arg + " needs a value (see morvane --help)");
