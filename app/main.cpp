@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     ui::QtWaits waits;
     ui::QtLauncher launcher(files, options.editor);
     ui::QtSerialPort serial(options.comPorts);
-    ui::QtUdpReceiver udp(options.udpPort);
+    ui::QtUdpReceiver udp(options.udpPort, options.udpFrom);
     ui::LoggerSession session(Ports{files, clock, dialogs, waits, launcher, serial, udp});
     waits.setBeforeWait([&session] { session.hold(); });
     dialogs.setBeforeShow([&session] { session.hold(); });

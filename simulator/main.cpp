@@ -1,14 +1,17 @@
 // morvane-gps-sim: a GPS feed for trying the Morvane logger without a
-// receiver. Once a second it writes the current-position file, a serial
-// device and UDP datagrams, as asked.
+// receiver. Every fix cycle it writes the current-position file, a serial
+// device, UDP datagrams and a receiver log, as asked, in the manner of the
+// receiver profile chosen.
 #include "feed_outputs.h"
 #include "options.h"
 #include "position_writer.h"
+#include "receiver_cycle.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -24,24 +27,37 @@ extern "C" void Stop(int) { stopping = true; }
 constexpr std::chrono::sys_seconds kStaleTime =
     std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + std::chrono::hours{12};
 
-// What one tick sends: the sentences, or the garbage of --broken.
+// What one cycle sends: the sentences, or the garbage of --broken.
 struct Tick {
     std::vector<std::string> sentences; // each ended by CR LF
     std::string fileText;
+    gps_sim::Fix fix;
 };
 
-Tick Make(const gps_sim::Options& options, std::chrono::steady_clock::duration underway, std::uint32_t tick)
+using Millis = std::chrono::milliseconds;
+
+Millis Period(const gps_sim::Options& options) { return Millis(1000 / options.receiver.rate); }
+
+Tick Make(const gps_sim::Options& options, std::uint32_t cycle)
 {
     using namespace std::chrono;
     if (options.broken) {
-        const std::string junk = gps_sim::BrokenText(tick);
-        return {{junk}, junk};
+        const std::string junk = gps_sim::BrokenText(cycle);
+        return {{junk}, junk, {}};
     }
-    const auto utc = options.stale ? kStaleTime : floor<seconds>(system_clock::now());
-    const gps_sim::Fix fix = options.track.at(duration<double>(underway).count(), utc);
-    const std::string gga = gps_sim::GgaSentence(fix);
-    const std::string rmc = gps_sim::RmcSentence(fix);
-    return {{gga + "\r\n", rmc + "\r\n"}, gps_sim::PositionFileText(gga, rmc)};
+    const Millis period = Period(options);
+    const sys_time<Millis> utc = options.stale ? sys_time<Millis>(kStaleTime)
+                                 : options.start ? sys_time<Millis>(*options.start) + cycle * period
+                                                 : sys_time<Millis>(floor<Millis>(system_clock::now()).time_since_epoch() / period *
+                                                                    period);
+    gps_sim::Fix fix = options.track.at(duration<double>(cycle * period).count(), utc);
+    fix.valid = !options.receiver.noFix;
+    Tick tick{{}, gps_sim::PositionFileText(gps_sim::GgaSentence(fix, options.receiver.ggaTalker),
+                                            gps_sim::RmcSentence(fix, options.receiver.rmcTalker)),
+              fix};
+    for (const std::string& sentence : gps_sim::CycleSentences(options.receiver, fix))
+        tick.sentences.push_back(sentence + "\r\n");
+    return tick;
 }
 
 // One output: how to send a tick, and whether it is failing, so that a
@@ -113,17 +129,46 @@ int main(int argc, char** argv)
                            }});
     }
 
+    std::ofstream log;
+    std::ofstream expected;
+    if (!options->nmea.empty()) {
+        log.open(options->nmea, std::ios::binary | std::ios::trunc);
+        outputs.push_back({options->nmea, [&](const Tick& tick, std::string& why) {
+                               for (const std::string& sentence : tick.sentences)
+                                   log << sentence;
+                               log.flush();
+                               why = "cannot write " + options->nmea;
+                               return static_cast<bool>(log);
+                           }});
+    }
+    if (!options->expected.empty()) {
+        expected.open(options->expected, std::ios::binary | std::ios::trunc);
+        expected << gps_sim::kExpectedHeader << "\r\n";
+        outputs.push_back({options->expected, [&](const Tick& tick, std::string& why) {
+                               expected << gps_sim::ExpectedRow(tick.sentences.size(), tick.fix) << "\r\n";
+                               expected.flush();
+                               why = "cannot write " + options->expected;
+                               return static_cast<bool>(expected);
+                           }});
+    }
+
+    // A log of a given stretch of time is written at once; anything a
+    // logger reads comes in real time.
+    const bool realTime = !(options->start && options->cycles && options->file.empty() && options->serial.empty() &&
+                            options->udpHost.empty());
     const auto start = std::chrono::steady_clock::now();
-    for (std::uint32_t tick = 0; !stopping; ++tick) {
-        const Tick sent = Make(*options, std::chrono::steady_clock::now() - start, tick);
+    const long cycles = options->once ? 1 : options->cycles.value_or(-1);
+    for (std::uint32_t cycle = 0; !stopping && (cycles < 0 || cycle < cycles); ++cycle) {
+        const Tick sent = Make(*options, cycle);
         bool all = true;
         for (Output& output : outputs)
             all = output.run(sent, options->once) && all;
         if (options->once)
             return all ? 0 : 1;
-        const auto next = start + std::chrono::seconds(tick + 1);
-        while (!stopping && std::chrono::steady_clock::now() < next)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto next = start + (cycle + 1) * Period(*options);
+        while (realTime && !stopping && std::chrono::steady_clock::now() < next)
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                next - std::chrono::steady_clock::now(), std::chrono::milliseconds(100)));
     }
     return 0;
 }

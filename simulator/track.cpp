@@ -4,7 +4,7 @@
 
 namespace gps_sim {
 
-Fix Track::at(double seconds, std::chrono::sys_seconds utc) const
+Fix Track::at(double seconds, std::chrono::sys_time<std::chrono::milliseconds> utc) const
 {
     // A nautical mile is a minute of latitude; a minute of longitude shrinks
     // with the cosine of the latitude.
@@ -14,7 +14,7 @@ Fix Track::at(double seconds, std::chrono::sys_seconds utc) const
     fix.utc = utc;
     fix.latitude = latitude + miles * std::cos(course * kRadians) / 60;
     const double middle = (latitude + fix.latitude) / 2 * kRadians;
-    fix.longitude = longitude + miles * std::sin(course * kRadians) / (60 * std::cos(middle));
+    fix.longitude = std::remainder(longitude + miles * std::sin(course * kRadians) / (60 * std::cos(middle)), 360.0);
     fix.knots = knots;
     fix.course = course;
     return fix;

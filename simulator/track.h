@@ -12,7 +12,8 @@ struct Track {
     double knots = 10;
 
     // The fix after the given number of seconds under way.
-    Fix at(double seconds, std::chrono::sys_seconds utc) const;
+    // Longitudes past 180 degrees go on round the earth.
+    Fix at(double seconds, std::chrono::sys_time<std::chrono::milliseconds> utc) const;
 };
 
 } // namespace gps_sim

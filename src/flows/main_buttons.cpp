@@ -3,7 +3,9 @@
 #include "logging/event_numbering.h"
 #include "events/manual_line_sta.h"
 #include "ground/formats.h"
+#include "ground/position_source.h"
 #include "flows/manual_selection.h"
+#include "nav/position_file.h"
 #include "grid/line_sta_modes.h"
 #include "nav/serial_collection.h"
 #include "flows/quit.h"
@@ -44,18 +46,17 @@ void ApplyStartSettings(App& app)
             for (int j = 0; j < 3; ++j)
                 w.optPST[j].value = j == k;
 
-    const std::string source = ToUpper(Trim(s[11]));
-    if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK") {
+    const std::string source = ConfiguredPositionSource(app);
+    if (!source.empty())
         app.nav.PositionSource = source;
+    if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK")
         w.mnuAuto.checked = true;
-        if (source == "GPS" || source == "UDP") {
-            ShowCommCheck(app);
-            w.visible = false;
-        }
-    } else if (source == "MET") {
-        app.nav.PositionSource = "MET";
-    } else if (source == "JORDAN" || source == "SCS") {
-        app.nav.PositionSource = "SCS";
+    if (source == "GPS" || source == "UDP") {
+        // The file on the drive may be hours old: the input, once GO is
+        // pressed, has a while to replace it before the GPS counts as stopped.
+        app.nav.FeedGraceEnd = app.ports.clock.now() + kFeedGrace;
+        ShowCommCheck(app);
+        w.visible = false;
     }
 
     const std::string& method = s[16];

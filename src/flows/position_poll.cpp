@@ -43,25 +43,33 @@ void SetPollPeriod(App& app)
 }
 
 // "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
-// which the serial GPS window keeps for the first two.
-Position ReadNmeaSource(App& app)
+// which the serial GPS window keeps for the first two. Sets `told` when the
+// reader has said in panel 1 why there is no position.
+Position ReadNmeaSource(App& app, bool& told)
 {
     FrmActivity& w = app.frmActivity;
     Nav& nav = app.nav;
     PositionParts parts;
-    if (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime) ==
-        PositionRead::ManualSelection) {
+    switch (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime)) {
+    case PositionRead::ManualSelection:
         EnterSelectedMode(app, false);
         ShowManualClock(app);
         w.StatusBar1.setText(2, "GPS Status: BAD");
+        break;
+    case PositionRead::NoPosition:
+        told = true;
+        parts = PositionParts{};
+        break;
+    case PositionRead::Done:
+        break;
     }
-    Position p;
-    p.latitude = NumericValue(parts.latDegrees) > 0
-                     ? static_cast<float>(NumericValue(parts.latDegrees) + NumericValue(parts.latMinutes) / 60)
-                     : kMissing;
-    p.longitude = p.latitude != kMissing && !Contains(parts.lonDegrees, "-") && NumericValue(parts.lonDegrees) > 0
-                      ? static_cast<float>(-(NumericValue(parts.lonDegrees) + NumericValue(parts.lonMinutes) / 60))
-                      : kMissing;
+    Position p{kMissing, kMissing};
+    // Whole degrees of 0 have always read as no value.
+    if (const auto decimal = PositionOf(parts); decimal && NumericValue(parts.latDegrees) > 0) {
+        p.latitude = static_cast<float>(decimal->latitude);
+        if (NumericValue(parts.lonDegrees) > 0)
+            p.longitude = static_cast<float>(decimal->longitude);
+    }
     ShowPacificClock(app);
     w.Text1[6].text = nav.UtcDate + " " + nav.UtcTime;
     w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
@@ -138,20 +146,24 @@ Position ReadAndShowPosition(App& app)
     const std::string& source = app.nav.PositionSource;
     const std::string& path = app.config.PositionFilePath;
     Position p;
+    bool told = false;
     const bool present = app.ports.files.exists(path);
     if (!present) {
         w.StatusBar1.setText(1, source == "KNORR" ? "Reading Current Position file..."
                                                   : "Unable to find " + path + " file - retrying...");
     } else if (source == "GPS" || source == "UDP" || source == "NETWORK") {
-        p = ReadNmeaSource(app);
+        p = ReadNmeaSource(app, told);
     } else if (source == "MET") {
         p = ReadMetSource(app);
     }
     // -99 marks a missing value: no grid position is made from it.
     if (p.latitude > 0 && p.longitude < 0 && p.longitude != kMissing)
         ShowLineStation(app, p);
-    else if (!w.mnuSelectLine.checked && source != "KNORR")
-        w.StatusBar1.setText(1, "Unable to find " + path + " file...retrying");
+    else if (!told && !w.mnuSelectLine.checked && source != "KNORR")
+        w.StatusBar1.setText(1, present && p.latitude != kMissing && p.longitude != kMissing && p.latitude != 0
+                                    ? "No survey line and station at " + FormatNumber(p.latitude, "00.00000") +
+                                          ", " + FormatNumber(p.longitude, "#000.00000") + ": outside the grid"
+                                    : "Unable to find " + path + " file...retrying");
     return p;
 }
 

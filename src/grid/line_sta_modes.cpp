@@ -1,6 +1,7 @@
 #include "grid/line_sta_modes.h"
 
 #include "grid/line_sta_pickers.h"
+#include "ground/position_source.h"
 
 namespace morvane {
 
@@ -21,6 +22,7 @@ void SetStaPickerText(App& app, std::string text)
 void UseStandardLineSta(App& app)
 {
     CheckLineStaMode(app, LineStaMode::Standard);
+    ReturnToConfiguredSource(app);
     app.frmActivity.Combo3.text = app.survey.StandardLine;
     SetStaPickerText(app, app.survey.StandardStation);
     app.config.Settings[16] = "STANDARD";
@@ -38,6 +40,7 @@ void mnuCalcLine_Click(App& app)
     if (w.mnuCalcLine.checked)
         return;
     CheckLineStaMode(app, LineStaMode::Calculated);
+    ReturnToConfiguredSource(app);
     w.Combo3.text = app.survey.CalculatedLine;
     SetStaPickerText(app, app.survey.CalculatedStation);
     app.config.Settings[16] = "CALCULATE";

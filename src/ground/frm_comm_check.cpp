@@ -63,11 +63,12 @@ FrmCommCheck::FrmCommCheck()
         Text2[k].locked = true;
     }
 
-    lblUdp = MakeControl("lblUdp", -1, ControlKind::Label, "", {kMargin, 196, 544, kOption});
+    lblInput = MakeControl("lblInput", -1, ControlKind::Label, "", {kMargin, 192, 544, kOption});
+    lblSenders = MakeControl("lblSenders", -1, ControlKind::Label, "", {kMargin, 214, 544, kOption});
     txtDisplay = MakeControl("txtDisplay", -1, ControlKind::TextBox,
                              "Click [GO] to initiate GPS serial input\r\nWait for GPS text to display\r\nthen click "
                              "[Hide GPS]\r\n",
-                             {kMargin, 222, 544, 196});
+                             {kMargin, 240, 544, 178});
     txtDisplay.multiLine = true;
     txtDisplay.accessibleName = "GPS input";
     txtDisplay.locked = true;
@@ -100,7 +101,7 @@ std::vector<Control*> FrmCommCheck::controls()
     add(Option5);
     add(Label1);
     add(Text2);
-    for (Control* c : {&lblUdp, &txtDisplay, &btnGo, &Command1, &Command2})
+    for (Control* c : {&lblInput, &lblSenders, &txtDisplay, &btnGo, &Command1, &Command2})
         all.push_back(c);
     return all;
 }

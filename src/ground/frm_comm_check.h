@@ -3,6 +3,7 @@
 #include "ground/controls.h"
 #include "ground/text.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,16 @@ struct FrmCommCheck {
 
     bool GpsRunning = false;  // input is being collected
     std::string SerialBuffer; // received text not yet split into lines
-    long UdpSentences = 0;    // NMEA sentences taken from UDP since GO
-    long UdpDropped = 0;      // datagrams and lines dropped as no NMEA since GO
+    // Since GO: the NMEA sentences taken, the lines and datagrams dropped as
+    // no NMEA or for a bad checksum, and the datagrams taken of each sender.
+    long Sentences = 0;
+    long Dropped = 0;
+    std::map<std::string, long> Senders;
+    // The latest checked primary and secondary sentences received since GO,
+    // each ended by its CR: what the current-position file is written from,
+    // however much else the receiver sends.
+    std::string LatestPrimary;
+    std::string LatestSecondary;
 
     Control Frame1; // GPS Port
     ControlArray<0, 6> Option1; // Com1 to Com4, Com (number in Text1), UDP
@@ -47,7 +56,8 @@ struct FrmCommCheck {
     ControlArray<0, 2> Option5; // 1, 2
     ControlArray<0, 2> Label1;
     ControlArray<0, 2> Text2; // configuration lines 14 and 15
-    Control lblUdp;           // the UDP port and what arrived on it
+    Control lblInput;         // the GPS input and what arrived on it
+    Control lblSenders;       // the UDP senders and their datagrams
     Control txtDisplay;
     Control btnGo;
     Control Command1; // Save Settings

@@ -19,6 +19,9 @@ struct Nav {
     std::array<std::string, 201> MetItems;
     int MetLatIndex = 0;
     int MetLonIndex = 0;
+    // Until then a stale position file is the old one the GPS input has yet
+    // to replace: the poll waits for it rather than asking.
+    LocalTime FeedGraceEnd{};
 };
 
 } // namespace morvane

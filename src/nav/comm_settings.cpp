@@ -99,7 +99,7 @@ void frmCommCheck_Load(App& app)
         AskAboutOpenPort(app);
     ChoosePort(app);
     ChooseLineSettings(app);
-    ShowUdpStatus(app);
+    ShowInputStatus(app);
 }
 
 void frmCommCheck_Option1_Click(App& app, int k)

@@ -4,6 +4,9 @@
 #include "grid/line_sta_modes.h"
 #include "nav/nmea_filter.h"
 #include "nav/position_records.h"
+#include "nav/position_file.h"
+#include "nav/sentence_type.h"
+#include "ground/position_source.h"
 #include "ground/text.h"
 
 #include <algorithm>
@@ -72,13 +75,12 @@ bool OpenUdpPort(App& app)
 
 // GO in manual selection: the position comes from the GPS again, the poll
 // fills the boxes and the nearest standard line and station are used.
-void LeaveManualSelection(App& app, const std::string& source)
+void LeaveManualSelection(App& app)
 {
     FrmActivity& w = app.frmActivity;
-    app.nav.PositionSource = source;
+    ReturnToConfiguredSource(app);
     if (w.mnuSelectLine.checked)
         CheckLineStaMode(app, LineStaMode::Standard);
-    app.survey.ManualLineSta = false;
     w.mnuAuto.checked = true;
     w.Timer1.enabled = true;
 }
@@ -91,21 +93,83 @@ void AppendToDisplay(FrmCommCheck& f, const std::string& line)
         display.erase(0, display.size() - kDisplayChars);
 }
 
-// Whole lines of SerialBuffer into the display. CR LF, LF and a lone CR end
-// a line; empty lines are left out. A rest without a line end that is longer
-// than the display can be no sentence: it is shown as it stands.
-void TakeLines(FrmCommCheck& f)
+// The sentences of a received line, each checked: a sentence into which the
+// next one ran without a line end ("...,M,,,$GPRMC,...") is two. The latest
+// primary and secondary are kept; the rest of a bad line is counted.
+void TakeSentences(App& app, std::string_view line)
 {
+    FrmCommCheck& f = app.frmCommCheck;
+    const auto& s = app.config.Settings;
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t next = line.find_first_of("$!", start + 1);
+        const std::string_view part = line.substr(start, next == std::string_view::npos ? next : next - start);
+        start = next == std::string_view::npos ? line.size() : next;
+        if (!IsNmeaSentence(part)) {
+            ++f.Dropped;
+            continue;
+        }
+        ++f.Sentences;
+        if (FindSentence(part, s[14]) == 0)
+            f.LatestPrimary = std::string(part) + "\r";
+        else if (FindSentence(part, s[15]) == 0)
+            f.LatestSecondary = std::string(part) + "\r";
+    }
+}
+
+// Whole lines of SerialBuffer into the display and its sentences taken. CR
+// LF, LF and a lone CR end a line; empty lines are left out. A rest without
+// a line end that is longer than the display can be no sentence: it is
+// shown as it stands.
+void TakeLines(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
     std::string& buffer = f.SerialBuffer;
     std::size_t start = 0;
     for (std::size_t end; (end = buffer.find_first_of("\r\n", start)) != std::string::npos; start = end + 1)
-        if (end > start)
-            AppendToDisplay(f, buffer.substr(start, end - start));
+        if (end > start) {
+            const std::string line = buffer.substr(start, end - start);
+            AppendToDisplay(f, line);
+            TakeSentences(app, line);
+        }
     buffer.erase(0, start);
     if (buffer.size() > kDisplayChars) {
         AppendToDisplay(f, buffer);
+        ++f.Dropped;
         buffer.clear();
     }
+}
+
+enum class Written { Nothing, Done, Failed };
+
+// New input into the display, and the latest sentences into the
+// current-position file.
+Written CollectSentences(App& app)
+{
+    FrmCommCheck& f = app.frmCommCheck;
+    if (f.SerialBuffer.empty())
+        return Written::Nothing;
+    TakeLines(app);
+    ShowInputStatus(app);
+    if (f.LatestPrimary.size() <= 4)
+        return Written::Nothing;
+    try {
+        app.ports.files.replace(app.config.NavDirectory + app.config.Settings[8],
+                                PositionRecords(f.LatestPrimary, f.LatestSecondary));
+    } catch (const FileError&) {
+        return Written::Failed;
+    }
+    return Written::Done;
+}
+
+std::string Counted(long count, const char* what) { return std::to_string(count) + " " + what; }
+
+// "192.168.1.20: 12, 192.168.1.21: 3".
+std::string SenderCounts(const std::map<std::string, long>& senders)
+{
+    std::string text;
+    for (const auto& [address, count] : senders)
+        text += (text.empty() ? "" : ", ") + address + ": " + std::to_string(count);
+    return text;
 }
 
 } // namespace
@@ -117,7 +181,7 @@ void frmCommCheck_btnGo_Click(App& app)
         f.GpsRunning = false;
         CloseGpsPorts(app);
         f.btnGo.text = "Go";
-        ShowUdpStatus(app);
+        ShowInputStatus(app);
         return;
     }
     const bool udp = f.Option1[FrmCommCheck::kUdp].value;
@@ -128,14 +192,18 @@ void frmCommCheck_btnGo_Click(App& app)
     f.GpsRunning = true;
     f.txtDisplay.text.clear();
     f.SerialBuffer.clear();
-    f.UdpSentences = 0;
-    f.UdpDropped = 0;
+    f.Sentences = 0;
+    f.Dropped = 0;
+    f.Senders.clear();
+    f.LatestPrimary.clear();
+    f.LatestSecondary.clear();
     f.btnGo.text = "Stop";
     const std::string source = udp ? "UDP" : "GPS";
     app.config.Settings[11] = source;
+    app.nav.FeedGraceEnd = app.ports.clock.now() + kFeedGrace;
     if (app.nav.PositionSource == "SELECT")
-        LeaveManualSelection(app, source);
-    ShowUdpStatus(app);
+        LeaveManualSelection(app);
+    ShowInputStatus(app);
 }
 
 void frmCommCheck_Command2_Click(App& app)
@@ -152,6 +220,14 @@ void frmCommCheck_Timer1_Timer(App& app)
     ParseInput(app);
 }
 
+void CollectWhileBusy(App& app)
+{
+    if (!app.frmCommCheck.GpsRunning)
+        return;
+    FetchInput(app);
+    CollectSentences(app);
+}
+
 void FetchInput(App& app)
 {
     FrmCommCheck& f = app.frmCommCheck;
@@ -161,34 +237,23 @@ void FetchInput(App& app)
         f.SerialBuffer += app.ports.serial.input();
     if (!app.ports.udp.isOpen())
         return;
-    for (const std::string& datagram : app.ports.udp.datagrams()) {
-        const DatagramSentences taken = SentencesOfDatagram(datagram);
+    for (const Datagram& datagram : app.ports.udp.datagrams()) {
+        const DatagramSentences taken = SentencesOfDatagram(datagram.payload);
         for (const std::string& sentence : taken.sentences)
             f.SerialBuffer += sentence + "\r\n";
-        f.UdpSentences += static_cast<long>(taken.sentences.size());
-        f.UdpDropped += taken.dropped;
+        f.Dropped += taken.dropped;
+        ++f.Senders[datagram.sender];
     }
-    ShowUdpStatus(app);
+    ShowInputStatus(app);
 }
 
 void ParseInput(App& app)
 {
-    FrmCommCheck& f = app.frmCommCheck;
-    if (f.SerialBuffer.empty())
+    if (CollectSentences(app) != Written::Failed)
         return;
-    TakeLines(f);
-    const auto& s = app.config.Settings;
-    const std::string primary = WithoutRunIn(LatestSentence(f.txtDisplay.text, s[14]));
-    if (primary.size() <= 4)
-        return;
-    const std::string secondary = WithoutRunIn(LatestSentence(f.txtDisplay.text, s[15]));
-    const std::string target = app.config.NavDirectory + s[8];
-    try {
-        app.ports.files.replace(target, PositionRecords(primary, secondary));
-    } catch (const FileError&) {
-        app.ports.dialogs.show(
-            Notice("Unable to write to " + target + " ! Fix by mapping drive Q or edit morvane.cfg datapath."));
-    }
+    const std::string target = app.config.NavDirectory + app.config.Settings[8];
+    app.ports.dialogs.show(
+        Notice("Unable to write to " + target + " ! Fix by mapping drive Q or edit morvane.cfg datapath."));
 }
 
 void CloseGpsPorts(App& app)
@@ -199,13 +264,24 @@ void CloseGpsPorts(App& app)
         app.ports.udp.close();
 }
 
-void ShowUdpStatus(App& app)
+void ShowInputStatus(App& app)
 {
     FrmCommCheck& f = app.frmCommCheck;
-    f.lblUdp.text = "UDP port " + std::to_string(app.ports.udp.port());
-    if (app.ports.udp.isOpen())
-        f.lblUdp.text += ": " + std::to_string(f.UdpSentences) + " NMEA sentences received, " +
-                         std::to_string(f.UdpDropped) + " dropped (not NMEA)";
+    UdpReceiver& udp = app.ports.udp;
+    const std::string counts = Counted(f.Sentences, "NMEA sentences received, ") +
+                               Counted(f.Dropped, "dropped (not NMEA or a bad checksum)");
+    f.lblSenders.text.clear();
+    if (udp.isOpen()) {
+        f.lblInput.text = "UDP port " + std::to_string(udp.port()) + ": " + counts + ", " +
+                          Counted(udp.lost(), "lost (sent faster than taken)");
+        f.lblSenders.text = "From " + (f.Senders.empty() ? std::string("no sender yet") : SenderCounts(f.Senders));
+        if (const auto refused = udp.refused(); !refused.empty())
+            f.lblSenders.text += "; refused (not --udp-from) " + SenderCounts(refused);
+    } else if (app.ports.serial.isOpen()) {
+        f.lblInput.text = "Serial port: " + counts;
+    } else {
+        f.lblInput.text = "UDP port " + std::to_string(udp.port());
+    }
 }
 
 } // namespace morvane

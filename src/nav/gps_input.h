@@ -24,14 +24,22 @@ void frmCommCheck_Timer1_Timer(App& app);
 void FetchInput(App& app);
 
 // The whole lines of SerialBuffer into the display, which keeps its last
-// kDisplayChars characters; then the latest primary and secondary
-// sentences of the display into the current-position file.
+// kDisplayChars characters; every sentence in them is checked (a bad
+// checksum is dropped and counted), and the latest primary and secondary
+// sentences of all that arrived, of any talker, go into the current-position
+// file.
 void ParseInput(App& app);
+
+// The collection while another handler waits or asks, so that a Retry
+// reads fresh input: as a tick, except that a file that cannot be written
+// is told at the next tick of the collection's own, not over the question.
+void CollectWhileBusy(App& app);
 
 // Closes whichever GPS port is open.
 void CloseGpsPorts(App& app);
 
-// The UDP port and, while it is open, what arrived on it, in lblUdp.
-void ShowUdpStatus(App& app);
+// The open GPS input and what arrived on it in lblInput; for UDP, the
+// senders and their datagrams in lblSenders.
+void ShowInputStatus(App& app);
 
 } // namespace morvane

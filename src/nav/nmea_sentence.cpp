@@ -2,7 +2,8 @@
 
 #include "ground/formats.h"
 #include "ground/text.h"
-#include "ground/text.h"
+#include "nav/fix_cycle.h"
+#include "nav/sentence_type.h"
 
 namespace morvane {
 
@@ -23,19 +24,53 @@ void CutDegrees(const std::string& field, std::size_t width, std::string& degree
     minutes = field.size() < width ? field : field.substr(width);
 }
 
-// The date a secondary sentence gives, or nothing for another identifier.
-std::optional<std::string> SecondaryDate(const std::string& secondaryId, const SentenceFields& secondary)
+void CutPosition(const SentenceFields& f, std::size_t latField, PositionParts& p)
 {
-    if (secondaryId == "$GPZDA")
-        return FormatNmeaDate(secondary[2] + secondary[3] + secondary[4]);
-    if (secondaryId == "$GPRMC")
-        return FormatNmeaDate(secondary[9]);
+    CutDegrees(f[latField], 2, p.latDegrees, p.latMinutes);
+    p.latHemisphere = f[latField + 1];
+    CutDegrees(f[latField + 2], 3, p.lonDegrees, p.lonMinutes);
+    p.lonHemisphere = f[latField + 3];
+}
+
+// The compact date (ddmmyy or ddmmyyyy) a secondary sentence gives, empty
+// when it gives none; nothing for a type that carries no date.
+std::optional<std::string> CompactDate(const std::string& type, const SentenceFields& s)
+{
+    if (type == "ZDA")
+        return s[2].empty() || s[3].empty() || s[4].empty() ? "" : s[2] + s[3] + s[4];
+    if (type == "RMC")
+        return s[9];
     return std::nullopt;
+}
+
+// The date of the primary's fix cycle from the secondary sentence; says in
+// fix.noFix when the secondary gives none.
+void DateFromSecondary(const std::string& secondaryId, const SentenceFields* secondary,
+                       std::string_view primaryTime, PositionFix& fix)
+{
+    const std::string type = SentenceType(secondaryId);
+    if (type != "ZDA" && type != "RMC")
+        return;
+    const std::string compact = secondary ? CompactDate(type, *secondary).value_or("") : "";
+    if (compact.empty()) {
+        fix.noFix = "no date: no " + type + " sentence with a date";
+        return;
+    }
+    fix.date = ShiftDate(FormatNmeaDate(compact), DaysBetween((*secondary)[1], primaryTime));
 }
 
 bool AllDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A number of the sentence: digits with at most one decimal point.
+std::optional<double> Number(const std::string& text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.') || text == ".")
+        return std::nullopt;
+    return NumericValue(text);
 }
 
 } // namespace
@@ -52,40 +87,60 @@ void SplitSentence(std::string_view line, SentenceFields& fields)
     }
 }
 
-bool DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
-                     const SentenceFields& secondary, PositionFix& fix)
+std::optional<DecimalPosition> PositionOf(const PositionParts& p)
+{
+    if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3)
+        return std::nullopt;
+    const auto latDegrees = Number(p.latDegrees), latMinutes = Number(p.latMinutes);
+    const auto lonDegrees = Number(p.lonDegrees), lonMinutes = Number(p.lonMinutes);
+    if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || *latMinutes >= 60 || *lonMinutes >= 60)
+        return std::nullopt;
+    if ((p.latHemisphere != "N" && p.latHemisphere != "S") || (p.lonHemisphere != "E" && p.lonHemisphere != "W"))
+        return std::nullopt;
+    // In double, as the decimal degrees always were: a north-west fix keeps
+    // its single-precision value to the last digit.
+    const double latitude = *latDegrees + *latMinutes / 60;
+    const double longitude = *lonDegrees + *lonMinutes / 60;
+    if (latitude > 90 || longitude > 180)
+        return std::nullopt;
+    return DecimalPosition{p.latHemisphere == "S" ? -latitude : latitude,
+                           p.lonHemisphere == "W" ? -longitude : longitude};
+}
+
+void DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
+                     const SentenceFields* secondary, PositionFix& fix)
 {
     PositionParts& p = fix.parts;
-    if (primaryId == "$GPGGA") {
+    const std::string type = SentenceType(primaryId);
+    if (type == "GGA") {
         fix.time = TimeText(primary[1]);
-        CutDegrees(primary[2], 2, p.latDegrees, p.latMinutes);
-        CutDegrees(primary[4], 3, p.lonDegrees, p.lonMinutes);
-        if (auto date = SecondaryDate(secondaryId, secondary))
-            fix.date = *date;
-        return true;
-    }
-    if (primaryId == "$GPRMC") {
+        CutPosition(primary, 2, p);
+        if (primary[6].empty() || primary[6] == "0")
+            fix.noFix = "GGA fix quality " + (primary[6].empty() ? std::string("missing") : "0");
+        else
+            DateFromSecondary(secondaryId, secondary, primary[1], fix);
+    } else if (type == "RMC") {
         fix.time = TimeText(primary[1]);
-        fix.date = FormatNmeaDate(primary[9]);
-        if (primary[3].size() < 2 || primary[5].size() < 3)
-            return false;
-        CutDegrees(primary[3], 2, p.latDegrees, p.latMinutes);
-        CutDegrees(primary[5], 3, p.lonDegrees, p.lonMinutes);
-        return true;
-    }
-    if (primaryId == "$GPWPL") {
+        CutPosition(primary, 3, p);
+        if (primary[2] != "A")
+            fix.noFix = "RMC status " + (primary[2].empty() ? std::string("missing") : primary[2]);
+        else if (primary[9].empty())
+            fix.noFix = "no date in the RMC sentence";
+        else
+            fix.date = FormatNmeaDate(primary[9]);
+    } else if (type == "WPL") {
         // A waypoint: latitude in field 1 and longitude in field 3, and no
         // time of its own, so the time and date come from the secondary
         // sentence as a GGA's date does.
-        CutDegrees(primary[1], 2, p.latDegrees, p.latMinutes);
-        CutDegrees(primary[3], 3, p.lonDegrees, p.lonMinutes);
-        if (auto date = SecondaryDate(secondaryId, secondary)) {
-            fix.date = *date;
-            fix.time = TimeText(secondary[1]);
-        }
-        return true;
+        CutPosition(primary, 1, p);
+        if (secondary && CompactDate(SentenceType(secondaryId), *secondary))
+            fix.time = TimeText((*secondary)[1]);
+        DateFromSecondary(secondaryId, secondary, secondary ? (*secondary)[1] : "", fix);
+    } else {
+        return;
     }
-    return true;
+    if (fix.noFix.empty() && !PositionOf(p))
+        fix.noFix = "no valid position";
 }
 
 std::optional<LocalTime> SentenceTime(const std::string& date, const std::string& time)

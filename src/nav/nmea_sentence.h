@@ -18,27 +18,45 @@ using SentenceFields = std::array<std::string, 21>;
 void SplitSentence(std::string_view line, SentenceFields& fields);
 
 // Latitude and longitude as the sentence gives them, cut into degrees and
-// minutes. Hemisphere letters are not read: north and west throughout.
+// minutes, with their hemisphere letters.
 struct PositionParts {
     std::string latDegrees;
     std::string latMinutes;
     std::string lonDegrees;
     std::string lonMinutes;
+    std::string latHemisphere = "N";
+    std::string lonHemisphere = "W";
 };
 
+// Decimal degrees, latitude negative south and longitude negative west.
+struct DecimalPosition {
+    double latitude;
+    double longitude;
+};
+
+// The position of the parts; nothing when a part is missing or cut short
+// (two degree digits of latitude, three of longitude), a hemisphere
+// letter is none of N, S, E, W, the minutes reach 60 or the position lies
+// beyond 90 degrees of latitude or 180 of longitude.
+std::optional<DecimalPosition> PositionOf(const PositionParts& parts);
+
 // What one position file read decodes: the parts and the UTC date
-// (dd-Mon-yyyy) and time (hh:mm:ss) texts.
+// (dd-Mon-yyyy) and time (hh:mm:ss) texts; noFix says why the sentences
+// give no live position, and is empty when they give one.
 struct PositionFix {
     PositionParts parts;
     std::string date;
     std::string time;
+    std::string noFix;
 };
 
-// Decodes the primary sentence, with the secondary one for the date where
-// the primary has none, into fix; values a sentence does not give stay as
-// they were. False when a field cannot be cut (the read then fails).
-bool DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
-                     const SentenceFields& secondary, PositionFix& fix);
+// Decodes the primary sentence, with the secondary one (null when the file
+// has none) for the date where the primary has none, into fix; values a
+// sentence does not give stay as they were. Identifiers match by their
+// type, whatever the talker. A secondary of the same fix cycle taken just
+// across midnight gives the primary's own date.
+void DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
+                     const SentenceFields* secondary, PositionFix& fix);
 
 // The time of a decoded date text and time text, or nothing when they do
 // not make a valid date and time.

@@ -3,7 +3,10 @@
 #include "ground/formats.h"
 #include "nav/pc_clock.h"
 #include "ground/text.h"
+#include "nav/fix_cycle.h"
+#include "nav/sentence_type.h"
 
+#include <optional>
 #include <vector>
 
 namespace morvane {
@@ -12,7 +15,7 @@ namespace {
 
 constexpr int kReadAttemptsBeforeAsking = 7;
 
-enum class Outcome { NoPrimary, Live, Stale, Failed };
+enum class Outcome { NoPrimary, NoFix, Live, Stale, Failed };
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -47,11 +50,30 @@ bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
     return true;
 }
 
+// The secondary line of the primary's fix cycle: of the lines that hold the
+// secondary sentence, the one nearest in time to the primary.
+std::optional<SentenceFields> PairedSecondary(const std::vector<std::string_view>& lines,
+                                              const std::string& secondaryId, const SentenceFields& primary)
+{
+    std::vector<SentenceFields> candidates;
+    std::vector<std::string> times;
+    for (const std::string_view line : lines)
+        if (const std::size_t at = FindSentence(line, secondaryId); at != std::string_view::npos) {
+            SplitSentence(line.substr(at), candidates.emplace_back());
+            times.push_back(candidates.back()[1]);
+        }
+    const auto nearest = NearestInTime(primary[1], times);
+    if (!nearest)
+        return std::nullopt;
+    return candidates[*nearest];
+}
+
 // One read of the file: decodes into fix and judges the sentence time.
 Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix)
 {
     const std::string& primaryId = app.config.Settings[14];
     const std::string& secondaryId = app.config.Settings[15];
+    StatusBar& status = app.frmActivity.StatusBar1;
     std::string text;
     try {
         text = app.ports.files.readAll(path);
@@ -63,23 +85,28 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix)
         return Outcome::Failed;
 
     std::size_t at = 0;
-    while (at < lines.size() && (primaryId.empty() || !Contains(lines[at], primaryId)))
+    while (at < lines.size() && !HoldsSentence(lines[at], primaryId))
         ++at;
     if (at == lines.size()) {
-        app.frmActivity.StatusBar1.setText(3, "GPS Status: BAD!");
+        status.setText(3, "GPS Status: BAD!");
+        const std::string type = SentenceType(primaryId);
+        status.setText(1, "No " + (type.empty() ? primaryId : type) + " sentence in " + path);
         return Outcome::NoPrimary;
     }
-    SentenceFields primary, secondary;
+    SentenceFields primary;
     SplitSentence(lines[at], primary);
-    if ((primaryId == "$GPGGA" || primaryId == "$GPWPL") && !secondaryId.empty())
-        for (std::size_t k = at; k < lines.size(); ++k)
-            if (Contains(lines[k], secondaryId)) {
-                secondary = SentenceFields{};
-                SplitSentence(lines[k], secondary);
-            }
-    if (!DecodeSentences(primaryId, secondaryId, primary, secondary, fix))
-        return Outcome::Failed;
-    app.frmActivity.StatusBar1.setText(3, "GPS Status: Good");
+    std::optional<SentenceFields> secondary;
+    const std::string type = SentenceType(primaryId);
+    if ((type == "GGA" || type == "WPL") && !secondaryId.empty())
+        secondary = PairedSecondary(lines, secondaryId, primary);
+    DecodeSentences(primaryId, secondaryId, primary, secondary ? &*secondary : nullptr, fix);
+    if (!fix.noFix.empty()) {
+        status.setText(3, "GPS Status: NO FIX");
+        status.setText(2, "GPS Status: NO FIX");
+        status.setText(1, "No GPS fix in " + path + ": " + fix.noFix);
+        return Outcome::NoFix;
+    }
+    status.setText(3, "GPS Status: Good");
 
     const auto sentenceTime = SentenceTime(fix.date, fix.time);
     if (!sentenceTime)
@@ -91,6 +118,10 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix)
     const auto span = floor<minutes>(*sentenceTime) - floor<minutes>(PacificTime(app));
     return span.count() >= kLiveSpanMinutes ? Outcome::Live : Outcome::Stale;
 }
+
+// Whether the GPS input has just been started and may still be replacing
+// an old file.
+bool InGracePeriod(App& app) { return app.ports.clock.now() < app.nav.FeedGraceEnd; }
 
 } // namespace
 
@@ -107,10 +138,11 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
     int failures = 0;
     int stale = 0;
     for (;;) {
-        PositionFix fix{parts, date, time};
+        PositionFix fix{parts, date, time, ""};
         switch (ReadAttempt(app, path, fix)) {
         case Outcome::NoPrimary:
-            return PositionRead::Done;
+        case Outcome::NoFix:
+            return PositionRead::NoPosition;
         case Outcome::Live:
             status.setText(2, "GPS Status: GOOD");
             parts = fix.parts;
@@ -118,6 +150,11 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
             time = fix.time;
             return PositionRead::Done;
         case Outcome::Stale: {
+            if (InGracePeriod(app)) {
+                status.setText(2, "GPS Status: WAITING");
+                status.setText(1, "Waiting for the GPS input to update " + path);
+                return PositionRead::NoPosition;
+            }
             ++stale;
             const std::string alternate = AlternatePositionPath(path);
             if (stale < kStaleSwitches && app.ports.files.exists(alternate)) {

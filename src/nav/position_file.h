@@ -12,6 +12,9 @@ constexpr int kPositionFileLines = 20;
 // Switches between the position file and its alternate in one read, when
 // both hold stale sentences, before the operator is asked.
 constexpr int kStaleSwitches = 3;
+// How long after the GPS input is started an old position file is taken
+// for one the input has yet to replace, not for a GPS that stopped.
+constexpr auto kFeedGrace = std::chrono::seconds(30);
 // A sentence time fewer minutes than this ahead of the Pacific clock is stale.
 constexpr int kLiveSpanMinutes = 400;
 
@@ -20,10 +23,14 @@ constexpr int kLiveSpanMinutes = 400;
 // the UTC time, and the status bar says whether the GPS is good and live.
 // A stale file may be exchanged for its alternate (path then names it for
 // every later read), the operator may retry or switch to manual selection,
-// and a file that cannot be read is tried again every 2 seconds. Results
+// and a file that cannot be read is tried again every 2 seconds. Sentences
+// without a fix, and a stale file while the GPS input has only just been
+// started, give no position and no question. Results
 // that no successful read gives keep their values.
 enum class PositionRead {
     Done,
+    NoPosition,      // no live fix: status panel 1 says why
+
     ManualSelection, // the operator chose preset positions: the caller switches
 };
 PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,

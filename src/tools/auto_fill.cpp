@@ -1,5 +1,7 @@
 #include "tools/auto_fill.h"
 
+#include "ground/position_source.h"
+
 namespace morvane {
 
 void mnuAuto_Click(App& app)
@@ -21,6 +23,7 @@ void mnuAuto_Click(App& app)
         return;
     w.mnuAuto.checked = true;
     w.Timer1.enabled = true;
+    ReturnToConfiguredSource(app);
 }
 
 } // namespace morvane

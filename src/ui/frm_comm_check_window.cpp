@@ -26,7 +26,6 @@ const Bindings& CommCheckBindings()
         {"Option3", ControlEvent::Click, frmCommCheck_Option3_Click},
         {"Option4", ControlEvent::Click, frmCommCheck_Option4_Click},
         {"Option5", ControlEvent::Click, frmCommCheck_Option5_Click},
-        {"Timer1", ControlEvent::Timer, [](App& app, int) { frmCommCheck_Timer1_Timer(app); }},
     };
     return bindings;
 }
@@ -47,7 +46,12 @@ FrmCommCheckWindow::FrmCommCheckWindow(App& app, Runner run)
             display->setLineWrapMode(QPlainTextEdit::NoWrap); // both scroll bars
     timer_ = new QTimer(this);
     timer_->setObjectName(ToQt(form.Timer1.name));
-    connect(timer_, &QTimer::timeout, this, [this] { notify(app_.frmCommCheck.Timer1.name, -1, ControlEvent::Timer); });
+    connect(timer_, &QTimer::timeout, this, [this] {
+        // A tick that falls while another handler waits or asks still
+        // collects, so that the handler's Retry reads fresh input.
+        if (!run_([this] { frmCommCheck_Timer1_Timer(app_); }))
+            CollectWhileBusy(app_);
+    });
     setFixedSize(form.width, form.height);
     render();
     OrderTabByPosition(this);

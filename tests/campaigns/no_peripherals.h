@@ -4,6 +4,7 @@
 #include "ground/platform/serial.h"
 #include "ground/platform/udp.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     void close() override {}
     bool isOpen() const override { return false; }
     int port() const override { return 0; }
-    std::vector<std::string> datagrams() override { return {}; }
+    std::vector<Datagram> datagrams() override { return {}; }
+    long lost() const override { return 0; }
+    std::map<std::string, long> refused() const override { return {}; }
 };
 
 class NoLauncher : public Launcher {

@@ -3,6 +3,10 @@
 #include "grid/line_sta_pickers.h"
 #include "grid/station_files.h"
 #include "grid_app.h"
+#include "ground/position_source.h"
+#include "tools/auto_fill.h"
+
+#include <functional>
 
 namespace morvane {
 namespace {
@@ -268,6 +272,41 @@ TEST_F(LineStaTest, ClickingAStationSelectsByHandAndShowsTheClock)
     EXPECT_EQ(w.Text1[2].text, "10:30:00");
     EXPECT_EQ(w.Text1[6].text, "23-Dec-2026 18:30:00");
     EXPECT_EQ(t.app.nav.UtcTime, "18:30:00");
+}
+
+TEST(ManualSelection, LeavingItReturnsToTheConfiguredSource)
+{
+    struct Way {
+        const char* name;
+        std::function<void(GridApp&)> leave;
+    };
+    const Way ways[] = {
+        {"Auto Fill Data checked again",
+         [](GridApp& g) {
+             g.dialogs.expect("Turn On Auto Log? Y/N", Answer::Yes);
+             mnuAuto_Click(g.app);
+         }},
+        {"Use nearest Standard Line.Sta", [](GridApp& g) { mnuStndLine_Click(g.app); }},
+        {"Use calculated Line.Sta", [](GridApp& g) { mnuCalcLine_Click(g.app); }},
+    };
+    for (const char* source : {"GPS", "UDP", "NETWORK", "MET", "JORDAN"})
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(source) + ", " + way.name);
+            GridApp g;
+            g.app.config.Settings[11] = source;
+            g.app.nav.PositionSource = ConfiguredPositionSource(g.app);
+            g.app.frmCommCheck.GpsRunning = true;
+            g.app.frmCommCheck.Timer1.enabled = true;
+            g.w.mnuAuto.checked = true;
+            mnuSelectLine_Click(g.app);
+            ASSERT_EQ(g.app.nav.PositionSource, "SELECT");
+            ASSERT_FALSE(g.app.frmCommCheck.Timer1.enabled);
+            way.leave(g);
+            EXPECT_EQ(g.app.nav.PositionSource, std::string(source) == "JORDAN" ? "SCS" : source);
+            EXPECT_FALSE(g.app.survey.ManualLineSta);
+            EXPECT_FALSE(g.w.Timer2.enabled) << "the manual clock stops";
+            EXPECT_TRUE(g.app.frmCommCheck.Timer1.enabled) << "the running GPS input collects again";
+        }
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST(PollPosition, ThePickersFollowTheLineStaMode)
 
     Polling selected;
     selected.drives.write("C:\\Morvane\\Line93.txt", "26.7\r\n28.0\r\n");
-    selected.position(Record("$GPGGA,183001.00,3257.3840,N,11718.3240,W,1") + NavFixture("rmc_only.txt"));
+    selected.position(Record("$GPGGA,183001.00,3257.3840,N,11718.3240,W,1,08") + NavFixture("rmc_only.txt"));
     selected.w.mnuStndLine.checked = false;
     selected.w.mnuSelectLine.checked = true;
     selected.w.Combo3.text = "80.0";
@@ -201,11 +201,14 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         const char* gga;
         const char* lat;
         const char* lon;
+        const char* panel1;
     };
+    const char* retrying = "Unable to find Q:\\Events\\CurrPos.txt file...retrying";
+    const char* noPosition = "No GPS fix in Q:\\Events\\CurrPos.txt: no valid position";
     const Case cases[] = {
-        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1", "-99.00000", "-099.00000"},
-        {"$GPGGA,183001.00,,N,11714.5678,W,1", "-99.00000", "-099.00000"},
-        {"$GPGGA,183001.00,3252.1234,N,-11714.5678,W,1", "32.86872", "-099.00000"},
+        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1,08", "-99.00000", "-099.00000", retrying},
+        {"$GPGGA,183001.00,,N,11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
+        {"$GPGGA,183001.00,3252.1234,N,-11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gga);
@@ -218,7 +221,7 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         EXPECT_EQ(t.nav.LastPosition[1], "-99.000000");
         EXPECT_EQ(t.app.survey.CalculatedLine, "");
         EXPECT_EQ(t.w.Combo3.text, "90.0");
-        EXPECT_EQ(t.w.StatusBar1.text(1), "Unable to find Q:\\Events\\CurrPos.txt file...retrying");
+        EXPECT_EQ(t.w.StatusBar1.text(1), c.panel1);
         EXPECT_TRUE(t.refreshed());
     }
 }
@@ -379,6 +382,52 @@ TEST(Timer2, ShowsTheClockOnlyInManualSelection)
         EXPECT_EQ(t.w.Text1[1].text + " " + t.w.Text1[2].text + " " + t.w.Text1[6].text, c.shown)
             << c.source << " option " << c.option;
     }
+}
+
+TEST(PollPosition, EveryHemisphereIsShownAndLoggedWithItsSigns)
+{
+    struct Case {
+        const char* lat;
+        const char* lon;
+        const char* text3;
+        const char* text4;
+        const char* lastLat;
+        const char* lastLon;
+    };
+    const Case cases[] = {
+        {"4527.458,S", "16709.165,E", "-45.45763", "167.15276", "-45.457634", "167.152756"},
+        {"3302.832,S", "07136.762,W", "-33.04720", "-071.61270", "-33.047199", "-71.612701"},
+        {"6023.478,N", "00519.326,E", "60.39130", "005.32210", "60.391300", "05.322100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text3);
+        Polling t;
+        t.position(Record("$GNGGA,183001.00," + std::string(c.lat) + "," + c.lon + ",1,14,0.8,5.0,M,,,,*00") +
+                   Record("$GNRMC,183001.00,A," + std::string(c.lat) + "," + c.lon + ",0.0,0.0,231226,,,A*00"));
+        t.tick();
+        EXPECT_EQ(t.w.Text1[3].text, c.text3);
+        EXPECT_EQ(t.w.Text1[4].text, c.text4);
+        EXPECT_EQ(t.nav.LastPosition[0], c.lastLat);
+        EXPECT_EQ(t.nav.LastPosition[1], c.lastLon);
+        EXPECT_EQ(t.w.StatusBar1.text(2), "GPS Status: GOOD");
+        EXPECT_EQ(t.app.survey.CalculatedLine, "") << "no survey line off the grid";
+        EXPECT_EQ(t.w.StatusBar1.text(1), "No survey line and station at " + std::string(c.text3) + ", " + c.text4 +
+                                              ": outside the grid");
+    }
+}
+
+TEST(PollPosition, NoFixLeavesNoPositionForTheRecorder)
+{
+    Polling t;
+    t.position(Record("$GPGGA,183001.00,3252.1234,N,11714.5678,W,0,00,99.9,,M,,M,,*00") + NavFixture("rmc_only.txt"));
+    t.tick();
+    EXPECT_EQ(t.w.Text1[3].text, "-99.00000");
+    EXPECT_EQ(t.w.Text1[4].text, "-099.00000");
+    EXPECT_EQ(t.nav.LastPosition[0], "-99.000000");
+    EXPECT_EQ(t.w.StatusBar1.text(2), "GPS Status: NO FIX");
+    EXPECT_EQ(t.w.StatusBar1.text(1), "No GPS fix in Q:\\Events\\CurrPos.txt: GGA fix quality 0");
+    EXPECT_TRUE(t.waits.waits.empty());
+    EXPECT_TRUE(t.refreshed());
 }
 
 } // namespace

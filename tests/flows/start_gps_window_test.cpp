@@ -1,6 +1,8 @@
 #include "logger.h"
 #include "nav/gps_input.h"
 #include "nav/serial_collection.h"
+#include "flows/position_poll.h"
+#include "nav_app.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,25 @@ TEST(StartWithGps, TheGpsAndUdpSourcesShowTheSerialWindowInsteadOfTheMainWindow)
     network.start();
     EXPECT_FALSE(network.app.frmCommCheck.loaded);
     EXPECT_TRUE(network.w.visible);
+}
+
+TEST(StartWithGps, YesterdaysPositionFileWaitsForTheGpsInputBeforeItCountsAsStale)
+{
+    Logger logger;
+    logger.app.config.Settings[11] = "GPS";
+    logger.start();
+    const std::string& path = logger.app.config.PositionFilePath;
+    logger.drives.write(path, testing::Fix("221226", "183001"));
+    const std::size_t shown = logger.dialogs.shown.size();
+    PollPosition(logger.app);
+    EXPECT_EQ(logger.dialogs.shown.size(), shown) << "GO can be pressed first";
+    EXPECT_EQ(logger.w.StatusBar1.text(2), "GPS Status: WAITING");
+    EXPECT_EQ(logger.w.Text1[3].text, "-99.00000");
+
+    logger.clock.advance(kFeedGrace + std::chrono::seconds(1));
+    logger.dialogs.expect("GPS is not Updating!", Answer::Cancel);
+    PollPosition(logger.app);
+    EXPECT_EQ(logger.app.nav.PositionSource, "SELECT");
 }
 
 TEST(StartWithGps, CancelLoadsAndShowsTheSerialWindowAndStartsTheLogger)

@@ -27,6 +27,29 @@ TEST_F(CommandLineTest, MapsDrivesAndPorts)
     EXPECT_NE(UsageText(defaultC).find("--udp-port PORT"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, UdpFromTakesOnlyTheShipsSenders)
+{
+    const auto result = parse({"--udp-from", "192.168.1.20", "--udp-from", "10.4.0.0/16"});
+    ASSERT_EQ(result.error, "");
+    const auto& from = result.options.udpFrom;
+    ASSERT_EQ(from.size(), 2u);
+    EXPECT_EQ(from[0].bits, 32);
+    EXPECT_EQ(from[1].bits, 16);
+    const struct {
+        const char* sender;
+        bool taken;
+    } senders[] = {
+        {"192.168.1.20", true},  {"::ffff:192.168.1.20", true}, {"192.168.1.21", false}, {"10.4.255.7", true},
+        {"10.5.0.1", false},     {"", false},                   {"fe80::1", false},
+    };
+    for (const auto& s : senders)
+        EXPECT_EQ(SenderAllowed(from, s.sender), s.taken) << s.sender;
+    EXPECT_TRUE(SenderAllowed({}, "10.5.0.1")) << "without --udp-from every sender is taken";
+    EXPECT_TRUE(SenderAllowed({*ParseAddressRange("0.0.0.0/0")}, "172.16.0.9"));
+    EXPECT_EQ(ParseAddressRange("10.4.3.2/16")->network, ParseAddressRange("10.4.0.0/16")->network);
+    EXPECT_NE(UsageText(defaultC).find("--udp-from ADDRESS[/BITS]"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
 {
     const auto result = parse({"--drive", "Q=" + folders.q().string()});
@@ -66,6 +89,10 @@ TEST_F(CommandLineTest, BadInputGetsOneClearLine)
         {{"--udp-port", "0"}, "--udp-port needs a port number from 1 to 65535, not '0'"},
         {{"--udp-port", "65536"}, "not '65536'"},
         {{"--udp-port", "101x"}, "not '101x'"},
+        {{"--udp-from", "192.168.1"}, "--udp-from needs ADDRESS or ADDRESS/BITS"},
+        {{"--udp-from", "192.168.1.256"}, "not '192.168.1.256'"},
+        {{"--udp-from", "10.0.0.0/33"}, "not '10.0.0.0/33'"},
+        {{"--udp-from", "ship-nav"}, "not 'ship-nav'"},
     };
     for (const auto& c : cases) {
         const auto result = parse(c.args);

@@ -290,7 +290,7 @@ TEST(UdpGps, GoListensOnTheUdpPortInsteadOfASerialPort)
     CommCheckApp t("1", "4800,n,8,1", "UDP");
     EXPECT_TRUE(t.f.Option1[FrmCommCheck::kUdp].value);
     EXPECT_FALSE(t.f.Option1[0].value);
-    EXPECT_EQ(t.f.lblUdp.text, "UDP port 10110");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110");
     frmCommCheck_Option2_Click(t.app, 3); // no rate is needed for UDP
     t.app.config.Settings[11] = "GPS";
     t.go();
@@ -298,10 +298,11 @@ TEST(UdpGps, GoListensOnTheUdpPortInsteadOfASerialPort)
     EXPECT_TRUE(t.serial.opens.empty());
     EXPECT_EQ(t.f.btnGo.text, "Stop");
     EXPECT_EQ(t.app.config.Settings[11], "UDP");
-    EXPECT_EQ(t.f.lblUdp.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped (not NMEA)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
     t.go();
     EXPECT_FALSE(t.udp.isOpen());
-    EXPECT_EQ(t.f.lblUdp.text, "UDP port 10110");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110");
 
     CommCheckApp taken("1", "4800,n,8,1", "UDP");
     taken.udp.available = false;
@@ -334,12 +335,14 @@ TEST(UdpGps, OnlyNmeaSentencesReachTheDisplayAndTheFile)
     EXPECT_EQ(t.f.txtDisplay.text, kGga + "\r\n" + kRmc + "\r\n" + kLaterGga + "\r\n" + kLaterRmc + "\r\n" +
                                        "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26\r\n");
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc));
-    EXPECT_EQ(t.f.lblUdp.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (not NMEA)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
 
     t.udp.arrive(badChecksum);
     t.tick();
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc)) << "a bad sentence never reaches the file";
-    EXPECT_EQ(t.f.lblUdp.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (not NMEA)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (not NMEA or a bad checksum), "
+                                 "0 lost (sent faster than taken)");
 }
 
 } // namespace

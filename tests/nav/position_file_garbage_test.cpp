@@ -9,7 +9,7 @@ namespace {
 using testing::NavApp;
 using testing::NavFixture;
 
-enum class End { NoSentence, Question };
+enum class End { NoSentence, NoFix, Question };
 
 // Bytes from a fixed seed, the same on every machine.
 std::string RandomBytes(std::size_t n, std::uint32_t seed)
@@ -30,8 +30,8 @@ std::string Repeat(const std::string& part, std::size_t bytes)
     return text;
 }
 
-// Whatever the file holds, the read ends in its own failure path or in
-// "no sentence", never in a crash or a hang.
+// Whatever the file holds, the read ends in its own failure path, in "no
+// sentence" or in "no fix", never in a crash or a hang.
 TEST(ReadPositionFileGarbage, EndsInAFailurePathOrInNoSentence)
 {
     std::string binary;
@@ -50,17 +50,17 @@ TEST(ReadPositionFileGarbage, EndsInAFailurePathOrInNoSentence)
         {"a line of 100,000 characters", [] { return std::string(100000, 'x') + "\r\n"; }, End::NoSentence},
         {"a sentence of 100,000 characters",
          [] { return "$GPGGA,183001.00,3252.1234,N,11714.5678,W," + std::string(100000, '7') + "\r\n"; },
-         End::Question},
-        {"a sentence of 100,000 commas", [] { return "$GPGGA," + std::string(100000, ',') + "\r\n"; }, End::Question},
+         End::NoFix},
+        {"a sentence of 100,000 commas", [] { return "$GPGGA," + std::string(100000, ',') + "\r\n"; }, End::NoFix},
         {"a sentence whose fields are junk",
          [] {
              const char junk[] = "$GPGGA,\xFF\xFE,\x01\x02,N,-,W,\r\n$GPRMC,\0\0,A,,,,,,,\xFF\xFF\xFF\r\n";
              return std::string(junk, sizeof junk - 1);
          },
-         End::Question},
+         End::NoFix},
         {"50 MB of short lines", [] { return Repeat("$GPGSV,3,1,11*7A\r\n", 50u << 20); }, End::Question},
         {"50 MB in one line after a sentence",
-         [] { return NavFixture("gga_rmc.txt").substr(0, 60) + Repeat("0123456789,", 50u << 20); }, End::Question},
+         [] { return NavFixture("gga_rmc.txt").substr(0, 60) + Repeat("0123456789,", 50u << 20); }, End::NoFix},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +71,10 @@ TEST(ReadPositionFileGarbage, EndsInAFailurePathOrInNoSentence)
         t.read();
         if (c.end == End::NoSentence) {
             EXPECT_EQ(t.panel(3), "GPS Status: BAD!");
+        }
+        if (c.end == End::NoFix) {
+            EXPECT_EQ(t.panel(2), "GPS Status: NO FIX");
+            EXPECT_TRUE(t.waits.waits.empty()) << "no fix is no reason to wait";
         }
         EXPECT_EQ(t.parts.latDegrees, "");
         EXPECT_EQ(t.nav.UtcDate, "");

@@ -42,10 +42,8 @@ TEST(ReadPositionFile, DecodesTheConfiguredSentences)
         {"rmc_only.txt", "$GPRMC", "$GPGGA", {"32", "52.1234", "117", "14.5678"}, "23-Dec-2026"},
         // The first GGA gives the position; the last RMC after it the date.
         {"two_gga.txt", "$GPGGA", "$GPRMC", {"32", "52.1234", "117", "14.5678"}, "23-Dec-2026"},
-        // No failure: the poll finds no latitude.
-        {"empty_latitude.txt", "$GPGGA", "$GPRMC", {"", "", "117", "14.5678"}, "23-Dec-2026"},
-        // S and E are not read; lone CRs end the lines.
-        {"hemispheres.txt", "$GPGGA", "$GPRMC", {"32", "52.1234", "117", "14.5678"}, "23-Dec-2026"},
+        // S and E with their letters; lone CRs end the lines.
+        {"hemispheres.txt", "$GPGGA", "$GPRMC", {"32", "52.1234", "117", "14.5678", "S", "E"}, "23-Dec-2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -56,6 +54,8 @@ TEST(ReadPositionFile, DecodesTheConfiguredSentences)
         EXPECT_EQ(t.parts.latMinutes, c.parts.latMinutes);
         EXPECT_EQ(t.parts.lonDegrees, c.parts.lonDegrees);
         EXPECT_EQ(t.parts.lonMinutes, c.parts.lonMinutes);
+        EXPECT_EQ(t.parts.latHemisphere, c.parts.latHemisphere);
+        EXPECT_EQ(t.parts.lonHemisphere, c.parts.lonHemisphere);
         EXPECT_EQ(t.nav.UtcDate, c.date);
         EXPECT_EQ(t.nav.UtcTime, "18:30:01");
         EXPECT_EQ(t.panel(3), "GPS Status: Good");
@@ -223,9 +223,7 @@ TEST(ReadPositionFile, FilesThatNeverDecodeEndInTheQuestionAndChangeNothing)
     };
     const Case cases[] = {
         {"21 lines", "$GPGGA", "$GPRMC", NavFixture("lines21.txt")},
-        {"GGA without its date", "$GPGGA", "$GPRMC", NavFixture("gga_zda.txt")},
-        {"RMC with a short latitude", "$GPRMC", "", "$GPRMC,183001.00,A,3,N,11714.5678,W,0.0,0.0,231226,,,A*4D\r\n"},
-        {"no time", "$GPGGA", "$GPZDA", "$GPGGA,1830,3252.1234,N,11714.5678,W,1\r\n$GPZDA,1830,23,12,2026,0,0*1\r\n"},
+        {"no time", "$GPGGA", "$GPZDA", "$GPGGA,1830,3252.1234,N,11714.5678,W,1,08\r\n$GPZDA,1830,23,12,2026,0,0*1\r\n"},
         {"day 32", "$GPRMC", "",
          "$GPRMC,183001.00,A,3252.1234,N,11714.5678,W,0.0,0.0,321226,,,A*4D\r\n"},
     };

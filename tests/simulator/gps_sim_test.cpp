@@ -1,6 +1,8 @@
 #include "nav_app.h"
 #include "nmea_builder.h"
+#include "nav/nmea_filter.h"
 #include "options.h"
+#include "receiver_cycle.h"
 #include "track.h"
 
 #include <chrono>
@@ -61,6 +63,41 @@ TEST(GpsSimulator, SailsTheCourseAtTheSpeed)
     EXPECT_NEAR(then.longitude, -121, 1e-9);
 }
 
+TEST(GpsSimulator, ReceiverProfilesShapeTheCycle)
+{
+    std::string error;
+    const auto options = gps_sim::ParseOptions({"--nmea", "log.nmea", "--talker", "GP,GN", "--rate", "10", "--chatter",
+                                                "--no-fix", "--rmc-first", "--start", "2026-12-31T23:59:59",
+                                                "--cycles", "3"},
+                                               error);
+    ASSERT_TRUE(options) << error;
+    const gps_sim::Receiver& r = options->receiver;
+    EXPECT_EQ(r.ggaTalker, "GP");
+    EXPECT_EQ(r.rmcTalker, "GN");
+    EXPECT_EQ(r.rate, 10);
+    EXPECT_EQ(options->start, At(2026, 12, 31, 23, 59, 59));
+    EXPECT_EQ(options->cycles, 3);
+
+    gps_sim::Fix fix;
+    fix.utc = sys_time<milliseconds>(At(2026, 12, 31, 23, 59, 59)) + milliseconds(900);
+    fix.latitude = -45.4576;
+    fix.longitude = 167.1527;
+    fix.valid = !r.noFix;
+    const std::vector<std::string> cycle = gps_sim::CycleSentences(r, fix);
+    ASSERT_GT(cycle.size(), 2u);
+    EXPECT_EQ(cycle[0], "$GNRMC,235959.90,V,4527.4560,S,16709.1620,E,0.0,0.0,311226,,,N*47");
+    EXPECT_EQ(cycle[1], "$GPGGA,235959.90,4527.4560,S,16709.1620,E,0,00,99.9,,M,,M,,*7E");
+    std::size_t bytes = 0;
+    for (const std::string& sentence : cycle) {
+        bytes += sentence.size() + 2;
+        EXPECT_TRUE(IsNmeaSentence(sentence)) << sentence;
+    }
+    EXPECT_GT(bytes, 1500u) << "a busy receiver's cycle";
+    EXPECT_LT(bytes, 2100u);
+    EXPECT_EQ(gps_sim::ExpectedRow(cycle.size(), fix), std::to_string(cycle.size()) +
+                                                           ",31-Dec-2026,23:59:59,-45.45760,167.15270,NO FIX");
+}
+
 TEST(GpsSimulator, ParsesItsOptions)
 {
     std::string error;
@@ -79,7 +116,7 @@ TEST(GpsSimulator, ParsesItsOptions)
     EXPECT_FALSE(options->broken);
 
     const std::pair<std::vector<std::string>, const char*> bad[] = {
-        {{}, "--file PATH, --serial DEVICE or --udp HOST:PORT is required (see --help)"},
+        {{}, "--file PATH, --serial DEVICE, --udp HOST:PORT or --nmea PATH is required (see --help)"},
         {{"--udp", "127.0.0.1"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1"},
         {{"--udp", "127.0.0.1:0"}, "--udp wants HOST:PORT with a port from 1 to 65535, not 127.0.0.1:0"},
         {{"--udp", ":10110"}, "--udp wants HOST:PORT with a port from 1 to 65535, not :10110"},
@@ -89,6 +126,11 @@ TEST(GpsSimulator, ParsesItsOptions)
         {{"--file", "x", "--lon", "-181"}, "--lon wants a number from -180 to 180, not -181"},
         {{"--file", "x", "--knots", "12kn"}, "--knots wants a number from 0 to 100, not 12kn"},
         {{"--file", "x", "--fast"}, "unknown option --fast (see --help)"},
+        {{"--file", "x", "--talker", "XX"}, "--talker wants GP, GN, GL, GA, GB, BD or GQ, or two of them as GP,GN, not XX"},
+        {{"--file", "x", "--rate", "20"}, "--rate wants a whole number of cycles a second from 1 to 10, not 20"},
+        {{"--file", "x", "--start", "2026-12-31 23:59:50"}, "--start wants a UTC time as YYYY-MM-DDTHH:MM:SS, not 2026-12-31 23:59:50"},
+        {{"--file", "x", "--cycles", "0"}, "--cycles wants a whole number above 0, not 0"},
+        {{"--file", "x", "--expected", "y"}, "--expected needs --nmea"},
     };
     for (const auto& [args, message] : bad) {
         EXPECT_FALSE(gps_sim::ParseOptions(args, error));

@@ -3,6 +3,7 @@
 #include "ground/platform/serial.h"
 #include "ground/platform/udp.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -63,20 +64,24 @@ public:
     }
     bool isOpen() const override { return openNow; }
     int port() const override { return 10110; }
-    std::vector<std::string> datagrams() override { return std::exchange(received, {}); }
+    std::vector<Datagram> datagrams() override { return std::exchange(received, {}); }
+    long lost() const override { return lostCount; }
+    std::map<std::string, long> refused() const override { return refusedSenders; }
 
-    void arrive(const std::string& datagram)
+    void arrive(const std::string& payload, const std::string& sender = "192.168.1.20")
     {
         if (openNow)
-            received.push_back(datagram);
+            received.push_back({sender, payload});
     }
 
     bool available = true; // false: the port cannot be had
     int opens = 0;
+    long lostCount = 0;
+    std::map<std::string, long> refusedSenders;
 
 private:
     bool openNow = false;
-    std::vector<std::string> received;
+    std::vector<Datagram> received;
 };
 
 } // namespace morvane::testing

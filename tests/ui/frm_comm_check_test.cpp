@@ -55,7 +55,7 @@ TEST(SerialGpsWindow, OpensFromTheMenuWithItsControlsAndNoCloseBox)
               "Select if GPS is broadcast over UDP; setup using UDP settings below");
     EXPECT_EQ(c.find<QLineEdit>("Text2(0)")->text(), "$GPGGA");
     EXPECT_TRUE(c.find<QLineEdit>("Text2(1)")->isReadOnly());
-    EXPECT_EQ(c.find<QLabel>("lblUdp")->text(), "UDP port 10110");
+    EXPECT_EQ(c.find<QLabel>("lblInput")->text(), "UDP port 10110");
     EXPECT_EQ(c.find<QPushButton>("btnGo")->text(), "GO");
     EXPECT_FALSE(c.find<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(c.find<QPushButton>("Command2")->text(), "Hide GPS");
@@ -90,6 +90,26 @@ TEST(SerialGpsWindow, GoCollectsOnItsTimerAndHideGpsShowsTheMainWindow)
     EXPECT_FALSE(c.window->isVisible());
     EXPECT_TRUE(c.demo.window().isVisible());
     EXPECT_TRUE(timer->isActive()) << "hidden, it goes on collecting";
+}
+
+TEST(SerialGpsWindow, ItCollectsWhileAnotherHandlerWaitsOrAsks)
+{
+    CommCheckWindow c;
+    ASSERT_TRUE(c.window);
+    c.click("btnGo");
+    c.demo.app().frmCommCheck.Timer1.interval = 5;
+    c.demo.window().render();
+    const std::string records = "\"" + kGga + "\r\"\r\n\"" + kRmc + "\r\"\r\n";
+    ASSERT_NE(c.demo.t.drives.read(kPositionFile), records);
+    bool writtenMeanwhile = false;
+    // A handler that holds the windows, as a question or a wait does, while
+    // the receiver goes on sending.
+    c.demo.window().run([&] {
+        c.demo.t.serial.arrive(kGga + "\r\n" + kRmc + "\r\n");
+        writtenMeanwhile =
+            QTest::qWaitFor([&] { return c.demo.t.drives.read(kPositionFile) == records; }, 3000);
+    });
+    EXPECT_TRUE(writtenMeanwhile) << "a Retry after the wait reads what the receiver sent";
 }
 
 TEST(SerialGpsWindow, StartWithTheGpsSourceShowsItInPlaceOfTheMainWindow)

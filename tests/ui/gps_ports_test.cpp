@@ -207,10 +207,10 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             frmCommCheck_Timer1_Timer(app);
-            return f.lblUdp.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (not NMEA)";
+            return f.lblInput.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)";
         },
         kPatienceMillis))
-        << f.lblUdp.text;
+        << f.lblInput.text;
     EXPECT_EQ(t.drives.read("Q:\\Events\\CurrPos.txt"), kRecords);
 
     PollPosition(app);
@@ -225,6 +225,59 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     EXPECT_EQ(w.StatusBar1.text(2), "GPS Status: GOOD");
     EXPECT_EQ(w.StatusBar1.text(3), "GPS Status: Good");
     EXPECT_EQ(app.nav.LastPosition[0], "32.868725");
+}
+
+TEST(UdpGps, OnlyTheSendersOfUdpFromAreTakenAndTheOthersAreCounted)
+{
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "--udp-from 127.0.0.0/8" : "--udp-from 10.0.0.0/8");
+        ui::QtUdpReceiver udp(0, {*ParseAddressRange(allowed ? "127.0.0.0/8" : "10.0.0.0/8")});
+        ASSERT_TRUE(udp.open());
+        QUdpSocket sender;
+        sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
+                             static_cast<quint16>(udp.port()));
+        std::vector<Datagram> taken;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (Datagram& d : udp.datagrams())
+                    taken.push_back(std::move(d));
+                return !taken.empty() || !udp.refused().empty();
+            },
+            kPatienceMillis));
+        if (allowed) {
+            ASSERT_EQ(taken.size(), 1u);
+            EXPECT_EQ(taken[0].sender, "127.0.0.1");
+            EXPECT_EQ(taken[0].payload, kGga);
+        } else {
+            EXPECT_TRUE(taken.empty());
+            EXPECT_EQ(udp.refused(), (std::map<std::string, long>{{"127.0.0.1", 1}}));
+        }
+        EXPECT_EQ(udp.lost(), 0);
+    }
+}
+
+TEST(UdpGps, DatagramsAreTakenAsTheyArriveAndWhatDoesNotFitIsCountedLost)
+{
+    ui::QtUdpReceiver udp(0);
+    ASSERT_TRUE(udp.open());
+    QUdpSocket sender;
+    std::size_t sent = 0;
+    // Nothing asks for the datagrams meanwhile, as between two ticks.
+    while (sent < ui::QtUdpReceiver::kMostKept + 500)
+        if (sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
+                                 static_cast<quint16>(udp.port())) > 0)
+            ++sent;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return udp.lost() >= 500; }, kPatienceMillis)) << udp.lost();
+    std::size_t taken = 0;
+    // Every datagram sent is taken or counted lost, once the last is in.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            taken += udp.datagrams().size();
+            return taken + static_cast<std::size_t>(udp.lost()) == sent;
+        },
+        kPatienceMillis))
+        << taken << " taken and " << udp.lost() << " lost of " << sent;
+    EXPECT_GE(taken, ui::QtUdpReceiver::kMostKept / 2);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.openMap = true;
             continue;
         }
-        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--editor" && arg != "--screenshot")
+        if (arg != "--drive" && arg != "--com" && arg != "--udp-port" && arg != "--udp-from" && arg != "--editor" &&
+            arg != "--screenshot")
             return fail("morvane: unknown option '" + arg + "' (see morvane --help)");
         if (i + 1 >= args.size())
             return fail("morvane: " + arg + " needs a value (see morvane --help)");
@@ -58,6 +59,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             if (ec != std::errc() || end != value.data() + value.size() || port < 1 || port > 65535)
                 return fail("morvane: --udp-port needs a port number from 1 to 65535, not '" + value + "'");
             result.options.udpPort = port;
+        } else if (arg == "--udp-from") {
+            const auto range = ParseAddressRange(value);
+            if (!range)
+                return fail("morvane: --udp-from needs ADDRESS or ADDRESS/BITS, for example --udp-from 192.168.1.20 or "
+                            "--udp-from 192.168.1.0/24, not '" + value + "'");
+            result.options.udpFrom.push_back(*range);
         } else if (arg == "--drive") {
             if (!SplitAssignment(value, key, target))
                 return fail("morvane: --drive needs LETTER=FOLDER, for example --drive Q=/mnt/ship, not '" + value + "'");
@@ -85,7 +92,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
 std::string UsageText(const std::filesystem::path& defaultDriveC)
 {
     return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
-           "               [--editor PROGRAM] [--screenshot FILE] [--map] [--help] [--version]\n"
+           "               [--udp-from ADDRESS[/BITS] ...] [--editor PROGRAM] [--screenshot FILE] [--map]\n"
+           "               [--help] [--version]\n"
            "\n"
            "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
            "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
@@ -99,6 +107,9 @@ std::string UsageText(const std::filesystem::path& defaultDriveC)
            "  --udp-port PORT        the UDP port on which the GPS window's \"UDP\" input takes\n"
            "                         NMEA sentences, broadcast or sent to this computer\n"
            "                         (default " + std::to_string(kDefaultUdpPort) + ")\n"
+           "  --udp-from ADDRESS[/BITS]  take UDP sentences only from this sender or network,\n"
+           "                         e.g. the ship's navigation system (repeatable); without\n"
+           "                         it, from any sender on the network\n"
            "  --editor PROGRAM       the text editor for the list and comment files\n"
            "                         (default: the desktop's editor for text files)\n"
            "  --screenshot FILE      save a picture of the main window to FILE once it is\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ground/platform/address_range.h"
 #include "ground/platform/drive_map.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@ struct CommandLine {
     DriveMap drives;
     std::map<int, std::string> comPorts; // COM number -> device
     int udpPort = kDefaultUdpPort;       // where NMEA datagrams arrive
+    std::vector<AddressRange> udpFrom;   // the senders taken; none: every sender
     std::string editor;                  // empty: the desktop's default editor
     std::string screenshot;              // save the main window there and end
     bool openMap = false;                // show the cruise map once started
