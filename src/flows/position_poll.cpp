@@ -64,11 +64,11 @@ Position ReadNmeaSource(App& app, bool& told)
         break;
     }
     Position p{kMissing, kMissing};
-    // Whole degrees of 0 have always read as no value.
-    if (const auto decimal = PositionOf(parts); decimal && NumericValue(parts.latDegrees) > 0) {
+    // A valid fix within a degree of the equator or of Greenwich is a
+    // position like any other: the fields say whether there is one.
+    if (const auto decimal = PositionOf(parts)) {
         p.latitude = static_cast<float>(decimal->latitude);
-        if (NumericValue(parts.lonDegrees) > 0)
-            p.longitude = static_cast<float>(decimal->longitude);
+        p.longitude = static_cast<float>(decimal->longitude);
     }
     ShowPacificClock(app);
     w.Text1[6].text = nav.UtcDate + " " + nav.UtcTime;

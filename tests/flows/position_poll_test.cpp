@@ -195,6 +195,26 @@ TEST(PollPosition, BeforeStartOrStandingByOnlyTheEventNumberIsRefreshed)
     }
 }
 
+TEST(PollPosition, AFixWithinADegreeOfTheEquatorOrGreenwichIsAPosition)
+{
+    const struct {
+        const char* gga;
+        const char* lat;
+        const char* lon;
+    } cases[] = {
+        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1,08", "00.86872", "-117.24280"},
+        {"$GPGGA,183001.00,0052.1234,S,00014.5678,E,1,08", "-00.86872", "000.24280"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gga);
+        Polling t;
+        t.position(Record(c.gga) + NavFixture("rmc_only.txt"));
+        t.tick();
+        EXPECT_EQ(t.w.Text1[3].text, c.lat);
+        EXPECT_EQ(t.w.Text1[4].text, c.lon);
+    }
+}
+
 TEST(PollPosition, AMissingValueMakesNoGridPosition)
 {
     struct Case {
@@ -203,10 +223,8 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         const char* lon;
         const char* panel1;
     };
-    const char* retrying = "Unable to find Q:\\Events\\CurrPos.txt file...retrying";
     const char* noPosition = "No GPS fix in Q:\\Events\\CurrPos.txt: no valid position";
     const Case cases[] = {
-        {"$GPGGA,183001.00,0052.1234,N,11714.5678,W,1,08", "-99.00000", "-099.00000", retrying},
         {"$GPGGA,183001.00,,N,11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
         {"$GPGGA,183001.00,3252.1234,N,-11714.5678,W,1,08", "-99.00000", "-099.00000", noPosition},
     };
