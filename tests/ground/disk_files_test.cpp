@@ -138,6 +138,19 @@ TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfIts
     EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
 }
 
+TEST(DiskFilesReplaceEnd, AWriteCutShortLeavesAnEndThatIsNotTheOldOne)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("Q:\\log.htm", "<TR>a\r\n</T>\r\n");
+    {
+        const FileSizeLimit limit(13);
+        EXPECT_THROW(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"), FileError);
+    }
+    EXPECT_EQ(drives.read("Q:\\log.htm"), "<TR>a\r\n<TR>b\r");
+    EXPECT_FALSE(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"));
+}
+
 TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
 {
     testing::TempDrives drives;
@@ -203,6 +216,31 @@ TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drives.q() / "Events"))
         ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+TEST(DiskFilesReplaceEnd, WritesOverTheEndOnlyWhenItIsTheExpectedOne)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    const std::string end = "\r\n</T>\r\n";
+    drives.write("C:\\log.htm", "<TR>a\r\n</T>\r\n");
+    EXPECT_TRUE(files.replaceEnd("C:\\log.htm", end, "\r\n<TR>b" + end));
+    EXPECT_EQ(drives.read("C:\\log.htm"), "<TR>a\r\n<TR>b\r\n</T>\r\n");
+    const struct {
+        const char* name;
+        std::string content;
+    } others[] = {
+        {"another end", "<TR>a\r\n</X>\r\n"},
+        {"the end without its last line break", "<TR>a\r\n</T>\r\n</T>"},
+        {"shorter than the end", "T>\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& other : others) {
+        drives.write("C:\\other.htm", other.content);
+        EXPECT_FALSE(files.replaceEnd("C:\\other.htm", end, "\r\n<TR>b" + end)) << other.name;
+        EXPECT_EQ(drives.read("C:\\other.htm"), other.content) << other.name;
+    }
+    EXPECT_THROW(files.replaceEnd("C:\\none.htm", end, "\r\n<TR>b" + end), FileError);
 }
 
 TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)

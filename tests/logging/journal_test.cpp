@@ -150,6 +150,12 @@ public:
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
     void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }
+    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
+    {
+        bool replaced = false;
+        write([&] { replaced = real_.replaceEnd(p, oldEnd, newEnd); });
+        return replaced;
+    }
     bool create(const std::string& p, const std::string& c) override
     {
         bool made = false;

@@ -62,6 +62,13 @@ void FaultyFiles::append(const std::string& path, const std::string& content)
         throw FileError(path, "Injected lost answer");
 }
 
+bool FaultyFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    return real_.replaceEnd(path, oldEnd, newEnd);
+}
+
 bool FaultyFiles::create(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))

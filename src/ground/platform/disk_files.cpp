@@ -61,6 +61,16 @@ long long WriteOnce(Handle h, const std::string& bytes)
     return ::_write(h, bytes.data(), static_cast<unsigned>(bytes.size()));
 }
 bool Flush(Handle h) { return ::_commit(h) == 0; }
+Handle OpenForUpdate(const fs::path& native) { return ::_wopen(native.c_str(), _O_RDWR | _O_BINARY); }
+bool ReadAt(Handle h, long long at, std::string& bytes)
+{
+    return ::_lseeki64(h, at, SEEK_SET) == at &&
+           ::_read(h, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+}
+bool WriteAt(Handle h, long long at, const std::string& bytes)
+{
+    return ::_lseeki64(h, at, SEEK_SET) == at && WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
+}
 bool Close(Handle h) { return ::_close(h) == 0; }
 #else
 using Handle = int;
@@ -73,6 +83,15 @@ long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
 bool ReadByteAt(Handle h, long long at, char& c) { return ::pread(h, &c, 1, at) == 1; }
 long long WriteOnce(Handle h, const std::string& bytes) { return ::write(h, bytes.data(), bytes.size()); }
 bool Flush(Handle h) { return ::fsync(h) == 0; }
+Handle OpenForUpdate(const fs::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
+bool ReadAt(Handle h, long long at, std::string& bytes)
+{
+    return ::pread(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
+bool WriteAt(Handle h, long long at, const std::string& bytes)
+{
+    return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
 bool Close(Handle h) { return ::close(h) == 0; }
 #endif
 
@@ -253,6 +272,28 @@ void DiskFiles::append(const std::string& path, const std::string& content)
     const bool closed = Close(h);
     if (!ok || !closed)
         throw FileError(path, "Cannot write");
+}
+
+bool DiskFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
+{
+    const fs::path native = resolveOrThrow(path);
+    const Handle h = OpenForUpdate(native);
+    if (h < 0)
+        throw FileError(path, "Cannot open for writing");
+    const long long size = SizeOf(h);
+    const long long at = size - static_cast<long long>(oldEnd.size());
+    std::string end(oldEnd.size(), '\0');
+    const bool read = size >= 0 && (at < 0 || ReadAt(h, at, end));
+    const bool matches = read && at >= 0 && end == oldEnd;
+    // One write: a crash in it leaves an end that is not the old one, and
+    // the next writer rebuilds the end from what is there.
+    const bool written = !matches || (WriteAt(h, at, newEnd) && Flush(h));
+    const bool closed = Close(h);
+    if (!read)
+        throw FileError(path, "Cannot read");
+    if (!written || !closed)
+        throw FileError(path, "Cannot write");
+    return matches;
 }
 
 bool DiskFiles::create(const std::string& path, const std::string& content)

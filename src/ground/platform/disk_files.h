@@ -17,6 +17,7 @@ public:
     void replace(const std::string& path, const std::string& content) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void append(const std::string& path, const std::string& content) override;
+    bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
     void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;

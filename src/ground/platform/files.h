@@ -43,6 +43,13 @@ public:
     // (a torn write of any computer) starts on a line of its own. Throws
     // FileError.
     virtual void append(const std::string& path, const std::string& content) = 0;
+    // When the file's last bytes are exactly oldEnd, writes newEnd (at least
+    // as long) in their place and returns true once it is on the disk; false,
+    // leaving the file as it was, when the file ends otherwise. Only for a
+    // file that no one else writes meanwhile (its lock is held): nothing
+    // before the end is read or rewritten. Throws FileError, also for a
+    // missing file.
+    virtual bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) = 0;
     // Creates the file with its whole content in one step, so that another
     // computer sees either no file or all of it. False when a file is
     // already there. Throws FileError.
