@@ -50,6 +50,25 @@ TEST_F(DiskFilesTest, FindsNamesWrittenInAnotherLetterCase)
     EXPECT_EQ(drives.read("C:\\Morvane\\BUTTONS.TXT"), "CTD\r\nBONGO\r\n");
 }
 
+TEST_F(DiskFilesTest, AFileReadBeforeIsFoundAgainAfterItsNamesChangeCase)
+{
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_TRUE(files.exists("Q:\\Events\\EventNumber.txt"));
+    std::filesystem::rename(drives.q() / "Events" / "EventNumber.txt", drives.q() / "Events" / "EVENTNUMBER.TXT");
+    std::filesystem::rename(drives.q() / "Events", drives.q() / "EVENTS");
+    EXPECT_TRUE(files.exists("Q:\\Events\\EventNumber.txt"));
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    std::filesystem::rename(drives.q() / "EVENTS" / "EVENTNUMBER.TXT", drives.q() / "EVENTS" / "eventnumber.txt");
+    EXPECT_EQ(files.readTail("Q:\\Events\\EventNumber.txt", 4), "57\r\n");
+    std::filesystem::remove(drives.q() / "EVENTS" / "eventnumber.txt");
+    EXPECT_FALSE(files.exists("Q:\\Events\\EventNumber.txt"));
+    EXPECT_THROW(files.readAll("Q:\\Events\\EventNumber.txt"), FileError);
+    const std::string big(300000, 'x');
+    drives.write("Q:\\Events\\big.csv", big);
+    EXPECT_EQ(files.readAll("Q:\\Events\\big.csv"), big);
+}
+
 TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
 {
     EXPECT_FALSE(files.exists("C:\\Morvane\\Morvane.cfg"));

@@ -2,12 +2,14 @@
 
 #include "ground/platform/drive_map.h"
 #include "ground/platform/files.h"
+#include "ground/platform/resolved_paths.h"
 
 namespace morvane {
 
 // Files on this machine's disks through the drive map. When an exact name
 // is missing it takes the same name in another letter case from that folder,
-// since the ship's files are written on Windows.
+// since the ship's files are written on Windows. Reads go straight to the
+// native path found for the same path before.
 class DiskFiles : public Files {
 public:
     explicit DiskFiles(DriveMap drives) : drives_(std::move(drives)) {}
@@ -27,12 +29,16 @@ public:
 
 private:
     // The native path with each existing part in its letter case on disk;
-    // nullopt for an unmapped drive. Throws FileError when the drive cannot
-    // tell whether a part is there.
-    std::optional<std::filesystem::path> resolve(const std::string& path) const;
-    std::filesystem::path resolveOrThrow(const std::string& path) const;
+    // nullopt for an unmapped drive. A path found whole is kept for reads.
+    // Throws FileError when the drive cannot tell whether a part is there.
+    std::optional<std::filesystem::path> resolve(const std::string& path);
+    std::filesystem::path resolveOrThrow(const std::string& path);
+    // Runs a read on the native path kept for the path, and once more on the
+    // path looked up afresh when that fails.
+    template <typename Read> auto read(const std::string& path, Read read);
 
     DriveMap drives_;
+    ResolvedPaths resolved_;
 };
 
 } // namespace morvane
