@@ -61,7 +61,10 @@ TEST_F(DiskFilesTest, AFileReadBeforeIsFoundAgainAfterItsNamesChangeCase)
     EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
     std::filesystem::rename(drives.q() / "EVENTS" / "EVENTNUMBER.TXT", drives.q() / "EVENTS" / "eventnumber.txt");
     EXPECT_EQ(files.readTail("Q:\\Events\\EventNumber.txt", 4), "57\r\n");
-    std::filesystem::remove(drives.q() / "EVENTS" / "eventnumber.txt");
+    std::filesystem::rename(drives.q() / "EVENTS" / "eventnumber.txt", drives.q() / "EVENTS" / "EventNumber.TXT");
+    EXPECT_EQ(files.readIfThere("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    std::filesystem::remove(drives.q() / "EVENTS" / "EventNumber.TXT");
+    EXPECT_EQ(files.readIfThere("Q:\\Events\\EventNumber.txt"), std::nullopt);
     EXPECT_FALSE(files.exists("Q:\\Events\\EventNumber.txt"));
     EXPECT_THROW(files.readAll("Q:\\Events\\EventNumber.txt"), FileError);
     const std::string big(300000, 'x');
@@ -178,6 +181,7 @@ TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
     std::filesystem::create_symlink("loop", drives.q() / "Events" / "loop");
     EXPECT_THROW(files.exists("Q:\\Events\\loop"), FileError);
     EXPECT_THROW(files.exists("Q:\\Events\\loop\\Events.htm"), FileError);
+    EXPECT_THROW(files.readIfThere("Q:\\Events\\loop\\Events.htm"), FileError);
     EXPECT_FALSE(files.exists("Q:\\Events\\Events.htm"));
     // A part of the path that is a file: nothing can be below it.
     drives.write("Q:\\Events\\Events.csv", "x");

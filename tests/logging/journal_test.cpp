@@ -147,6 +147,7 @@ public:
     }
     bool exists(const std::string& p) override { return real_.exists(p); }
     std::string readAll(const std::string& p) override { return real_.readAll(p); }
+    std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(p); }
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
     void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }

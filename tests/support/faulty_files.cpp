@@ -38,6 +38,13 @@ std::string FaultyFiles::readAll(const std::string& path)
     return real_.readAll(path);
 }
 
+std::optional<std::string> FaultyFiles::readIfThere(const std::string& path)
+{
+    if (!exists(path))
+        return std::nullopt;
+    return readAll(path);
+}
+
 std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
 {
     ++reads_[path];

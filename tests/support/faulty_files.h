@@ -32,6 +32,8 @@ public:
 
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
+    // An existence test and a read, each with its injected faults.
+    std::optional<std::string> readIfThere(const std::string& path) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void replace(const std::string& path, const std::string& content) override;
     void append(const std::string& path, const std::string& content) override;

@@ -278,6 +278,21 @@ std::string DiskFiles::readAll(const std::string& path)
     return read(path, [&](const fs::path& native) { return ReadWhole(native, path); });
 }
 
+std::optional<std::string> DiskFiles::readIfThere(const std::string& path)
+{
+    if (const auto kept = resolved_.find(path)) {
+        try {
+            return ReadWhole(*kept, path);
+        } catch (const FileError&) {
+            resolved_.forget(path);
+        }
+    }
+    const auto native = resolve(path);
+    if (!native || !Present(*native, path))
+        return std::nullopt;
+    return ReadWhole(*native, path);
+}
+
 std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
 {
     return read(path, [&](const fs::path& native) { return ReadTail(native, path, bytes); });

@@ -16,6 +16,7 @@ public:
 
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
+    std::optional<std::string> readIfThere(const std::string& path) override;
     void replace(const std::string& path, const std::string& content) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void append(const std::string& path, const std::string& content) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     virtual bool exists(const std::string& path) = 0;
     // The whole file as bytes. Throws FileError.
     virtual std::string readAll(const std::string& path) = 0;
+    // The whole file, or nullopt when nothing is at the path: one request
+    // where a test and a read would be two. Throws FileError, also when the
+    // drive cannot tell whether the file is there.
+    virtual std::optional<std::string> readIfThere(const std::string& path) = 0;
     // At most the last `bytes` bytes of the file. Throws FileError.
     virtual std::string readTail(const std::string& path, std::size_t bytes) = 0;
     // Replaces the file so that a reader sees the old or the new content,
