@@ -7,7 +7,7 @@
 
 namespace morvane::bench {
 
-// Nanoseconds per iteration of each benchmark run, by its name.
+// Nanoseconds per run of each subject and floor, by name (see pairs.h).
 using Timings = std::map<std::string, double>;
 
 // One line of the table: a figure, what was measured and its goal (met

@@ -22,9 +22,13 @@ class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                timings[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            for (const char* part : {"subject", "floor"})
+                if (const auto c = run.counters.find(part); c != run.counters.end())
+                    timings[run.run_name.function_name + "/" + part] = c->second.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     Timings timings;

@@ -1,6 +1,7 @@
 #include "nmea_bench.h"
 
 #include "nav/nmea_sentence.h"
+#include "pairs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,17 +52,21 @@ bool Decode(std::string_view text)
 
 FigureMaker RegisterNmea()
 {
-    benchmark::RegisterBenchmark("nmea/decode", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(Decode(kFile));
-    });
-    benchmark::RegisterBenchmark("nmea/split and checksum", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(SplitAndCheck(kFile));
-    });
+    // Many at a time, so that the clock's own cost does not count.
+    constexpr int kBatch = 1000;
+    RegisterPair(
+        "nmea",
+        [] {
+            for (int i = 0; i < kBatch; ++i)
+                benchmark::DoNotOptimize(Decode(kFile));
+        },
+        [] {
+            for (int i = 0; i < kBatch; ++i)
+                benchmark::DoNotOptimize(SplitAndCheck(kFile));
+        });
     return [](const Timings& t) {
         return std::vector<Figure>{
-            {"NMEA decoding / split-and-checksum loop", Ratio(t, "nmea/decode", "nmea/split and checksum"), "x", 2}};
+            {"NMEA decoding / split-and-checksum loop", Ratio(t, Subject("nmea"), Floor("nmea")), "x", 2}};
     };
 }
 

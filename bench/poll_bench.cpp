@@ -2,6 +2,7 @@
 
 #include "bench_logger.h"
 #include "flows/position_poll.h"
+#include "pairs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,17 +42,10 @@ FigureMaker RegisterPoll(double systemCallsPerTick)
     const int before = poll->logger.files.calls;
     poll->tick();
     const int portCalls = poll->logger.files.calls - before;
-    benchmark::RegisterBenchmark("poll/tick", [poll](benchmark::State& state) {
-        for (auto _ : state)
-            poll->tick();
-    })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("poll/read the position file", [poll](benchmark::State& state) {
-        for (auto _ : state)
-            poll->readFile();
-    })->Unit(benchmark::kMicrosecond);
+    RegisterPair("poll", [poll] { poll->tick(); }, [poll] { poll->readFile(); });
     return [portCalls, systemCallsPerTick](const Timings& t) {
         return std::vector<Figure>{
-            {"poll tick / reading the position file", Ratio(t, "poll/tick", "poll/read the position file"), "x", 3},
+            {"poll tick / reading the position file", Ratio(t, Subject("poll"), Floor("poll")), "x", 3},
             {"system calls per poll tick (strace -c)", systemCallsPerTick, "", 6},
             {"file port calls per poll tick", static_cast<double>(portCalls), "", -1},
         };

@@ -1,8 +1,7 @@
 #include "recording_bench.h"
 
 #include "bench_logger.h"
-
-#include <benchmark/benchmark.h>
+#include "pairs.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,7 +48,7 @@ struct Cruise {
     std::vector<std::string> floorFiles;
 };
 
-std::string Name(const char* what, int rows) { return std::string("recording/") + what + "/" + std::to_string(rows); }
+std::string Name(int rows) { return "recording/" + std::to_string(rows); }
 
 } // namespace
 
@@ -62,25 +61,20 @@ FigureMaker RegisterRecording(const Sizes& sizes)
         for (const auto& w : cruise->writes)
             journalWrites += IsJournal(w);
         *journal = {journalWrites, cruise->writes.size()};
-        benchmark::RegisterBenchmark(Name("event", rows).c_str(), [cruise](benchmark::State& state) {
-            for (auto _ : state)
-                cruise->logger.record();
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name("plain writes", rows).c_str(), [cruise](benchmark::State& state) {
-            for (auto _ : state)
-                PlainWrites(cruise->writes, cruise->floorFiles);
-        })->Unit(benchmark::kMillisecond);
+        RegisterPair(
+            Name(rows), [cruise] { cruise->logger.record(); },
+            [cruise] { PlainWrites(cruise->writes, cruise->floorFiles); }, sizes.smoke ? 1 : 200);
     }
     return [sizes, journal](const Timings& t) {
         std::vector<Figure> figures;
         for (const int rows : sizes.recordingRows)
             figures.push_back({"one event's file work, " + std::to_string(rows) + "-row logs / plain write+fsync",
-                               Ratio(t, Name("event", rows), Name("plain writes", rows)), "x", 1.5});
+                               Ratio(t, Subject(Name(rows)), Floor(Name(rows))), "x", 1.5});
         const int first = sizes.recordingRows.front();
         for (std::size_t i = 1; i < sizes.recordingRows.size(); ++i) {
             const int rows = sizes.recordingRows[i];
             figures.push_back({"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) + "-row logs",
-                               Ratio(t, Name("event", rows), Name("event", first)), "x", 1.25});
+                               Ratio(t, Subject(Name(rows)), Subject(Name(first))), "x", 1.25});
         }
         figures.push_back({"journal writes among an event's " + std::to_string(journal->second) + " durable writes",
                            static_cast<double>(journal->first), "", -1});

@@ -1,13 +1,12 @@
 #include "startup_bench.h"
 
 #include "bench_logger.h"
+#include "pairs.h"
 #include "ui/frm_activity_window.h"
 #include "ui/logger_session.h"
 
 #include <QApplication>
 #include <QWidget>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fstream>
@@ -114,35 +113,43 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     WithStartedLogger(drives->back().map(), [&](ui::LoggerSession& s) { size = s.window().size(); });
     const std::string bareSize = std::to_string(size.width()) + "x" + std::to_string(size.height());
 
-    benchmark::RegisterBenchmark("startup/bare window", [bareSize, drives](benchmark::State& state) {
-        for (auto _ : state)
-            Child("bare", bareSize);
-    })->Unit(benchmark::kMillisecond);
     const auto bare = Child("bare", bareSize);
+    std::pair<long, long> firstShown;
     for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
         const int events = sizes.startupEvents[i];
         const std::string root = (*drives)[i].root().string();
         PrepareCruise((*drives)[i], events, "ALLEVENTS");
-        benchmark::RegisterBenchmark(StartupName(events).c_str(), [root, drives](benchmark::State& state) {
-            for (auto _ : state)
-                Child("logger", root);
-        })->Unit(benchmark::kMillisecond);
+        RegisterPair(
+            StartupName(events), [root, drives] { Child("logger", root); }, [bareSize] { Child("bare", bareSize); },
+            sizes.smoke ? 1 : 20);
         const auto shown = Child("logger", root);
-        memory.push_back({"resident memory above the bare window, " + std::to_string(events) + " events, per event",
-                          (shown.first - bare.first) * 1.024 / events, "KB", 0.3});
-        memory.push_back({"peak memory above the bare window, " + std::to_string(events) + " events, per event",
-                          (shown.second - bare.second) * 1.024 / events, "KB", -1});
+        memory.push_back({"resident memory above the bare window, " + std::to_string(events) + " events",
+                          (shown.first - bare.first) * 1.024 / 1000, "MB", -1});
+        memory.push_back({"peak memory above the bare window, " + std::to_string(events) + " events",
+                          (shown.second - bare.second) * 1.024 / 1000, "MB", -1});
+        if (i > 0) {
+            // What each further event costs, the window's own share set aside.
+            const int fewer = sizes.startupEvents.front();
+            memory.push_back({"resident memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
+                                  " events",
+                              (shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
+            memory.push_back({"peak memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
+                                  " events",
+                              (shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
+        } else {
+            firstShown = shown;
+        }
     }
     return [sizes](const Timings& t) {
         std::vector<Figure> figures;
         const int first = sizes.startupEvents.front();
         figures.push_back({"start-up, " + std::to_string(first) + " events shown / bare window",
-                           Ratio(t, StartupName(first), "startup/bare window"), "x", 1.5});
+                           Ratio(t, Subject(StartupName(first)), Floor(StartupName(first))), "x", 1.5});
         for (std::size_t i = 1; i < sizes.startupEvents.size(); ++i) {
             const int events = sizes.startupEvents[i];
             // Linear: no more than the ratio of the events.
             figures.push_back({"start-up, " + std::to_string(events) + " events / " + std::to_string(first) + " events",
-                               Ratio(t, StartupName(events), StartupName(first)), "x",
+                               Ratio(t, Subject(StartupName(events)), Subject(StartupName(first))), "x",
                                static_cast<double>(events) / first});
         }
         return figures;

@@ -164,20 +164,17 @@ std::string ReadWhole(const fs::path& native, const std::string& path)
     if (h < 0)
         throw FileError(path, "Cannot open for reading");
     std::string content;
-    std::size_t block = 1 << 16;
+    char block[1 << 16];
     for (;;) {
-        const std::size_t size = content.size();
-        content.resize(size + block);
-        const long long got = ReadSome(h, content.data() + size, block);
+        const long long got = ReadSome(h, block, sizeof block);
         if (got < 0) {
             const bool folder = errno == EISDIR;
             Close(h);
             throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read");
         }
-        content.resize(size + static_cast<std::size_t>(got));
-        if (static_cast<std::size_t>(got) < block)
+        content.append(block, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof block)
             break;
-        block *= 2;
     }
     Close(h);
     return content;
