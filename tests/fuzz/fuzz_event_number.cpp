@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)PollEventNumber(t.app);
     RefreshEventNumber(t.app);
     t.drives.write(path, bytes);
-    CommitEventNumber(t.app);
+    try {
+        CommitEventNumber(t.app, [](bool) {});
+    } catch (const FileError&) {
+        // An unreadable number file: the recorder's retry takes it from here.
+    }
     t.drives.write(path, bytes);
     RollBackEventNumber(t.app);
     return 0;
