@@ -113,6 +113,11 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     WithStartedLogger(drives->back().map(), [&](ui::LoggerSession& s) { size = s.window().size(); });
     const std::string bareSize = std::to_string(size.width()) + "x" + std::to_string(size.height());
 
+    // The window's own cost, without a log to show.
+    const std::string emptyRoot = drives->back().root().string();
+    RegisterPair(
+        StartupName(0), [emptyRoot, drives] { Child("logger", emptyRoot); }, [bareSize] { Child("bare", bareSize); },
+        sizes.smoke ? 1 : 20);
     const auto bare = Child("bare", bareSize);
     std::pair<long, long> firstShown;
     for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
@@ -142,6 +147,8 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     }
     return [sizes](const Timings& t) {
         std::vector<Figure> figures;
+        figures.push_back({"start-up, no cruise log yet / bare window", Ratio(t, Subject(StartupName(0)), Floor(StartupName(0))),
+                           "x", -1});
         const int first = sizes.startupEvents.front();
         figures.push_back({"start-up, " + std::to_string(first) + " events shown / bare window",
                            Ratio(t, Subject(StartupName(first)), Floor(StartupName(first))), "x", 1.5});
