@@ -15,14 +15,16 @@ namespace {
 
 bool IsJournal(const TallyFiles::Write& w) { return w.path.ends_with("Journal.txt"); }
 
-// Each write of a recording as the plainest durable write of its bytes:
-// open for appending, one write(), fsync(), close.
+// Each write of a recording as the plainest write of its bytes: open for
+// appending, one write(), fsync() where the recording needs the bytes on
+// the disk (all but its locks), close.
 void PlainWrites(const std::vector<TallyFiles::Write>& writes, const std::vector<std::string>& files)
 {
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const int fd = ::open(files[i].c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
         [[maybe_unused]] const auto written = ::write(fd, writes[i].bytes.data(), writes[i].bytes.size());
-        ::fsync(fd);
+        if (writes[i].durable)
+            ::fsync(fd);
         ::close(fd);
     }
 }
@@ -76,7 +78,7 @@ FigureMaker RegisterRecording(const Sizes& sizes)
             figures.push_back({"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) + "-row logs",
                                Ratio(t, Subject(Name(rows)), Subject(Name(first))), "x", 1.25});
         }
-        figures.push_back({"journal writes among an event's " + std::to_string(journal->second) + " durable writes",
+        figures.push_back({"journal writes among an event's " + std::to_string(journal->second) + " writes",
                            static_cast<double>(journal->first), "", -1});
         return figures;
     };

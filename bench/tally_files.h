@@ -15,6 +15,7 @@ public:
     struct Write {
         std::string path;
         std::string bytes;
+        bool durable = true;
     };
 
     explicit TallyFiles(Files& real) : real_(real) {}
@@ -46,15 +47,20 @@ public:
         note(p, c);
         return real_.create(p, c);
     }
+    bool createLock(const std::string& p, const std::string& c) override
+    {
+        note(p, c, false);
+        return real_.createLock(p, c);
+    }
     void remove(const std::string& p) override { return ++calls, real_.remove(p); }
     void makeFolder(const std::string& p) override { return ++calls, real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 
 private:
-    void note(const std::string& path, const std::string& bytes)
+    void note(const std::string& path, const std::string& bytes, bool durable = true)
     {
         ++calls;
-        writes.push_back({path, bytes});
+        writes.push_back({path, bytes, durable});
     }
     Files& real_;
 };

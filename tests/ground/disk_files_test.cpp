@@ -201,6 +201,12 @@ TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
     files.remove("Q:\\Events\\EventNumber.txt.lock");
     EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+    // A lock is created as a file is: only one of two takers gets it.
+    EXPECT_TRUE(files.createLock("Q:\\Events\\Events.htm.lock", "PC1 10\r\n"));
+    EXPECT_FALSE(files.createLock("Q:\\Events\\events.htm.lock", "PC2 20\r\n"));
+    EXPECT_FALSE(files.create("Q:\\Events\\Events.htm.lock", "PC2 20\r\n"));
+    EXPECT_EQ(drives.read("Q:\\Events\\Events.htm.lock"), "PC1 10\r\n");
+    EXPECT_THROW(files.createLock("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
 }
 
 TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)

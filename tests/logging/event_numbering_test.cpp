@@ -411,10 +411,8 @@ struct BusyLockFiles : testing::FaultyFiles {
             return "SHIPPC2 process 4242 #" + std::to_string(++turns) + "\r\n";
         return FaultyFiles::readAll(path);
     }
-    bool create(const std::string& path, const std::string& content) override
-    {
-        return path.ends_with(".lock") ? false : FaultyFiles::create(path, content);
-    }
+    // Another logger holds every lock.
+    bool createLock(const std::string&, const std::string&) override { return false; }
     int turns = 0;
 };
 

@@ -163,6 +163,12 @@ public:
         write([&] { made = real_.create(p, c); });
         return made;
     }
+    bool createLock(const std::string& p, const std::string& c) override
+    {
+        bool made = false;
+        write([&] { made = real_.createLock(p, c); });
+        return made;
+    }
     void remove(const std::string& p) override { write([&] { real_.remove(p); }); }
     void makeFolder(const std::string& p) override { real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }

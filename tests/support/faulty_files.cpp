@@ -83,6 +83,13 @@ bool FaultyFiles::create(const std::string& path, const std::string& content)
     return real_.create(path, content);
 }
 
+bool FaultyFiles::createLock(const std::string& path, const std::string& content)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    return real_.createLock(path, content);
+}
+
 void FaultyFiles::remove(const std::string& path)
 {
     if (hidden(path))

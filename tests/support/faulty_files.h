@@ -39,6 +39,7 @@ public:
     void append(const std::string& path, const std::string& content) override;
     bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
+    bool createLock(const std::string& path, const std::string& content) override;
     void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override { return real_.nativePath(path); }

@@ -107,13 +107,14 @@ bool WriteAndFlush(Handle h, const std::string& bytes)
     return written && Flush(h);
 }
 
-// Writes a file of this writer's own, durably.
-void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path)
+// Writes a file of this writer's own, durably unless told otherwise.
+void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path, bool flushed = true)
 {
     const Handle h = OpenNew(native);
     if (h < 0)
         throw FileError(path, "Cannot open for writing");
-    const bool written = WriteAndFlush(h, content);
+    const bool written =
+        flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
     const bool closed = Close(h);
     if (!written || !closed) {
         std::error_code ec;
@@ -349,9 +350,19 @@ bool DiskFiles::replaceEnd(const std::string& path, const std::string& oldEnd, c
 
 bool DiskFiles::create(const std::string& path, const std::string& content)
 {
+    return createFile(path, content, true);
+}
+
+bool DiskFiles::createLock(const std::string& path, const std::string& content)
+{
+    return createFile(path, content, false);
+}
+
+bool DiskFiles::createFile(const std::string& path, const std::string& content, bool flushed)
+{
     const auto native = resolveOrThrow(path);
     const fs::path temporary = TemporaryBeside(native);
-    WriteNewFile(temporary, content, path);
+    WriteNewFile(temporary, content, path, flushed);
     bool created = false;
     std::error_code ec;
     try {

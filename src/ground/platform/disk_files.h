@@ -22,6 +22,7 @@ public:
     void append(const std::string& path, const std::string& content) override;
     bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
+    bool createLock(const std::string& path, const std::string& content) override;
     void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
@@ -37,6 +38,7 @@ private:
     // Runs a read on the native path kept for the path, and once more on the
     // path looked up afresh when that fails.
     template <typename Read> auto read(const std::string& path, Read read);
+    bool createFile(const std::string& path, const std::string& content, bool flushed);
 
     DriveMap drives_;
     ResolvedPaths resolved_;

@@ -59,6 +59,10 @@ public:
     // computer sees either no file or all of it. False when a file is
     // already there. Throws FileError.
     virtual bool create(const std::string& path, const std::string& content) = 0;
+    // As create, without waiting for the bytes to reach the disk: for a
+    // lock, which matters only while its holder runs (one left by a crash is
+    // taken over). Throws FileError.
+    virtual bool createLock(const std::string& path, const std::string& content) = 0;
     // Removes a file of the program's own (a lock). A missing file is no
     // failure. Throws FileError.
     virtual void remove(const std::string& path) = 0;
