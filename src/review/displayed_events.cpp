@@ -6,6 +6,7 @@
 #include "review/event_log_rows.h"
 #include "ground/text.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <limits>
@@ -115,6 +116,9 @@ void AddStationEvents(App& app, std::string_view text, LineStation where, const 
 // first event.
 void AddAllEvents(App& app, std::string_view text)
 {
+    // Sized once for every line, rather than grown as the rows come.
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EnsureEventLogRow(app, static_cast<int>(std::min<std::ptrdiff_t>(lines, std::numeric_limits<int>::max() / 2)));
     bool first = true;
     ForEachLine(text, [&](std::string_view line) {
         if (!std::exchange(first, false) || !line.starts_with(kHeaderStart))
