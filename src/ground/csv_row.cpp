@@ -55,6 +55,17 @@ std::vector<std::string> SplitCsvRow(std::string_view row)
 EventRecord RecordOfRow(std::string_view row)
 {
     EventRecord record;
+    // Most rows quote nothing: their fields are cut out whole.
+    if (row.find('"') == std::string_view::npos) {
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            const std::size_t comma = row.find(',');
+            record[i] = row.substr(0, comma);
+            if (comma == std::string_view::npos)
+                break;
+            row.remove_prefix(comma + 1);
+        }
+        return record;
+    }
     const auto fields = SplitCsvRow(row);
     for (std::size_t i = 0; i < record.size() && i < fields.size(); ++i)
         record[i] = fields[i];

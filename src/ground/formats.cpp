@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -123,8 +124,9 @@ std::string FormatNumber(double value, std::string_view pattern)
 
     // Fifteen significant digits, then decimal rounding of those digits, so
     // that a value written 0.05 rounds as 0.05 and not as its binary neighbour.
+    // to_chars writes what "%.14e" would, without printf's cost on every poll.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
     std::string mantissa;
     for (const char* p = buffer; *p && *p != 'e'; ++p)
         if (IsDigit(*p))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     void setCol(int col) { col_ = col; }
     int row() const { return row_; }
     int col() const { return col_; }
-    const std::string& text() const { return cell(row_, col_); }
+    std::string text() const { return cell(row_, col_); }
     void setText(std::string text) { setCell(row_, col_, std::move(text)); }
     bool cellFontBold() const { return bold(row_, col_); }
     void setCellFontBold(bool bold);
@@ -38,8 +39,10 @@ public:
     void setRowSel(int row) { rowSel_ = row; }
 
     // Direct cell access for readers that address many cells.
-    const std::string& cell(int row, int col) const;
+    std::string cell(int row, int col) const;
     void setCell(int row, int col, std::string text);
+    // The first cells.size() cells of the row at once, for loaders.
+    void setRowCells(int row, std::span<const std::string> cells);
     bool bold(int row, int col) const;
 
     std::string toolTip;
@@ -48,8 +51,8 @@ public:
     std::uint64_t revision() const { return revision_; }
 
 private:
+    void check(int row, int col) const;
     std::size_t at(int row, int col) const;
-    void reshape(int rows, int cols);
 
     int rows_ = 0;
     int cols_ = 0;
@@ -58,6 +61,8 @@ private:
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;
+    // One packed string per row (see grid_control.cpp): a cruise's whole log
+    // fits in the grid at little more than its own bytes.
     std::vector<std::string> cells_;
     std::vector<bool> bold_;
     std::vector<int> colWidths_;

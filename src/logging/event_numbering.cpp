@@ -32,13 +32,19 @@ std::int32_t EventNumberIn(const std::string& text, const std::string& path)
     return static_cast<std::int32_t>(*number);
 }
 
-// The number in the first line of the file, or nothing when it is blank.
-std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
+// The number in the first line of the file's text, or nothing when it is blank.
+std::optional<std::int32_t> NumberInFile(const std::string& text, const std::string& path)
 {
-    const std::string line = ReadFirstLine(files, path);
+    const auto lines = SplitLines(text);
+    const std::string line = lines.empty() ? "" : lines.front();
     if (Trim(line).empty())
         return std::nullopt;
     return EventNumberIn(line, path);
+}
+
+std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
+{
+    return NumberInFile(files.readAll(path), path);
 }
 
 Control& Box(App& app) { return app.frmActivity.Text1[5]; }
@@ -186,11 +192,12 @@ bool PollEventNumber(App& app)
     Numbering& n = app.numbering;
     for (;;) {
         try {
-            if (!app.ports.files.exists(app.config.EventNumberPath)) {
+            const auto text = app.ports.files.readIfThere(app.config.EventNumberPath);
+            if (!text) {
                 ShowRetry(app);
                 return true;
             }
-            if (const auto number = FileNumber(app.ports.files, app.config.EventNumberPath)) {
+            if (const auto number = NumberInFile(*text, app.config.EventNumberPath)) {
                 n.NextEventNumber = *number + 1;
                 // The box changes only once the other computer's event is in the
                 // grid, so that a failed read of it is tried again.

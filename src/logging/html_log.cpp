@@ -4,6 +4,8 @@
 #include "logging/shared_lock.h"
 #include "ground/text.h"
 
+#include <string_view>
+
 namespace morvane {
 
 namespace {
@@ -17,6 +19,10 @@ bool IsTableEnd(const std::string& line) { return ToUpper(Trim(line)).rfind("</T
 // right. It follows the title, so the lines before it stay where older
 // readers find them.
 const char* const kCharacterSet = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">";
+
+// How every log this logger writes ends, the line break of the last row
+// included.
+constexpr std::string_view kClosingLines = "\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n";
 
 } // namespace
 
@@ -56,9 +62,14 @@ void AddHtmlRow(App& app, const std::string& path, const std::string& row)
     const std::string& cruise = app.frmActivity.Text1[0].text;
     if (!files.exists(path) && files.create(path, JoinCrLf(HtmlLogLines(std::nullopt, row, project, cruise))))
         return;
-    // The log is read, extended and replaced whole: under its lock, so that
-    // a row another computer adds meanwhile is not lost.
+    // Under its lock, so that a row another computer adds meanwhile is not
+    // lost. A log that ends as this logger leaves it gets the row in place of
+    // its closing lines, followed by them, without reading the rest; any
+    // other end (a crash in a write, a hand edit) is rebuilt from the whole.
     WithSharedLock(app, path, [&] {
+        const std::string closing(kClosingLines);
+        if (files.replaceEnd(path, closing, "\r\n" + row + closing))
+            return;
         const auto existing = ReadLines(files, path);
         files.replace(path, JoinCrLf(HtmlLogLines(existing, row, project, cruise)));
     });

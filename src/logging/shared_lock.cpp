@@ -37,7 +37,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
     std::chrono::milliseconds waited{0};
     std::chrono::milliseconds unchanged{0};
     for (;;) {
-        if (files.create(lock, mine))
+        if (files.createLock(lock, mine))
             return;
         const std::string holder = Holder(files, lock);
         unchanged = holder == seen ? unchanged + kLockPoll : std::chrono::milliseconds{0};

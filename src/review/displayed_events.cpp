@@ -6,9 +6,12 @@
 #include "review/event_log_rows.h"
 #include "ground/text.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace morvane {
 
@@ -57,39 +60,70 @@ void AddRow(App& app, const EventRecord& fields, const RowForm& form)
     Review& review = app.review;
     const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
     EnsureEventLogRow(app, row);
-    Grid& grid = app.frmActivity.EventLog;
-    for (int col = 0; col < 10; ++col) {
-        std::string text = fields[static_cast<std::size_t>(kColumnFields[col])];
-        if (col == kLatColumn)
-            text = Left(text, form.latChars);
-        else if (col == kLonColumn)
-            text = Left(text, form.lonChars);
-        else if (col == kCommentsColumn && !form.comments)
-            text.clear();
-        grid.setCell(row, col, std::move(text));
-    }
+    std::array<std::string, std::size(kColumnFields)> cells;
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        cells[col] = fields[static_cast<std::size_t>(kColumnFields[col])];
+    cells[kLatColumn] = Left(cells[kLatColumn], form.latChars);
+    cells[kLonColumn] = Left(cells[kLonColumn], form.lonChars);
+    if (!form.comments)
+        cells[kCommentsColumn].clear();
+    app.frmActivity.EventLog.setRowCells(row, cells);
     review.NextGridRow = row + 1;
 }
 
-void AddStationEvents(App& app, const std::vector<std::string>& lines, LineStation where, const RowForm& form)
+// The lines of the log as views into its text, as SplitLines reads them.
+template <typename Each> void ForEachLine(std::string_view text, Each each)
 {
-    for (const auto& line : lines) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (end != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        each(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
+// The last line longer than a short one, found from the end of the log.
+std::string_view LastEventLineOf(std::string_view text)
+{
+    std::string_view last;
+    std::size_t end = text.size();
+    while (end > 0 && last.empty()) {
+        const std::size_t start = text.rfind('\n', end - 1);
+        const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+        std::string_view line = text.substr(from, end - from);
+        if (end < text.size() && line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.size() > kShortLine)
+            last = line;
+        end = start == std::string_view::npos ? 0 : start;
+    }
+    return last;
+}
+
+void AddStationEvents(App& app, std::string_view text, LineStation where, const RowForm& form)
+{
+    ForEachLine(text, [&](std::string_view line) {
         const EventRecord fields = RecordOfRow(line);
         if (AtStation(fields, where))
             AddRow(app, fields, form);
-    }
+    });
 }
 
 // Every event in file order, all of them: the grid grows past its design
 // rows. The header is skipped; a shared log written without one keeps its
 // first event.
-void AddAllEvents(App& app, const std::vector<std::string>& lines)
+void AddAllEvents(App& app, std::string_view text)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i == 0 && lines[i].starts_with(kHeaderStart))
-            continue;
-        AddRow(app, RecordOfRow(lines[i]), kListForm);
-    }
+    // Sized once for every line, rather than grown as the rows come.
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    EnsureEventLogRow(app, static_cast<int>(std::min<std::ptrdiff_t>(lines, std::numeric_limits<int>::max() / 2)));
+    bool first = true;
+    ForEachLine(text, [&](std::string_view line) {
+        if (!std::exchange(first, false) || !line.starts_with(kHeaderStart))
+            AddRow(app, RecordOfRow(line), kListForm);
+    });
 }
 
 // Rows left from an earlier load of the window (after the configuration
@@ -117,27 +151,25 @@ void LoadDisplayedEvents(App& app)
     const std::string path = app.config.DataDirectory + w.Text1[0].text + "Events.csv";
     if (!app.ports.files.exists(path))
         return;
-    std::vector<std::string> lines;
+    std::string text;
     try {
-        lines = ReadLines(app.ports.files, path);
+        text = app.ports.files.readAll(path);
     } catch (const FileError&) {
         return;
     }
 
-    for (const auto& line : lines)
-        if (line.size() > kShortLine)
-            review.LastEventLine = line;
+    review.LastEventLine = LastEventLineOf(text);
     const EventRecord last = RecordOfRow(review.LastEventLine);
 
     const std::string& mode = review.DisplayMode;
     if (mode == "LASTEVENT")
         AddRow(app, last, kLastEventForm);
     else if (mode == "LASTSTA")
-        AddStationEvents(app, lines, {SingleValue(last[2]), SingleValue(last[3])}, kListForm);
+        AddStationEvents(app, text, {SingleValue(last[2]), SingleValue(last[3])}, kListForm);
     else if (mode == "CURRENTSTA")
-        AddStationEvents(app, lines, {SingleValue(w.Combo3.text), SingleValue(w.Combo4.text)}, kCurrentStationForm);
+        AddStationEvents(app, text, {SingleValue(w.Combo3.text), SingleValue(w.Combo4.text)}, kCurrentStationForm);
     else if (mode == "ALLEVENTS")
-        AddAllEvents(app, lines);
+        AddAllEvents(app, text);
 }
 
 } // namespace morvane

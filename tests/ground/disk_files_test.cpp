@@ -50,6 +50,28 @@ TEST_F(DiskFilesTest, FindsNamesWrittenInAnotherLetterCase)
     EXPECT_EQ(drives.read("C:\\Morvane\\BUTTONS.TXT"), "CTD\r\nBONGO\r\n");
 }
 
+TEST_F(DiskFilesTest, AFileReadBeforeIsFoundAgainAfterItsNamesChangeCase)
+{
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_TRUE(files.exists("Q:\\Events\\EventNumber.txt"));
+    std::filesystem::rename(drives.q() / "Events" / "EventNumber.txt", drives.q() / "Events" / "EVENTNUMBER.TXT");
+    std::filesystem::rename(drives.q() / "Events", drives.q() / "EVENTS");
+    EXPECT_TRUE(files.exists("Q:\\Events\\EventNumber.txt"));
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    std::filesystem::rename(drives.q() / "EVENTS" / "EVENTNUMBER.TXT", drives.q() / "EVENTS" / "eventnumber.txt");
+    EXPECT_EQ(files.readTail("Q:\\Events\\EventNumber.txt", 4), "57\r\n");
+    std::filesystem::rename(drives.q() / "EVENTS" / "eventnumber.txt", drives.q() / "EVENTS" / "EventNumber.TXT");
+    EXPECT_EQ(files.readIfThere("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    std::filesystem::remove(drives.q() / "EVENTS" / "EventNumber.TXT");
+    EXPECT_EQ(files.readIfThere("Q:\\Events\\EventNumber.txt"), std::nullopt);
+    EXPECT_FALSE(files.exists("Q:\\Events\\EventNumber.txt"));
+    EXPECT_THROW(files.readAll("Q:\\Events\\EventNumber.txt"), FileError);
+    const std::string big(300000, 'x');
+    drives.write("Q:\\Events\\big.csv", big);
+    EXPECT_EQ(files.readAll("Q:\\Events\\big.csv"), big);
+}
+
 TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
 {
     EXPECT_FALSE(files.exists("C:\\Morvane\\Morvane.cfg"));
@@ -138,6 +160,19 @@ TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfIts
     EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
 }
 
+TEST(DiskFilesReplaceEnd, AWriteCutShortLeavesAnEndThatIsNotTheOldOne)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("Q:\\log.htm", "<TR>a\r\n</T>\r\n");
+    {
+        const FileSizeLimit limit(13);
+        EXPECT_THROW(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"), FileError);
+    }
+    EXPECT_EQ(drives.read("Q:\\log.htm"), "<TR>a\r\n<TR>b\r");
+    EXPECT_FALSE(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"));
+}
+
 TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
 {
     testing::TempDrives drives;
@@ -146,6 +181,7 @@ TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
     std::filesystem::create_symlink("loop", drives.q() / "Events" / "loop");
     EXPECT_THROW(files.exists("Q:\\Events\\loop"), FileError);
     EXPECT_THROW(files.exists("Q:\\Events\\loop\\Events.htm"), FileError);
+    EXPECT_THROW(files.readIfThere("Q:\\Events\\loop\\Events.htm"), FileError);
     EXPECT_FALSE(files.exists("Q:\\Events\\Events.htm"));
     // A part of the path that is a file: nothing can be below it.
     drives.write("Q:\\Events\\Events.csv", "x");
@@ -165,6 +201,12 @@ TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
     files.remove("Q:\\Events\\EventNumber.txt.lock");
     EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+    // A lock is created as a file is: only one of two takers gets it.
+    EXPECT_TRUE(files.createLock("Q:\\Events\\Events.htm.lock", "PC1 10\r\n"));
+    EXPECT_FALSE(files.createLock("Q:\\Events\\events.htm.lock", "PC2 20\r\n"));
+    EXPECT_FALSE(files.create("Q:\\Events\\Events.htm.lock", "PC2 20\r\n"));
+    EXPECT_EQ(drives.read("Q:\\Events\\Events.htm.lock"), "PC1 10\r\n");
+    EXPECT_THROW(files.createLock("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
 }
 
 TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
@@ -203,6 +245,31 @@ TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(drives.q() / "Events"))
         ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+TEST(DiskFilesReplaceEnd, WritesOverTheEndOnlyWhenItIsTheExpectedOne)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    const std::string end = "\r\n</T>\r\n";
+    drives.write("C:\\log.htm", "<TR>a\r\n</T>\r\n");
+    EXPECT_TRUE(files.replaceEnd("C:\\log.htm", end, "\r\n<TR>b" + end));
+    EXPECT_EQ(drives.read("C:\\log.htm"), "<TR>a\r\n<TR>b\r\n</T>\r\n");
+    const struct {
+        const char* name;
+        std::string content;
+    } others[] = {
+        {"another end", "<TR>a\r\n</X>\r\n"},
+        {"the end without its last line break", "<TR>a\r\n</T>\r\n</T>"},
+        {"shorter than the end", "T>\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& other : others) {
+        drives.write("C:\\other.htm", other.content);
+        EXPECT_FALSE(files.replaceEnd("C:\\other.htm", end, "\r\n<TR>b" + end)) << other.name;
+        EXPECT_EQ(drives.read("C:\\other.htm"), other.content) << other.name;
+    }
+    EXPECT_THROW(files.replaceEnd("C:\\none.htm", end, "\r\n<TR>b" + end), FileError);
 }
 
 TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)

@@ -38,6 +38,31 @@ TEST(Grid, GrowingKeepsTheCellsAndShrinkingDropsTheRest)
     EXPECT_THROW(g.cell(1, 1), std::out_of_range);
 }
 
+TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
+{
+    Grid g;
+    g.setRows(3);
+    g.setCols(4);
+    const std::vector<std::string> texts = {"", std::string(200, 'x'), "a\0b" + std::string(1, '\x80'),
+                                            std::string(20000, 'y')};
+    g.setRowCells(1, texts);
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(g.cell(1, col), texts[static_cast<std::size_t>(col)]) << col;
+    g.setCell(1, 1, "");
+    g.setCell(1, 3, "z");
+    EXPECT_EQ(g.cell(1, 1), "");
+    EXPECT_EQ(g.cell(1, 2), texts[2]);
+    EXPECT_EQ(g.cell(1, 3), "z");
+    g.setCols(5);
+    EXPECT_EQ(g.cell(1, 2), texts[2]);
+    EXPECT_EQ(g.cell(1, 4), "");
+    g.setCell(2, 4, "end");
+    g.setRowCells(2, std::vector<std::string>{"start"});
+    EXPECT_EQ(g.cell(2, 0), "start");
+    EXPECT_EQ(g.cell(2, 4), "end");
+    EXPECT_THROW(g.setRowCells(2, std::vector<std::string>(6)), std::out_of_range);
+}
+
 TEST(Grid, CellsOutsideTheGridAreRefused)
 {
     Grid g;

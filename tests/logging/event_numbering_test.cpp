@@ -411,10 +411,8 @@ struct BusyLockFiles : testing::FaultyFiles {
             return "SHIPPC2 process 4242 #" + std::to_string(++turns) + "\r\n";
         return FaultyFiles::readAll(path);
     }
-    bool create(const std::string& path, const std::string& content) override
-    {
-        return path.ends_with(".lock") ? false : FaultyFiles::create(path, content);
-    }
+    // Another logger holds every lock.
+    bool createLock(const std::string&, const std::string&) override { return false; }
     int turns = 0;
 };
 
@@ -445,6 +443,7 @@ TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
     a.start();
     b.start();
     constexpr int kEach = 60;
+    a.waits.sleepsBelowASecond = b.waits.sleepsBelowASecond = true;
     auto run = [](Logger& logger, int second) {
         for (int i = 0; i < kEach; ++i) {
             char time[16];

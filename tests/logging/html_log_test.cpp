@@ -1,5 +1,6 @@
 #include "logging/event_record.h"
 #include "logging/html_log.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,62 @@ TEST(HtmlLogLines, ALogWrittenWithoutTheCharacterSetKeepsItsHead)
     Lines expected = head;
     expected.insert(expected.end(), {"<TR>new", "</TABLE>", "</BODY>", "</HTML>"});
     EXPECT_EQ(HtmlLogLines(existing, "<TR>new", "Pelorin", "2612SH"), expected);
+}
+
+// A log on the shared drive, and the row the next event adds.
+struct AddHtmlRowTest : ::testing::Test {
+    testing::TestApp t;
+    const std::string path = "Q:\\Events\\2612SHEvents.htm";
+    const std::string row = "<TR ALIGN=RIGHT><TD>2612SH</TD><TD>3001</TD></TR>";
+
+    void SetUp() override
+    {
+        t.app.config.Settings[1] = "Pelorin";
+        t.app.frmActivity.Text1[0].text = "2612SH";
+    }
+    // What the log holds after the row is added to a log that holds `before`,
+    // when it is read and rewritten whole.
+    std::string rewritten(const std::string& before) const
+    {
+        return JoinCrLf(HtmlLogLines(SplitLines(before), row, "Pelorin", "2612SH"));
+    }
+};
+
+TEST_F(AddHtmlRowTest, ALongLogGetsItsRowWithoutBeingReadAndEndsAsARewriteWouldLeaveIt)
+{
+    Lines lines = HtmlLogLines(std::nullopt, "<TR ALIGN=RIGHT><TD>2612SH</TD><TD>1</TD></TR>", "Pelorin", "2612SH");
+    for (int i = 2; i <= 3000; ++i)
+        lines.insert(lines.end() - 3, "<TR ALIGN=RIGHT><TD>2612SH</TD><TD>" + std::to_string(i) + "</TD></TR>");
+    const std::string log = JoinCrLf(lines);
+    t.drives.write(path, log);
+    AddHtmlRow(t.app, path, row);
+    EXPECT_EQ(t.drives.read(path), rewritten(log));
+    EXPECT_EQ(t.files.readsOf(path), 0);
+    EXPECT_FALSE(t.drives.exists(path + ".lock"));
+}
+
+TEST_F(AddHtmlRowTest, AnEndThatIsNotTheLoggersOwnIsRebuiltFromTheWholeLog)
+{
+    const std::string head = JoinCrLf(HtmlLogLines(std::nullopt, "<TR>1", "Pelorin", "2612SH"));
+    const std::string rows = head.substr(0, head.find("</TABLE>"));
+    const struct {
+        const char* name;
+        std::string log;
+    } cases[] = {
+        {"a row cut short by a crash", rows + "<TR ALIGN=RIGHT><TD>26"},
+        {"a crash in the write over the closing lines", rows + "<TR ALIGN=RIGHT><TD>2612SH</TD><TD>2\r\n</TA"},
+        {"closing lines without the last line break", rows + "</TABLE>\r\n</BODY>\r\n</HTML>"},
+        {"closing lines in another letter case", rows + "</table>\r\n</body>\r\n</html>\r\n"},
+        {"text after the table end", rows + "</TABLE>\r\n<P>note\r\n</BODY>\r\n</HTML>\r\n"},
+        {"closing lines with LF only", rows + "</TABLE>\n</BODY>\n</HTML>\n"},
+    };
+    for (const auto& c : cases) {
+        t.drives.write(path, c.log);
+        AddHtmlRow(t.app, path, row);
+        const std::string after = t.drives.read(path);
+        EXPECT_EQ(after, rewritten(c.log)) << c.name;
+        EXPECT_TRUE(after.ends_with("\r\n" + row + "\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n")) << c.name;
+    }
 }
 
 TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)

@@ -199,13 +199,26 @@ public:
     }
     bool exists(const std::string& p) override { return real_.exists(p); }
     std::string readAll(const std::string& p) override { return real_.readAll(p); }
+    std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(p); }
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
     void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }
+    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
+    {
+        bool replaced = false;
+        write([&] { replaced = real_.replaceEnd(p, oldEnd, newEnd); });
+        return replaced;
+    }
     bool create(const std::string& p, const std::string& c) override
     {
         bool made = false;
         write([&] { made = real_.create(p, c); });
+        return made;
+    }
+    bool createLock(const std::string& p, const std::string& c) override
+    {
+        bool made = false;
+        write([&] { made = real_.createLock(p, c); });
         return made;
     }
     void remove(const std::string& p) override { write([&] { real_.remove(p); }); }

@@ -97,6 +97,7 @@ TEST(OrderOccupiedTwoLoggers, ArrivalsAtTheSameMomentTakeTwoPlaces)
     Logger a;
     Logger b(a.drives.q(), true);
     a.drives.write("Q:\\Events\\OrderOcc.txt", "0\r\n");
+    a.waits.sleepsBelowASecond = b.waits.sleepsBelowASecond = true;
     constexpr int kEach = 100;
     auto arrive = [](Logger& logger) {
         for (int i = 0; i < kEach; ++i)

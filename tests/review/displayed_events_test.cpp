@@ -1,3 +1,4 @@
+#include "ground/csv_row.h"
 #include "review/displayed_events.h"
 #include "review_test_app.h"
 
@@ -214,6 +215,34 @@ TEST_F(DisplayedEventsTest, LastStationPastTheDesignRowsGrowsTheGridToo)
     ASSERT_EQ(review.NextGridRow, 2251);
     EXPECT_EQ(t.app.frmActivity.EventLog.cell(1, 0), "2");
     EXPECT_EQ(t.app.frmActivity.EventLog.cell(2250, 0), "4500");
+}
+
+TEST_F(DisplayedEventsTest, LinesEndAsTheFileReaderEndsThem)
+{
+    const std::string older = "2612SH,103,93.3,26.70,06-Apr-2026,09:30:00,32.955000,-117.305500,BONGO,BONGO DEPLOYED";
+    const struct {
+        const char* name;
+        std::string log;
+    } cases[] = {
+        {"LF line ends", kHeader + "\n" + older + "\n" + kEvent104 + "\n"},
+        {"no line end after the last event", kHeader + "\r\n" + older + "\r\n" + kEvent104},
+        {"short and blank lines after the last event", kHeader + "\r\n" + kEvent104 + "\r\n\r\nx,y\r\n   \n"},
+        {"a lone CR inside a line and at the very end", kHeader + "\r\n" + older + "\rmore\r\n" + kEvent104 + "\r"},
+        {"a CR before CR LF", kHeader + "\r\n" + kEvent104 + "\r\r\n"},
+    };
+    for (const auto& c : cases) {
+        t.drives.write(ReviewTestApp::kLog, c.log);
+        load("ALLEVENTS");
+        std::vector<std::string> lines = SplitLines(c.log);
+        std::string last;
+        for (const auto& line : lines)
+            if (line.size() > 10)
+                last = line;
+        EXPECT_EQ(review.LastEventLine, last) << c.name;
+        EXPECT_EQ(review.NextGridRow, static_cast<int>(lines.size())) << c.name;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_EQ(t.app.frmActivity.EventLog.cell(static_cast<int>(i), 5), RecordOfRow(lines[i])[11]) << c.name;
+    }
 }
 
 TEST_F(DisplayedEventsTest, AllEventsKeepsTheFirstEventOfALogWithoutHeader)

@@ -3,6 +3,7 @@
 #include "fake_clock.h"
 #include "ground/platform/waits.h"
 
+#include <thread>
 #include <vector>
 
 namespace morvane::testing {
@@ -13,10 +14,15 @@ public:
     explicit FakeWaits(FakeClock& clock) : clock_(clock) {}
     void wait(std::chrono::milliseconds duration) override
     {
+        // Two loggers racing for a lock in two threads: its polls take
+        // their time, as the other holds the lock for real.
+        if (sleepsBelowASecond && duration < std::chrono::seconds(1))
+            std::this_thread::sleep_for(duration);
         waits.push_back(duration);
         clock_.advance(std::chrono::duration_cast<std::chrono::seconds>(duration));
     }
     std::vector<std::chrono::milliseconds> waits;
+    bool sleepsBelowASecond = false;
 
 private:
     FakeClock& clock_;

@@ -38,6 +38,13 @@ std::string FaultyFiles::readAll(const std::string& path)
     return real_.readAll(path);
 }
 
+std::optional<std::string> FaultyFiles::readIfThere(const std::string& path)
+{
+    if (!exists(path))
+        return std::nullopt;
+    return readAll(path);
+}
+
 std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
 {
     ++reads_[path];
@@ -62,11 +69,25 @@ void FaultyFiles::append(const std::string& path, const std::string& content)
         throw FileError(path, "Injected lost answer");
 }
 
+bool FaultyFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    return real_.replaceEnd(path, oldEnd, newEnd);
+}
+
 bool FaultyFiles::create(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure");
     return real_.create(path, content);
+}
+
+bool FaultyFiles::createLock(const std::string& path, const std::string& content)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    return real_.createLock(path, content);
 }
 
 void FaultyFiles::remove(const std::string& path)

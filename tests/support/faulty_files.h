@@ -17,7 +17,7 @@ public:
 
     // Reads of the path fail the next `times` calls (kAlways: every call).
     void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
-    // Writes (replace, append) of the path fail likewise.
+    // Writes (replace, append, replaceEnd) of the path fail likewise.
     void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
     // Appends of the path reach the disk but report a failure the next
     // `times` calls, as a drive that loses its answer.
@@ -32,10 +32,14 @@ public:
 
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
+    // An existence test and a read, each with its injected faults.
+    std::optional<std::string> readIfThere(const std::string& path) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void replace(const std::string& path, const std::string& content) override;
     void append(const std::string& path, const std::string& content) override;
+    bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
+    bool createLock(const std::string& path, const std::string& content) override;
     void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override { return real_.nativePath(path); }

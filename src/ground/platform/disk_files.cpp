@@ -62,6 +62,18 @@ long long WriteOnce(Handle h, const std::string& bytes)
     return ::_write(h, bytes.data(), static_cast<unsigned>(bytes.size()));
 }
 bool Flush(Handle h) { return ::_commit(h) == 0; }
+Handle OpenForReading(const fs::path& native) { return ::_wopen(native.c_str(), _O_RDONLY | _O_BINARY); }
+long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::_read(h, into, static_cast<unsigned>(bytes)); }
+Handle OpenForUpdate(const fs::path& native) { return ::_wopen(native.c_str(), _O_RDWR | _O_BINARY); }
+bool ReadAt(Handle h, long long at, std::string& bytes)
+{
+    return ::_lseeki64(h, at, SEEK_SET) == at &&
+           ::_read(h, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
+}
+bool WriteAt(Handle h, long long at, const std::string& bytes)
+{
+    return ::_lseeki64(h, at, SEEK_SET) == at && WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
+}
 bool Close(Handle h) { return ::_close(h) == 0; }
 #else
 using Handle = int;
@@ -74,6 +86,17 @@ long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
 bool ReadByteAt(Handle h, long long at, char& c) { return ::pread(h, &c, 1, at) == 1; }
 long long WriteOnce(Handle h, const std::string& bytes) { return ::write(h, bytes.data(), bytes.size()); }
 bool Flush(Handle h) { return ::fsync(h) == 0; }
+Handle OpenForReading(const fs::path& native) { return ::open(native.c_str(), O_RDONLY | O_CLOEXEC); }
+long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::read(h, into, bytes); }
+Handle OpenForUpdate(const fs::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
+bool ReadAt(Handle h, long long at, std::string& bytes)
+{
+    return ::pread(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
+bool WriteAt(Handle h, long long at, const std::string& bytes)
+{
+    return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
 bool Close(Handle h) { return ::close(h) == 0; }
 #endif
 
@@ -89,13 +112,14 @@ bool WriteAndFlush(Handle h, const std::string& bytes)
     return flushed;
 }
 
-// Writes a file of this writer's own, durably.
-void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path)
+// Writes a file of this writer's own, durably unless told otherwise.
+void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path, bool flushed = true)
 {
     const Handle h = OpenNew(native);
     if (h < 0)
         throw FileError(path, "Cannot open for writing");
-    const bool written = WriteAndFlush(h, content);
+    const bool written =
+        flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
     const bool closed = Close(h);
     if (!written || !closed) {
         std::error_code ec;
@@ -138,6 +162,47 @@ bool LinkNew(const fs::path& temporary, const fs::path& native)
 #endif
 }
 
+// The whole file in as few calls as a disk allows: a read that gives less
+// than it was asked for has reached the end of the file.
+std::string ReadWhole(const fs::path& native, const std::string& path)
+{
+    const Handle h = OpenForReading(native);
+    if (h < 0)
+        throw FileError(path, "Cannot open for reading");
+    std::string content;
+    char block[1 << 16];
+    for (;;) {
+        const long long got = ReadSome(h, block, sizeof block);
+        if (got < 0) {
+            const bool folder = errno == EISDIR;
+            Close(h);
+            throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read");
+        }
+        content.append(block, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof block)
+            break;
+    }
+    Close(h);
+    return content;
+}
+
+std::string ReadTail(const fs::path& native, const std::string& path, std::size_t bytes)
+{
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
+        throw FileError(path, "Cannot open for reading");
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    const std::size_t from = size > bytes ? size - bytes : 0;
+    in.seekg(static_cast<std::streamoff>(from), std::ios::beg);
+    std::string tail(size - from, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    if (in.bad())
+        throw FileError(path, "Cannot read");
+    tail.resize(static_cast<std::size_t>(in.gcount()));
+    return tail;
+}
+
 // Whether a part of a path is there; throws when the drive cannot tell.
 bool Present(const fs::path& native, const std::string& path)
 {
@@ -152,12 +217,13 @@ bool Present(const fs::path& native, const std::string& path)
 
 } // namespace
 
-std::optional<fs::path> DiskFiles::resolve(const std::string& path) const
+std::optional<fs::path> DiskFiles::resolve(const std::string& path)
 {
     auto native = drives_.toNative(path);
     if (!native)
         return std::nullopt;
     fs::path result = native->root_path();
+    bool found = true;
     for (const auto& part : native->relative_path()) {
         if (part.empty())
             continue;
@@ -166,15 +232,32 @@ std::optional<fs::path> DiskFiles::resolve(const std::string& path) const
             result = exact;
             continue;
         }
-        if (auto other = FindIgnoringCase(result.empty() ? fs::path(".") : result, part.string()))
+        if (auto other = FindIgnoringCase(result.empty() ? fs::path(".") : result, part.string())) {
             result = result / other->filename();
-        else
+        } else {
             result = exact;
+            found = false;
+        }
     }
+    if (found)
+        resolved_.keep(path, result);
     return result;
 }
 
-fs::path DiskFiles::resolveOrThrow(const std::string& path) const
+template <typename Read> auto DiskFiles::read(const std::string& path, Read read)
+{
+    if (const auto kept = resolved_.find(path)) {
+        try {
+            return read(*kept);
+        } catch (const FileError&) {
+            // Renamed, removed or gone in another letter case: look again.
+            resolved_.forget(path);
+        }
+    }
+    return read(resolveOrThrow(path));
+}
+
+fs::path DiskFiles::resolveOrThrow(const std::string& path)
 {
     auto native = resolve(path);
     if (!native)
@@ -184,50 +267,38 @@ fs::path DiskFiles::resolveOrThrow(const std::string& path) const
 
 bool DiskFiles::exists(const std::string& path)
 {
+    if (const auto kept = resolved_.find(path)) {
+        if (Present(*kept, path))
+            return true;
+        resolved_.forget(path);
+    }
     auto native = resolve(path);
     return native && Present(*native, path);
 }
 
 std::string DiskFiles::readAll(const std::string& path)
 {
-    const auto native = resolveOrThrow(path);
-    std::error_code ec;
-    if (fs::is_directory(native, ec))
-        throw FileError(path, "Is a folder, not a file");
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        throw FileError(path, "Cannot open for reading");
-    // Block by block: a file another program is writing may grow meanwhile,
-    // and a big one must not cost a character at a time.
-    std::string content;
-    in.seekg(0, std::ios::end);
-    if (const auto size = in.tellg(); size > 0)
-        content.reserve(static_cast<std::size_t>(size));
-    in.seekg(0, std::ios::beg);
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        content.append(block, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw FileError(path, "Cannot read");
-    return content;
+    return read(path, [&](const fs::path& native) { return ReadWhole(native, path); });
+}
+
+std::optional<std::string> DiskFiles::readIfThere(const std::string& path)
+{
+    if (const auto kept = resolved_.find(path)) {
+        try {
+            return ReadWhole(*kept, path);
+        } catch (const FileError&) {
+            resolved_.forget(path);
+        }
+    }
+    const auto native = resolve(path);
+    if (!native || !Present(*native, path))
+        return std::nullopt;
+    return ReadWhole(*native, path);
 }
 
 std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
 {
-    const auto native = resolveOrThrow(path);
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        throw FileError(path, "Cannot open for reading");
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
-    const std::size_t from = size > bytes ? size - bytes : 0;
-    in.seekg(static_cast<std::streamoff>(from), std::ios::beg);
-    std::string tail(size - from, '\0');
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (in.bad())
-        throw FileError(path, "Cannot read");
-    tail.resize(static_cast<std::size_t>(in.gcount()));
-    return tail;
+    return read(path, [&](const fs::path& native) { return ReadTail(native, path, bytes); });
 }
 
 void DiskFiles::replace(const std::string& path, const std::string& content)
@@ -261,11 +332,43 @@ void DiskFiles::append(const std::string& path, const std::string& content)
         throw FileError(path, "Cannot write");
 }
 
+bool DiskFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
+{
+    const fs::path native = resolveOrThrow(path);
+    const Handle h = OpenForUpdate(native);
+    if (h < 0)
+        throw FileError(path, "Cannot open for writing");
+    const long long size = SizeOf(h);
+    const long long at = size - static_cast<long long>(oldEnd.size());
+    std::string end(oldEnd.size(), '\0');
+    const bool read = size >= 0 && (at < 0 || ReadAt(h, at, end));
+    const bool matches = read && at >= 0 && end == oldEnd;
+    // One write: a crash in it leaves an end that is not the old one, and
+    // the next writer rebuilds the end from what is there.
+    const bool written = !matches || (WriteAt(h, at, newEnd) && Flush(h));
+    const bool closed = Close(h);
+    if (!read)
+        throw FileError(path, "Cannot read");
+    if (!written || !closed)
+        throw FileError(path, "Cannot write");
+    return matches;
+}
+
 bool DiskFiles::create(const std::string& path, const std::string& content)
+{
+    return createFile(path, content, true);
+}
+
+bool DiskFiles::createLock(const std::string& path, const std::string& content)
+{
+    return createFile(path, content, false);
+}
+
+bool DiskFiles::createFile(const std::string& path, const std::string& content, bool flushed)
 {
     const auto native = resolveOrThrow(path);
     const fs::path temporary = TemporaryBeside(native);
-    WriteNewFile(temporary, content, path);
+    WriteNewFile(temporary, content, path, flushed);
     bool created = false;
     std::error_code ec;
     try {

@@ -2,22 +2,27 @@
 
 #include "ground/platform/drive_map.h"
 #include "ground/platform/files.h"
+#include "ground/platform/resolved_paths.h"
 
 namespace morvane {
 
 // Files on this machine's disks through the drive map. When an exact name
 // is missing it takes the same name in another letter case from that folder,
-// since the ship's files are written on Windows.
+// since the ship's files are written on Windows. Reads go straight to the
+// native path found for the same path before.
 class DiskFiles : public Files {
 public:
     explicit DiskFiles(DriveMap drives) : drives_(std::move(drives)) {}
 
     bool exists(const std::string& path) override;
     std::string readAll(const std::string& path) override;
+    std::optional<std::string> readIfThere(const std::string& path) override;
     void replace(const std::string& path, const std::string& content) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void append(const std::string& path, const std::string& content) override;
+    bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
+    bool createLock(const std::string& path, const std::string& content) override;
     void remove(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
@@ -26,12 +31,17 @@ public:
 
 private:
     // The native path with each existing part in its letter case on disk;
-    // nullopt for an unmapped drive. Throws FileError when the drive cannot
-    // tell whether a part is there.
-    std::optional<std::filesystem::path> resolve(const std::string& path) const;
-    std::filesystem::path resolveOrThrow(const std::string& path) const;
+    // nullopt for an unmapped drive. A path found whole is kept for reads.
+    // Throws FileError when the drive cannot tell whether a part is there.
+    std::optional<std::filesystem::path> resolve(const std::string& path);
+    std::filesystem::path resolveOrThrow(const std::string& path);
+    // Runs a read on the native path kept for the path, and once more on the
+    // path looked up afresh when that fails.
+    template <typename Read> auto read(const std::string& path, Read read);
+    bool createFile(const std::string& path, const std::string& content, bool flushed);
 
     DriveMap drives_;
+    ResolvedPaths resolved_;
 };
 
 } // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     virtual bool exists(const std::string& path) = 0;
     // The whole file as bytes. Throws FileError.
     virtual std::string readAll(const std::string& path) = 0;
+    // The whole file, or nullopt when nothing is at the path: one request
+    // where a test and a read would be two. Throws FileError, also when the
+    // drive cannot tell whether the file is there.
+    virtual std::optional<std::string> readIfThere(const std::string& path) = 0;
     // At most the last `bytes` bytes of the file. Throws FileError.
     virtual std::string readTail(const std::string& path, std::size_t bytes) = 0;
     // Replaces the file so that a reader sees the old or the new content,
@@ -43,10 +48,21 @@ public:
     // (a torn write of any computer) starts on a line of its own. Throws
     // FileError.
     virtual void append(const std::string& path, const std::string& content) = 0;
+    // When the file's last bytes are exactly oldEnd, writes newEnd (at least
+    // as long) in their place and returns true once it is on the disk; false,
+    // leaving the file as it was, when the file ends otherwise. Only for a
+    // file that no one else writes meanwhile (its lock is held): nothing
+    // before the end is read or rewritten. Throws FileError, also for a
+    // missing file.
+    virtual bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) = 0;
     // Creates the file with its whole content in one step, so that another
     // computer sees either no file or all of it. False when a file is
     // already there. Throws FileError.
     virtual bool create(const std::string& path, const std::string& content) = 0;
+    // As create, without waiting for the bytes to reach the disk: for a
+    // lock, which matters only while its holder runs (one left by a crash is
+    // taken over). Throws FileError.
+    virtual bool createLock(const std::string& path, const std::string& content) = 0;
     // Removes a file of the program's own (a lock). A missing file is no
     // failure. Throws FileError.
     virtual void remove(const std::string& path) = 0;

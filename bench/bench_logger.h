@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fake_clock.h"
+#include "fake_dialogs.h"
+#include "fake_gps_ports.h"
+#include "fake_launcher.h"
+#include "fake_waits.h"
+#include "tally_files.h"
+#include "temp_drives.h"
+
+#include "flows/main_buttons.h"
+#include "flows/startup.h"
+#include "ground/app.h"
+
+#include <string>
+
+namespace morvane::bench {
+
+// A logging computer of the test fixture on real temporary drives, its
+// file calls tallied; nothing waits for real.
+struct BenchLogger {
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    TallyFiles files{disk};
+    testing::FakeClock clock;
+    testing::FakeWaits waits{clock};
+    testing::FakeDialogs dialogs;
+    testing::FakeLauncher launcher;
+    testing::FakeSerialPort serial;
+    testing::FakeUdpReceiver udp;
+    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+
+    // A cruise of PrepareCruise, started up.
+    explicit BenchLogger(int logRows = 0);
+    // Start-up and Start, at the fixture's position time.
+    void start();
+    // One RECORD EVENT with the navigation boxes as a poll leaves them.
+    void record();
+
+private:
+    int recorded_ = 0;
+};
+
+// The fixture's program folder on drive C, its data folder on Q with the
+// position file: `logRows` rows in every log, the event-number file naming
+// the last of them, the grid showing the display mode.
+void PrepareCruise(testing::TempDrives& drives, int logRows, const std::string& displayMode);
+
+} // namespace morvane::bench

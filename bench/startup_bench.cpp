@@ -1,0 +1,166 @@
+#include "startup_bench.h"
+
+#include "bench_logger.h"
+#include "pairs.h"
+#include "ui/frm_activity_window.h"
+#include "ui/logger_session.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace morvane::bench {
+
+namespace {
+
+// The ports of a logger that starts on prepared drives.
+struct StartupPorts {
+    explicit StartupPorts(const DriveMap& drives) : disk(drives) {}
+    DiskFiles disk;
+    testing::FakeClock clock;
+    testing::FakeWaits waits{clock};
+    testing::FakeDialogs dialogs;
+    testing::FakeLauncher launcher;
+    testing::FakeSerialPort serial;
+    testing::FakeUdpReceiver udp;
+    Ports ports() { return Ports{disk, clock, dialogs, waits, launcher, serial, udp}; }
+};
+
+// Lets the windows shown draw themselves.
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The started logger's window stays up while `use` runs.
+template <typename Use> void WithStartedLogger(const DriveMap& drives, Use use)
+{
+    StartupPorts ports(drives);
+    ui::LoggerSession session(ports.ports());
+    session.start();
+    Settle();
+    use(session);
+}
+
+DriveMap DrivesUnder(const std::filesystem::path& root)
+{
+    DriveMap map;
+    map.map('C', root / "C");
+    map.map('Q', root / "Q");
+    return map;
+}
+
+long StatusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == field) {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return -1;
+}
+
+// Runs this program as a start-up child and gives the resident and peak
+// memory it printed.
+std::pair<long, long> Child(const std::string& what, const std::string& where)
+{
+    const std::string command = "'/proc/" + std::to_string(::getpid()) + "/exe' --startup-child=" + what + " '" +
+                                where + "' 2>/dev/null";
+    std::FILE* out = ::popen(command.c_str(), "r");
+    std::pair<long, long> kib{-1, -1};
+    if (!out)
+        return kib;
+    if (std::fscanf(out, "%ld %ld", &kib.first, &kib.second) != 2)
+        kib = {-1, -1};
+    ::pclose(out);
+    return kib;
+}
+
+std::string StartupName(int events) { return "startup/" + std::to_string(events); }
+
+} // namespace
+
+int RunStartupChild(int argc, char** argv, const std::string& what, const std::string& where)
+{
+    QApplication application(argc, argv);
+    auto report = [] { std::printf("%ld %ld\n", StatusKiB("VmRSS:"), StatusKiB("VmHWM:")); };
+    if (what == "bare") {
+        int width = 0, height = 0;
+        std::sscanf(where.c_str(), "%dx%d", &width, &height);
+        QWidget window;
+        window.resize(width, height);
+        window.show();
+        Settle();
+        report();
+    } else {
+        WithStartedLogger(DrivesUnder(where), [&](ui::LoggerSession&) { report(); });
+    }
+    return 0;
+}
+
+FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
+{
+    auto drives = std::make_shared<std::vector<testing::TempDrives>>(sizes.startupEvents.size() + 1);
+    PrepareCruise(drives->back(), 0, "ALLEVENTS");
+    QSize size;
+    WithStartedLogger(drives->back().map(), [&](ui::LoggerSession& s) { size = s.window().size(); });
+    const std::string bareSize = std::to_string(size.width()) + "x" + std::to_string(size.height());
+
+    // The window's own cost, without a log to show.
+    const std::string emptyRoot = drives->back().root().string();
+    RegisterPair(
+        StartupName(0), [emptyRoot, drives] { Child("logger", emptyRoot); }, [bareSize] { Child("bare", bareSize); },
+        sizes.smoke ? 1 : 20);
+    const auto bare = Child("bare", bareSize);
+    std::pair<long, long> firstShown;
+    for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
+        const int events = sizes.startupEvents[i];
+        const std::string root = (*drives)[i].root().string();
+        PrepareCruise((*drives)[i], events, "ALLEVENTS");
+        RegisterPair(
+            StartupName(events), [root, drives] { Child("logger", root); }, [bareSize] { Child("bare", bareSize); },
+            sizes.smoke ? 1 : 20);
+        const auto shown = Child("logger", root);
+        memory.push_back({"resident memory above the bare window, " + std::to_string(events) + " events",
+                          (shown.first - bare.first) * 1.024 / 1000, "MB", -1});
+        memory.push_back({"peak memory above the bare window, " + std::to_string(events) + " events",
+                          (shown.second - bare.second) * 1.024 / 1000, "MB", -1});
+        if (i > 0) {
+            // What each further event costs, the window's own share set aside.
+            const int fewer = sizes.startupEvents.front();
+            memory.push_back({"resident memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
+                                  " events",
+                              (shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
+            memory.push_back({"peak memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
+                                  " events",
+                              (shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
+        } else {
+            firstShown = shown;
+        }
+    }
+    return [sizes](const Timings& t) {
+        std::vector<Figure> figures;
+        figures.push_back({"start-up, no cruise log yet / bare window", Ratio(t, Subject(StartupName(0)), Floor(StartupName(0))),
+                           "x", -1});
+        const int first = sizes.startupEvents.front();
+        figures.push_back({"start-up, " + std::to_string(first) + " events shown / bare window",
+                           Ratio(t, Subject(StartupName(first)), Floor(StartupName(first))), "x", 1.5});
+        for (std::size_t i = 1; i < sizes.startupEvents.size(); ++i) {
+            const int events = sizes.startupEvents[i];
+            // Linear: no more than the ratio of the events.
+            figures.push_back({"start-up, " + std::to_string(events) + " events / " + std::to_string(first) + " events",
+                               Ratio(t, Subject(StartupName(events)), Subject(StartupName(first))), "x",
+                               static_cast<double>(events) / first});
+        }
+        return figures;
+    };
+}
+
+} // namespace morvane::bench

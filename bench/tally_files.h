@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ground/platform/files.h"
+
+#include <string>
+#include <vector>
+
+namespace morvane::bench {
+
+// Passes every call to the real files and notes each one, and the bytes of
+// each write, so that a figure can be set beside the same bytes written
+// plainly.
+class TallyFiles : public Files {
+public:
+    struct Write {
+        std::string path;
+        std::string bytes;
+        bool durable = true;
+    };
+
+    explicit TallyFiles(Files& real) : real_(real) {}
+
+    int calls = 0;
+    std::vector<Write> writes;
+
+    bool exists(const std::string& p) override { return ++calls, real_.exists(p); }
+    std::string readAll(const std::string& p) override { return ++calls, real_.readAll(p); }
+    std::optional<std::string> readIfThere(const std::string& p) override { return ++calls, real_.readIfThere(p); }
+    std::string readTail(const std::string& p, std::size_t n) override { return ++calls, real_.readTail(p, n); }
+    void replace(const std::string& p, const std::string& c) override
+    {
+        note(p, c);
+        real_.replace(p, c);
+    }
+    void append(const std::string& p, const std::string& c) override
+    {
+        note(p, c);
+        real_.append(p, c);
+    }
+    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
+    {
+        note(p, newEnd.substr(oldEnd.size()));
+        return real_.replaceEnd(p, oldEnd, newEnd);
+    }
+    bool create(const std::string& p, const std::string& c) override
+    {
+        note(p, c);
+        return real_.create(p, c);
+    }
+    bool createLock(const std::string& p, const std::string& c) override
+    {
+        note(p, c, false);
+        return real_.createLock(p, c);
+    }
+    void remove(const std::string& p) override { return ++calls, real_.remove(p); }
+    void makeFolder(const std::string& p) override { return ++calls, real_.makeFolder(p); }
+    std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
+
+private:
+    void note(const std::string& path, const std::string& bytes, bool durable = true)
+    {
+        ++calls;
+        writes.push_back({path, bytes, durable});
+    }
+    Files& real_;
+};
+
+} // namespace morvane::bench

@@ -1,0 +1,26 @@
+#include "ground/platform/resolved_paths.h"
+
+namespace morvane {
+
+std::optional<std::filesystem::path> ResolvedPaths::find(const std::string& path) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto it = paths_.find(path);
+    if (it == paths_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void ResolvedPaths::keep(const std::string& path, const std::filesystem::path& native)
+{
+    const std::lock_guard lock(mutex_);
+    paths_.insert_or_assign(path, native);
+}
+
+void ResolvedPaths::forget(const std::string& path)
+{
+    const std::lock_guard lock(mutex_);
+    paths_.erase(path);
+}
+
+} // namespace morvane
