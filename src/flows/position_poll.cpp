@@ -45,12 +45,12 @@ void SetPollPeriod(App& app)
 // "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
 // which the serial GPS window keeps for the first two. Sets `told` when the
 // reader has said in panel 1 why there is no position.
-Position ReadNmeaSource(App& app, bool& told)
+Position ReadNmeaSource(App& app, bool& told, std::string text)
 {
     FrmActivity& w = app.frmActivity;
     Nav& nav = app.nav;
     PositionParts parts;
-    switch (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime)) {
+    switch (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime, std::move(text))) {
     case PositionRead::ManualSelection:
         EnterSelectedMode(app, false);
         ShowManualClock(app);
@@ -147,12 +147,16 @@ Position ReadAndShowPosition(App& app)
     const std::string& path = app.config.PositionFilePath;
     Position p;
     bool told = false;
-    const bool present = app.ports.files.exists(path);
+    const bool nmea = source == "GPS" || source == "UDP" || source == "NETWORK";
+    // The NMEA sources read the file at once: on a network drive one
+    // request, where a test and a read would be two.
+    std::optional<std::string> text = nmea ? app.ports.files.readIfThere(path) : std::nullopt;
+    const bool present = nmea ? text.has_value() : app.ports.files.exists(path);
     if (!present) {
         w.StatusBar1.setText(1, source == "KNORR" ? "Reading Current Position file..."
                                                   : "Unable to find " + path + " file - retrying...");
-    } else if (source == "GPS" || source == "UDP" || source == "NETWORK") {
-        p = ReadNmeaSource(app, told);
+    } else if (nmea) {
+        p = ReadNmeaSource(app, told, std::move(*text));
     } else if (source == "MET") {
         p = ReadMetSource(app);
     }

@@ -69,16 +69,21 @@ std::optional<SentenceFields> PairedSecondary(const std::vector<std::string_view
 }
 
 // One read of the file: decodes into fix and judges the sentence time.
-Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix)
+Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::optional<std::string>& readBefore)
 {
     const std::string& primaryId = app.config.Settings[14];
     const std::string& secondaryId = app.config.Settings[15];
     StatusBar& status = app.frmActivity.StatusBar1;
     std::string text;
-    try {
-        text = app.ports.files.readAll(path);
-    } catch (const FileError&) {
-        return Outcome::Failed;
+    if (readBefore) {
+        text = std::move(*readBefore);
+        readBefore.reset();
+    } else {
+        try {
+            text = app.ports.files.readAll(path);
+        } catch (const FileError&) {
+            return Outcome::Failed;
+        }
     }
     std::vector<std::string_view> lines;
     if (!StoreLines(text, lines))
@@ -131,7 +136,7 @@ std::string AlternatePositionPath(const std::string& path)
 }
 
 PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
-                              std::string& time)
+                              std::string& time, std::optional<std::string> readBefore)
 {
     StatusBar& status = app.frmActivity.StatusBar1;
     Dialogs& dialogs = app.ports.dialogs;
@@ -139,7 +144,7 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
     int stale = 0;
     for (;;) {
         PositionFix fix{parts, date, time, ""};
-        switch (ReadAttempt(app, path, fix)) {
+        switch (ReadAttempt(app, path, fix, readBefore)) {
         case Outcome::NoPrimary:
         case Outcome::NoFix:
             return PositionRead::NoPosition;

@@ -3,6 +3,7 @@
 #include "ground/app.h"
 #include "nav/nmea_sentence.h"
 
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -33,8 +34,10 @@ enum class PositionRead {
 
     ManualSelection, // the operator chose preset positions: the caller switches
 };
+// readBefore: the file's text when the caller has just read it, for the
+// first attempt (a read instead of a test and a read on a network drive).
 PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
-                              std::string& time);
+                              std::string& time, std::optional<std::string> readBefore = std::nullopt);
 
 // "CurrPos.csv" <-> "CurrPos1.csv"; a path without ".csv" is its own.
 std::string AlternatePositionPath(const std::string& path);
