@@ -8,15 +8,18 @@ using namespace morvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const char* const ids[] = {"$GPGGA", "$GPRMC", "$GPZDA", "$GPWPL"};
+    static const char* const ids[] = {"$GPGGA", "$GNRMC", "$GPZDA", "$GPWPL", "$GNGGA"};
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     SentenceFields fields;
     SplitSentence(line, fields);
     for (const char* primary : ids)
         for (const char* secondary : ids) {
             PositionFix fix;
-            if (DecodeSentences(primary, secondary, fields, fields, fix))
+            DecodeSentences(primary, secondary, fields, &fields, fix);
+            if (fix.noFix.empty())
                 SentenceTime(fix.date, fix.time);
+            PositionFix alone;
+            DecodeSentences(primary, secondary, fields, nullptr, alone);
         }
     // The date and time texts themselves, cut at the first line end.
     const auto end = line.find('\n');
