@@ -52,7 +52,7 @@ public:
         note(p, c, false);
         return real_.createLock(p, c);
     }
-    void remove(const std::string& p) override { return ++calls, real_.remove(p); }
+    void removeLock(const std::string& p) override { return ++calls, real_.removeLock(p); }
     void makeFolder(const std::string& p) override { return ++calls, real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 

@@ -45,7 +45,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
         if (unchanged >= kLockLease) {
             // Only the lock that was seen to stand still goes, never a fresh one.
             if (Holder(files, lock) == seen)
-                files.remove(lock);
+                files.removeLock(lock);
             unchanged = std::chrono::milliseconds{0};
             continue;
         }
@@ -64,7 +64,7 @@ void Release(Files& files, const std::string& lock, const std::string& mine)
 {
     try {
         if (files.readAll(lock) == mine)
-            files.remove(lock);
+            files.removeLock(lock);
     } catch (const FileError&) {
         // A lock left behind is taken over once its lease has run out.
     }

@@ -197,8 +197,13 @@ TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
     EXPECT_TRUE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC1 10\r\n"));
     EXPECT_FALSE(files.create("Q:\\Events\\EventNumber.txt.lock", "PC2 20\r\n"));
     EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt.lock"), "PC1 10\r\n");
-    files.remove("Q:\\Events\\EventNumber.txt.lock");
-    files.remove("Q:\\Events\\EventNumber.txt.lock");
+    files.removeLock("Q:\\Events\\EventNumber.txt.lock");
+    files.removeLock("Q:\\Events\\EventNumber.txt.lock");
+    // Nothing but a lock can be removed: a log stays whatever the caller asks.
+    drives.write("Q:\\Events\\2612SHEvents.csv", "a row of another computer\r\n");
+    EXPECT_THROW(files.removeLock("Q:\\Events\\2612SHEvents.csv"), FileError);
+    EXPECT_EQ(drives.read("Q:\\Events\\2612SHEvents.csv"), "a row of another computer\r\n");
+    std::filesystem::remove(drives.q() / "Events" / "2612SHEvents.csv");
     EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
     // A lock is created as a file is: only one of two takers gets it.

@@ -221,7 +221,7 @@ public:
         write([&] { made = real_.createLock(p, c); });
         return made;
     }
-    void remove(const std::string& p) override { write([&] { real_.remove(p); }); }
+    void removeLock(const std::string& p) override { write([&] { real_.removeLock(p); }); }
     void makeFolder(const std::string& p) override { real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
     int writes = 0;

@@ -90,11 +90,11 @@ bool FaultyFiles::createLock(const std::string& path, const std::string& content
     return real_.createLock(path, content);
 }
 
-void FaultyFiles::remove(const std::string& path)
+void FaultyFiles::removeLock(const std::string& path)
 {
     if (hidden(path))
         throw FileError(path, "Injected failure");
-    real_.remove(path);
+    real_.removeLock(path);
 }
 
 void FaultyFiles::makeFolder(const std::string& path)

@@ -112,10 +112,12 @@ bool WriteAndFlush(Handle h, const std::string& bytes)
     return flushed;
 }
 
-// Writes a file of this writer's own, durably unless told otherwise.
-void WriteNewFile(const fs::path& native, const std::string& content, const std::string& path, bool flushed = true)
+// Writes a temporary file of this writer's own, durably unless told
+// otherwise; a failed one is removed again.
+void WriteTemporaryFile(const fs::path& temporary, const std::string& content, const std::string& path,
+                        bool flushed = true)
 {
-    const Handle h = OpenNew(native);
+    const Handle h = OpenNew(temporary);
     if (h < 0)
         throw FileError(path, "Cannot open for writing");
     const bool written =
@@ -123,7 +125,7 @@ void WriteNewFile(const fs::path& native, const std::string& content, const std:
     const bool closed = Close(h);
     if (!written || !closed) {
         std::error_code ec;
-        fs::remove(native, ec);
+        fs::remove(temporary, ec);
         throw FileError(path, "Cannot write");
     }
 }
@@ -305,7 +307,7 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
 {
     const auto native = resolveOrThrow(path);
     const fs::path temporary = TemporaryBeside(native);
-    WriteNewFile(temporary, content, path);
+    WriteTemporaryFile(temporary, content, path);
     std::error_code ec;
     fs::rename(temporary, native, ec);
     if (ec) {
@@ -368,7 +370,7 @@ bool DiskFiles::createFile(const std::string& path, const std::string& content, 
 {
     const auto native = resolveOrThrow(path);
     const fs::path temporary = TemporaryBeside(native);
-    WriteNewFile(temporary, content, path, flushed);
+    WriteTemporaryFile(temporary, content, path, flushed);
     bool created = false;
     std::error_code ec;
     try {
@@ -382,8 +384,10 @@ bool DiskFiles::createFile(const std::string& path, const std::string& content, 
     return created;
 }
 
-void DiskFiles::remove(const std::string& path)
+void DiskFiles::removeLock(const std::string& path)
 {
+    if (!path.ends_with(".lock"))
+        throw FileError(path, "Not a lock, not removed");
     const auto native = resolveOrThrow(path);
     std::error_code ec;
     fs::remove(native, ec);

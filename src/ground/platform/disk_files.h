@@ -23,7 +23,7 @@ public:
     bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
-    void remove(const std::string& path) override;
+    void removeLock(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
 

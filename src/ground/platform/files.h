@@ -63,9 +63,10 @@ public:
     // lock, which matters only while its holder runs (one left by a crash is
     // taken over). Throws FileError.
     virtual bool createLock(const std::string& path, const std::string& content) = 0;
-    // Removes a file of the program's own (a lock). A missing file is no
-    // failure. Throws FileError.
-    virtual void remove(const std::string& path) = 0;
+    // Removes a lock file (its name ends in ".lock"); nothing else is ever
+    // removed, so no log of any computer can be. A missing lock is no
+    // failure. Throws FileError, also for a path that names no lock.
+    virtual void removeLock(const std::string& path) = 0;
     // Creates the folder and any missing parents. Throws FileError.
     virtual void makeFolder(const std::string& path) = 0;
     // Where the path lies on this machine, for messages.
