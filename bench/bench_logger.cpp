@@ -61,13 +61,13 @@ void PrepareCruise(testing::TempDrives& drives, int logRows, const std::string& 
 BenchLogger::BenchLogger(int logRows)
 {
     PrepareCruise(drives, logRows, "LASTEVENT");
-    clock.set({2026, 12, 23, 10, 30, 0});
+    fakes.clock.set({2026, 12, 23, 10, 30, 0});
     LoadMainWindow(app);
 }
 
 void BenchLogger::start()
 {
-    dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
+    fakes.dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
     Command1_Click(app, 0);
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "fake_gps_ports.h"
-#include "fake_launcher.h"
-#include "fake_waits.h"
+#include "fake_ports.h"
 #include "tally_files.h"
 #include "temp_drives.h"
 
@@ -22,13 +18,8 @@ struct BenchLogger {
     testing::TempDrives drives;
     DiskFiles disk{drives.map()};
     TallyFiles files{disk};
-    testing::FakeClock clock;
-    testing::FakeWaits waits{clock};
-    testing::FakeDialogs dialogs;
-    testing::FakeLauncher launcher;
-    testing::FakeSerialPort serial;
-    testing::FakeUdpReceiver udp;
-    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+    testing::FakePorts fakes;
+    App app{fakes.over(files)};
 
     // A cruise of PrepareCruise, started up.
     explicit BenchLogger(int logRows = 0);

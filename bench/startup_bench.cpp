@@ -20,13 +20,8 @@ namespace {
 struct StartupPorts {
     explicit StartupPorts(const DriveMap& drives) : disk(drives) {}
     DiskFiles disk;
-    testing::FakeClock clock;
-    testing::FakeWaits waits{clock};
-    testing::FakeDialogs dialogs;
-    testing::FakeLauncher launcher;
-    testing::FakeSerialPort serial;
-    testing::FakeUdpReceiver udp;
-    Ports ports() { return Ports{disk, clock, dialogs, waits, launcher, serial, udp}; }
+    testing::FakePorts fakes;
+    Ports ports() { return fakes.over(disk); }
 };
 
 // Lets the windows shown draw themselves.

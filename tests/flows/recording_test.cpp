@@ -1,5 +1,6 @@
 #include "logging/event_record.h"
 #include "logger.h"
+#include "occurrences.h"
 #include "flows/recording.h"
 
 #include <gtest/gtest.h>
@@ -158,10 +159,7 @@ TEST_F(RecordingTest, ARetryResumesAtTheStepThatFailed)
     }
     for (const char* log : {"C:\\Morvane\\2612SHEvents.htm", "Q:\\Events\\2612SHEvents.htm"}) {
         const std::string text = logger.file(log);
-        std::size_t rows = 0;
-        for (auto at = text.find("<TR ALIGN"); at != std::string::npos; at = text.find("<TR ALIGN", at + 1))
-            ++rows;
-        EXPECT_EQ(rows, 2u) << log;
+        EXPECT_EQ(testing::Occurrences(text, "<TR ALIGN"), 2) << log;
     }
     EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "59\r\n");
     // One wait before the retry, one at the end of the press.
@@ -278,21 +276,7 @@ TEST_F(RecordingTest, ATableEndTypedIntoTheCommentsNeverCutsALog)
     }
 }
 
-} // namespace
-} // namespace morvane
-
-namespace morvane {
-namespace {
-
-using testing::Logger;
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using testing::Occurrences;
 
 struct RecordTwice : ::testing::Test {
     Logger logger;
@@ -314,8 +298,8 @@ TEST_F(RecordTwice, ARowWhoseWriteReachedTheLogButReportedAFailureIsLoggedOnce)
     logger.record();
     for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"}) {
         const std::string text = logger.file(log);
-        EXPECT_EQ(Count(text, ",59,"), 1) << log << "\n" << text;
-        EXPECT_EQ(Count(text, "\r\n"), 3) << log;
+        EXPECT_EQ(Occurrences(text, ",59,"), 1) << log << "\n" << text;
+        EXPECT_EQ(Occurrences(text, "\r\n"), 3) << log;
     }
 }
 
@@ -325,8 +309,8 @@ TEST_F(RecordTwice, AnExistenceTestThatCannotTellNeverStartsTheHtmlLogAgain)
     const auto shownBefore = logger.dialogs.shown.size();
     logger.record();
     const std::string html = logger.file("Q:\\Events\\2612SHEvents.htm");
-    EXPECT_EQ(Count(html, "<TR ALIGN"), 2) << html;
-    EXPECT_EQ(Count(html, "<HTML>"), 1);
+    EXPECT_EQ(Occurrences(html, "<TR ALIGN"), 2) << html;
+    EXPECT_EQ(Occurrences(html, "<HTML>"), 1);
     EXPECT_EQ(logger.dialogs.shown.size(), shownBefore);
 }
 

@@ -1,5 +1,7 @@
 #include "logging/event_numbering.h"
+#include "fake_ports.h"
 #include "logger.h"
+#include "occurrences.h"
 #include "flows/position_poll.h"
 #include "logging/shared_lock.h"
 
@@ -421,13 +423,8 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
     testing::TempDrives drives;
     DiskFiles disk{drives.map()};
     BusyLockFiles files{disk};
-    testing::FakeClock clock;
-    testing::FakeWaits waits{clock};
-    testing::FakeDialogs dialogs;
-    testing::FakeLauncher launcher;
-    testing::FakeSerialPort serial;
-    testing::FakeUdpReceiver udp;
-    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+    testing::FakePorts fakes;
+    App app{fakes.over(files)};
     bool ran = false;
     EXPECT_THROW(WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; }), FileError);
     EXPECT_FALSE(ran);
@@ -467,10 +464,7 @@ TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
     EXPECT_EQ(rows, 2 * kEach);
     EXPECT_EQ(numbers.size(), static_cast<std::size_t>(2 * kEach));
     const std::string html = a.file("Q:\\Events\\2612SHEvents.htm");
-    int htmlRows = 0;
-    for (auto at = html.find("<TR ALIGN"); at != std::string::npos; at = html.find("<TR ALIGN", at + 1))
-        ++htmlRows;
-    EXPECT_EQ(htmlRows, 2 * kEach);
+    EXPECT_EQ(testing::Occurrences(html, "<TR ALIGN"), 2 * kEach);
     EXPECT_EQ(a.file("Q:\\Events\\EventNumber.txt"), std::to_string(2 * kEach) + "\r\n");
 }
 

@@ -1,7 +1,9 @@
 #include "flows/main_buttons.h"
 #include "flows/startup.h"
 #include "logging/journal.h"
+#include "fake_ports.h"
 #include "logger.h"
+#include "occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +12,7 @@ namespace {
 
 using testing::Logger;
 
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
+using testing::Occurrences;
 
 const char* const kLogs[] = {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv",
                              "C:\\Morvane\\2612SHEvents.htm", "Q:\\Events\\2612SHEvents.csv",
@@ -35,8 +31,8 @@ TEST(Journal, HoldsEveryRowBeforeTheLogsAndMarksEachWritten)
     EXPECT_EQ(lines[0].rfind("RECORDING ", 0), 0u) << journal;
     EXPECT_NE(lines[0].find(" 58 "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("Q:\\Events\\EventNumber.txt"), std::string::npos);
-    EXPECT_EQ(Count(journal, "\r\nROW "), 7);
-    EXPECT_EQ(Count(journal, "\r\nWRITTEN "), 7);
+    EXPECT_EQ(Occurrences(journal, "\r\nROW "), 7);
+    EXPECT_EQ(Occurrences(journal, "\r\nWRITTEN "), 7);
     // The rows come before the first WRITTEN line, and are the logs' own.
     EXPECT_LT(journal.rfind("\r\nROW "), journal.find("\r\nWRITTEN "));
     const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
@@ -93,14 +89,14 @@ TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturn
     EXPECT_EQ(w.StatusBar1.text(4), "");
     for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
         const std::string text = logger.file(log);
-        EXPECT_EQ(Count(text, ",59,") + Count(text, "<TD>59</TD>"), 1) << log;
-        EXPECT_EQ(Count(text, ",60,") + Count(text, "<TD>60</TD>"), 1) << log;
+        EXPECT_EQ(Occurrences(text, ",59,") + Occurrences(text, "<TD>59</TD>"), 1) << log;
+        EXPECT_EQ(Occurrences(text, ",60,") + Occurrences(text, "<TD>60</TD>"), 1) << log;
         const auto at59 = std::min(text.find(",59,"), text.find("<TD>59</TD>"));
         const auto at60 = std::min(text.find(",60,"), text.find("<TD>60</TD>"));
         EXPECT_LT(at59, at60) << log;
     }
     // The local logs had them already: once each.
-    EXPECT_EQ(Count(logger.file("C:\\Morvane\\2612SHEvents.csv"), ",59,"), 1);
+    EXPECT_EQ(Occurrences(logger.file("C:\\Morvane\\2612SHEvents.csv"), ",59,"), 1);
     EXPECT_NE(logger.file("Q:\\Events\\2612SHLastEvent.csv").find(",60,"), std::string::npos);
     // The number file never goes back.
     EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "60\r\n");
@@ -108,7 +104,7 @@ TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturn
     EXPECT_EQ(logger.file("C:\\Morvane\\Journal.txt"), "");
     // A second forward has nothing to do.
     ForwardWaitingEvents(logger.app);
-    EXPECT_EQ(Count(logger.file("Q:\\Events\\2612SHEvents.csv"), ",60,"), 1);
+    EXPECT_EQ(Occurrences(logger.file("Q:\\Events\\2612SHEvents.csv"), ",60,"), 1);
 }
 
 TEST_F(AwayDrive, AnEventRecordedWhileAnEarlierOneWaitsFollowsItIntoTheSharedLogs)
@@ -122,8 +118,8 @@ TEST_F(AwayDrive, AnEventRecordedWhileAnEarlierOneWaitsFollowsItIntoTheSharedLog
     EXPECT_EQ(logger.app.recording.JournalPending, 0);
     for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
         const std::string text = logger.file(log);
-        EXPECT_EQ(Count(text, ",59,") + Count(text, "<TD>59</TD>"), 1) << log;
-        EXPECT_EQ(Count(text, ",60,") + Count(text, "<TD>60</TD>"), 1) << log;
+        EXPECT_EQ(Occurrences(text, ",59,") + Occurrences(text, "<TD>59</TD>"), 1) << log;
+        EXPECT_EQ(Occurrences(text, ",60,") + Occurrences(text, "<TD>60</TD>"), 1) << log;
         EXPECT_LT(std::min(text.find(",59,"), text.find("<TD>59</TD>")),
                   std::min(text.find(",60,"), text.find("<TD>60</TD>")))
             << log;
@@ -144,8 +140,8 @@ TEST_F(AwayDrive, AnEventRecordedWhileTheDriveIsPartlyBackWaitsBehindTheEarlierO
     back();
     ForwardWaitingEvents(logger.app);
     const std::string html = logger.file("Q:\\Events\\2612SHEvents.htm");
-    EXPECT_EQ(Count(html, "<TD>59</TD>"), 1) << html;
-    EXPECT_EQ(Count(html, "<TD>60</TD>"), 1) << html;
+    EXPECT_EQ(Occurrences(html, "<TD>59</TD>"), 1) << html;
+    EXPECT_EQ(Occurrences(html, "<TD>60</TD>"), 1) << html;
     EXPECT_LT(html.find("<TD>59</TD>"), html.find("<TD>60</TD>")) << html;
 }
 
@@ -165,7 +161,7 @@ TEST_F(AwayDrive, ALaterEventInTheLastEventFileStaysAndTheMenuSaysWhatWaits)
     back();
     ForwardWaitingEvents(logger.app);
     EXPECT_EQ(logger.file("Q:\\Events\\2612SHLastEvent.csv"), other + "\r\n");
-    EXPECT_EQ(Count(logger.file("Q:\\Events\\2612SHEvents.csv"), ",59,"), 1);
+    EXPECT_EQ(Occurrences(logger.file("Q:\\Events\\2612SHEvents.csv"), ",59,"), 1);
     logger.dialogs.expect("Events Waiting for the Shared Drive", Answer::Ok);
     mnuJournal_Click(logger.app);
     EXPECT_EQ(logger.dialogs.shown.back().text, "No event is waiting for the shared drive.");
@@ -181,7 +177,7 @@ TEST_F(AwayDrive, OnlyTheLogsAnEarlierEventWaitsForHoldALaterOneBack)
     logger.app.config.DataDirectory = "Q:\\Other\\";
     logger.fix("10:50:00", "18:50:00");
     logger.record(); // 60
-    EXPECT_EQ(Count(logger.file("Q:\\Other\\2612SHEvents.csv"), ",60,"), 1);
+    EXPECT_EQ(Occurrences(logger.file("Q:\\Other\\2612SHEvents.csv"), ",60,"), 1);
     EXPECT_EQ(logger.app.recording.JournalPending, 1);
 }
 
@@ -246,13 +242,9 @@ struct Computer {
     explicit Computer(const testing::TempDrives& drives) : disk(drives.map()), files(disk) {}
     DiskFiles disk;
     DyingFiles files;
-    testing::FakeClock clock;
-    testing::FakeWaits waits{clock};
-    testing::FakeDialogs dialogs;
-    testing::FakeLauncher launcher;
-    testing::FakeSerialPort serial;
-    testing::FakeUdpReceiver udp;
-    App app{Ports{files, clock, dialogs, waits, launcher, serial, udp}};
+    testing::FakePorts fakes;
+    testing::FakeDialogs& dialogs = fakes.dialogs;
+    App app{fakes.over(files)};
     void start()
     {
         EXPECT_TRUE(LoadMainWindow(app));
@@ -293,7 +285,7 @@ TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart
             const std::string number = drives.read("Q:\\Events\\EventNumber.txt");
             for (const char* log : kLogs) {
                 const std::string text = drives.exists(log) ? drives.read(log) : "";
-                EXPECT_EQ(Count(text, "the cast"), gotANumber ? 1 : 0)
+                EXPECT_EQ(Occurrences(text, "the cast"), gotANumber ? 1 : 0)
                     << log << " dying at write " << dieAt << (after ? " after" : " before") << "\n" << text;
             }
             if (gotANumber) {
