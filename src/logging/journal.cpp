@@ -5,8 +5,8 @@
 #include "ground/platform/computer_name.h"
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
+#include "logging/event_numbering.h"
 #include "logging/html_log.h"
-#include "logging/shared_lock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -70,22 +70,11 @@ bool AlreadyThere(App& app, const JournalEntry& entry, const LogRow& row)
     return line == row.text || NumericValue(RecordOfRow(line)[1]) >= NumericValue(entry.number);
 }
 
-// The event-number file names at least this event: a number file written
-// before the logger died stays, one that was not is raised, none is lowered.
-void RaiseNumberFile(App& app, const JournalEntry& entry)
-{
-    Files& files = app.ports.files;
-    WithSharedLock(app, entry.numberFile, [&] {
-        const std::string line = files.exists(entry.numberFile) ? ReadFirstLine(files, entry.numberFile) : "";
-        if (Trim(line).empty() || NumericValue(line) < NumericValue(entry.number))
-            files.replace(entry.numberFile, entry.number + "\r\n");
-    });
-}
-
 void Complete(App& app, JournalEntry& entry)
 {
+    // A logger that died before the number file named the event.
     if (!entry.numberFile.empty())
-        RaiseNumberFile(app, entry);
+        RaiseEventNumberFile(app, entry.numberFile, entry.number);
     for (const LogRow& row : entry.rows) {
         if (Has(entry.written, row.step))
             continue;
