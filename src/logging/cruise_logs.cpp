@@ -148,23 +148,29 @@ void PlanLogRows(App& app)
     add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", kListLogHeader, row);
 }
 
-bool WriteLogRow(App& app, const LogRow& row)
+void PutLogRow(App& app, const LogRow& row)
 {
-    Files& files = app.ports.files;
     switch (row.kind) {
     case LogRow::Kind::Html:
-        return AppendHtmlRow(app, row.path, row.text);
+        AddHtmlRow(app, row.path, row.text);
+        return;
     case LogRow::Kind::LastEvent:
-        files.replace(row.path, row.text + "\r\n");
-        return true;
+        app.ports.files.replace(row.path, row.text + "\r\n");
+        return;
     case LogRow::Kind::Csv:
-        break;
+        AppendCsvRow(app.ports.files, row.path, row.header, row.text);
+        return;
     }
-    auto& tried = app.recording.progress.stepsTried;
+}
+
+bool WriteLogRow(App& app, const LogRow& row)
+{
+    if (row.kind == LogRow::Kind::Html)
+        return AppendHtmlRow(app, row.path, row.text);
     // A retry of a row that may have reached the log checks the log's end first.
-    if (!tried.insert(row.step).second && RowIsAtTheEnd(files, row.path, row.text))
-        return true;
-    AppendCsvRow(files, row.path, row.header, row.text);
+    const bool retry = !app.recording.progress.stepsTried.insert(row.step).second;
+    if (row.kind != LogRow::Kind::Csv || !retry || !RowIsAtTheEnd(app.ports.files, row.path, row.text))
+        PutLogRow(app, row);
     return true;
 }
 
@@ -217,14 +223,13 @@ void WriteSharedLogs(App& app)
     const std::string eventLog = app.config.DataDirectory + app.frmActivity.Text1[0].text + "Events.csv";
     const bool eventLogExists = files.exists(eventLog);
     WriteStep(app, "shared html log");
-    if (eventLogExists) {
+    try {
         WriteStep(app, "shared event log");
-    } else {
-        try {
-            WriteStep(app, "shared event log");
-        } catch (const FileError&) {
-            reportAndSkip();
-        }
+    } catch (const FileError&) {
+        // Only a new log that cannot be made falls back; an existing one retries.
+        if (eventLogExists)
+            throw;
+        reportAndSkip();
     }
     if (progress.sharedWritesSkipped)
         return;

@@ -12,10 +12,14 @@ namespace morvane {
 // so that the journal holds them all.
 void PlanLogRows(App& app);
 
-// Writes one row into its log: a CSV row appended (a new log gets its
-// header in the same step), an HTML row added before the table end, the
-// last-event file replaced. False when a new HTML log could not be created
-// (reported). Throws FileError.
+// Puts one row into its log: a CSV row appended (a new log gets its header
+// in the same step), an HTML row added before the table end, the last-event
+// file replaced. Throws FileError.
+void PutLogRow(App& app, const LogRow& row);
+
+// The recording's write of a row: PutLogRow, but a retried CSV row is first
+// looked for at the log's end, and a new HTML log that cannot be created is
+// reported (false).
 bool WriteLogRow(App& app, const LogRow& row);
 
 // Whether the row stands as a whole line near the end of the log.

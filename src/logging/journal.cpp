@@ -6,7 +6,6 @@
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"
-#include "logging/html_log.h"
 
 #include <algorithm>
 #include <atomic>
@@ -78,14 +77,8 @@ void Complete(App& app, JournalEntry& entry)
     for (const LogRow& row : entry.rows) {
         if (Has(entry.written, row.step))
             continue;
-        if (!AlreadyThere(app, entry, row)) {
-            if (row.kind == LogRow::Kind::Html)
-                AddHtmlRow(app, row.path, row.text);
-            else if (row.kind == LogRow::Kind::LastEvent)
-                app.ports.files.replace(row.path, row.text + "\r\n");
-            else
-                AppendCsvRow(app.ports.files, row.path, row.header, row.text);
-        }
+        if (!AlreadyThere(app, entry, row))
+            PutLogRow(app, row);
         Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
         entry.written.push_back(row.step);
     }
