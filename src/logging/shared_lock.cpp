@@ -62,9 +62,10 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
 // Leaves a lock that another logger has taken over as it is.
 void Release(Files& files, const std::string& lock, const std::string& mine)
 {
+    if (Holder(files, lock) != mine)
+        return;
     try {
-        if (files.readAll(lock) == mine)
-            files.removeLock(lock);
+        files.removeLock(lock);
     } catch (const FileError&) {
         // A lock left behind is taken over once its lease has run out.
     }
