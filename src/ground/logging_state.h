@@ -44,6 +44,7 @@ struct RecordProgress {
     std::vector<LogRow> rows;             // every row of the event, once the number is known
     std::string journalId;                // the event's entry in the journal; empty until journaled
     std::string journaledNumber;          // the event number the journal holds for it
+    std::string numberFileText;           // what the event-number file holds after the commit
     std::vector<std::string> notices;     // what the rows' making found to say, shown before the logs
 };
 

@@ -239,7 +239,8 @@ void RefreshEventNumber(App& app)
 void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt)
 {
     Config& c = app.config;
-    std::string written;
+    // Kept with the recording: a retry of the local copy alone writes it too.
+    std::string& written = app.recording.progress.numberFileText;
     OnceStep(app, "event number file", [&] {
         WithSharedLock(app, c.EventNumberPath, [&] {
             const auto last = ReadAndRaise(app);
@@ -261,8 +262,7 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
     });
     if (c.EventNumberPath != c.LocalEventNumberPath)
         OnceStep(app, "local event number copy", [&] {
-            app.ports.files.replace(c.LocalEventNumberPath,
-                                    (written.empty() ? Box(app).text : written) + "\r\n");
+            app.ports.files.replace(c.LocalEventNumberPath, written + "\r\n");
         });
 }
 

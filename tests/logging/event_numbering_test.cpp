@@ -355,6 +355,20 @@ TEST(ManualEventNumber, ANumberTypedBelowTheFilesNumbersItsOwnEventOnly)
     EXPECT_EQ(logger.w.Text1[5].text, "101");
 }
 
+TEST(ManualEventNumber, ALocalCopyWrittenOnARetryHoldsWhatTheSharedFileHolds)
+{
+    Logger logger;
+    logger.start();
+    logger.dialogs.expect("Enter Event Number Manually Y/N?", Answer::Yes);
+    Text1_DblClick(logger.app, 5);
+    logger.w.Text1[5].text = "16";
+    logger.files.failWrites("C:\\Morvane\\EventNumber.txt", 1);
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_EQ(logger.file("C:\\Morvane\\EventNumber.txt"), "57\r\n");
+}
+
 TEST(ClearLastGuard, NeverWritesANumberThatNoEventHad)
 {
     Logger logger;
