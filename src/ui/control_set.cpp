@@ -1,21 +1,13 @@
 #include "ui/control_set.h"
 
-#include "ui/control_events.h"
 #include "ui/control_widgets.h"
-#include "ui/qt_text.h"
-
-#include <QWidget>
+#include "ui/window_controls.h"
 
 namespace morvane::ui {
 
 ControlSet::ControlSet(const std::vector<Control*>& controls, QWidget* parent, const Notify& notify)
+    : widgets_(BuildControlWidgets(controls, parent, notify))
 {
-    for (Control* control : controls) {
-        QWidget* widget = CreateControlWidget(*control, parent);
-        widget->setObjectName(ToQt(control->objectName()));
-        ForwardOperatorEvents(*control, widget, [notify, control](ControlEvent event) { notify(*control, event); });
-        widgets_.emplace_back(control, widget);
-    }
 }
 
 void ControlSet::render() const

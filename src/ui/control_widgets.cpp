@@ -95,6 +95,9 @@ void RenderComboBox(const Control& control, QComboBox* combo)
     if (combo->currentIndex() != index)
         combo->setCurrentIndex(index);
     if (QLineEdit* edit = combo->lineEdit()) {
+        // The box a screen reader reads out as the operator types.
+        if (const QString name = ToQt(control.accessibleName); edit->accessibleName() != name)
+            edit->setAccessibleName(name);
         if (edit->text() != text)
             edit->setText(text);
         if (edit->isReadOnly() != control.locked)

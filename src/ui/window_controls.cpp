@@ -4,12 +4,38 @@
 #include "ui/control_widgets.h"
 #include "ui/qt_text.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include <map>
 
 namespace morvane::ui {
+
+namespace {
+
+bool IsBox(const Control& control)
+{
+    return control.kind == ControlKind::TextBox || control.kind == ControlKind::ComboBox ||
+           control.kind == ControlKind::DropDownList;
+}
+
+// Each named box becomes the buddy of the label beside it, the one of its
+// frame whose caption is the box's name: a screen reader on Linux names a
+// box by its label (Qt gives a combo box its current text as its name there).
+void LinkLabels(const ControlWidgets& built)
+{
+    std::map<std::pair<std::string, std::string>, QLabel*> labels;
+    for (const auto& [control, widget] : built)
+        if (auto* label = qobject_cast<QLabel*>(widget); label && control->kind == ControlKind::Label)
+            labels.emplace(std::pair{control->container, control->text}, label);
+    for (const auto& [control, widget] : built)
+        if (IsBox(*control) && !control->accessibleName.empty())
+            if (const auto label = labels.find({control->container, control->accessibleName}); label != labels.end())
+                label->second->setBuddy(widget);
+}
+
+} // namespace
 
 ControlWidgets BuildControlWidgets(const std::vector<Control*>& controls, QWidget* clientArea,
                                    const std::function<void(const Control&, ControlEvent)>& notify)
@@ -25,6 +51,7 @@ ControlWidgets BuildControlWidgets(const std::vector<Control*>& controls, QWidge
         ForwardOperatorEvents(*control, widget, [notify, control](ControlEvent event) { notify(*control, event); });
         built.emplace_back(control, widget);
     }
+    LinkLabels(built);
     return built;
 }
 

@@ -17,7 +17,8 @@ using ControlWidgets = std::vector<std::pair<const Control*, QWidget*>>;
 
 // Builds the widget of every control in the client area, a control that a
 // frame holds inside the frame's widget (frames come first), each named by
-// its object name; the operator's events reach notify.
+// its object name, each named box the buddy of the label of its caption;
+// the operator's events reach notify.
 ControlWidgets BuildControlWidgets(const std::vector<Control*>& controls, QWidget* clientArea,
                                    const std::function<void(const Control&, ControlEvent)>& notify);
 

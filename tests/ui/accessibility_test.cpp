@@ -58,6 +58,29 @@ TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
                                           "frmStaList", "frmWhatAct"}));
 }
 
+// The labels that name a widget for a screen reader on Linux, where Qt names
+// a combo box by its current text and leaves its caption to this relation.
+QStringList LabelsOf(QWidget* widget)
+{
+    QStringList labels;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const auto& [label, relation] : face ? face->relations(QAccessible::Label) : decltype(face->relations()){})
+        labels.push_back(label->text(QAccessible::Name));
+    return labels;
+}
+
+TEST(Accessibility, EveryBoxOfTheMainWindowIsLabelledByTheCaptionBesideIt)
+{
+    DemoWindow demo;
+    QWidget& w = demo.window();
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Combo1", "Event"}, {"Combo2", "Initials"}, {"Combo3", "Line"},   {"Combo4", "Sta"},
+        {"Text1(0)", "Cruise"}, {"Text1(3)", "Lat"}, {"Text1(5)", "Event #"}, {"Text1(6)", "UTC"},
+    };
+    for (const auto& [box, caption] : boxes)
+        EXPECT_EQ(LabelsOf(Find<QWidget>(w, box)), QStringList{caption}) << box;
+}
+
 TEST(Accessibility, TheGridTheCommentsAndTheStatusPanelsDescribeThemselves)
 {
     DemoWindow demo;
