@@ -57,6 +57,8 @@ int main(int argc, char** argv)
         RunPollTicks(std::stoi(ticks));
         return 0;
     }
+    if (const char* events = TakeOption(argc, argv, "--startup-prepare"))
+        return argc > 1 ? PrepareStartupRoot(std::stoi(events), argv[argc - 1]) : 2;
     if (const char* child = TakeOption(argc, argv, "--startup-child"))
         return argc > 1 ? RunStartupChild(argc, argv, child, argv[argc - 1]) : 2;
     const char* smokeOption = TakeOption(argc, argv, "--smoke");

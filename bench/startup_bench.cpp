@@ -100,6 +100,14 @@ int RunStartupChild(int argc, char** argv, const std::string& what, const std::s
     return 0;
 }
 
+int PrepareStartupRoot(int events, const std::filesystem::path& where)
+{
+    testing::TempDrives drives;
+    PrepareCruise(drives, events, "ALLEVENTS");
+    std::filesystem::copy(drives.root(), where, std::filesystem::copy_options::recursive);
+    return 0;
+}
+
 FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
 {
     auto drives = std::make_shared<std::vector<testing::TempDrives>>(sizes.startupEvents.size() + 1);

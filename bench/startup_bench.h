@@ -2,6 +2,8 @@
 
 #include "figures.h"
 
+#include <filesystem>
+
 namespace morvane::bench {
 
 // Start-up as a whole process, from its start until the main window is up
@@ -14,5 +16,9 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory);
 // or "--startup-child=logger ROOT" with drives C and Q under ROOT. Prints
 // its resident and peak memory in KiB once its window is up.
 int RunStartupChild(int argc, char** argv, const std::string& what, const std::string& where);
+
+// "--startup-prepare=EVENTS ROOT": the drives of that child with a cruise of
+// `events` rows under ROOT, to run it by hand under a profiler.
+int PrepareStartupRoot(int events, const std::filesystem::path& where);
 
 } // namespace morvane::bench

@@ -2,6 +2,8 @@
 
 #include "ground/text.h"
 
+#include <algorithm>
+
 namespace morvane {
 
 namespace {
@@ -52,18 +54,31 @@ std::vector<std::string> SplitCsvRow(std::string_view row)
     return fields;
 }
 
+std::optional<EventFields> PlainFieldsOfRow(std::string_view row)
+{
+    // One pass: a start-up reads every row of the cruise so.
+    EventFields fields;
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '"')
+            return std::nullopt;
+        if (row[i] == ',' && field < fields.size()) {
+            fields[field++] = row.substr(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (field < fields.size())
+        fields[field] = row.substr(start);
+    return fields;
+}
+
 EventRecord RecordOfRow(std::string_view row)
 {
     EventRecord record;
     // Most rows quote nothing: their fields are cut out whole.
-    if (row.find('"') == std::string_view::npos) {
-        for (std::size_t i = 0; i < record.size(); ++i) {
-            const std::size_t comma = row.find(',');
-            record[i] = row.substr(0, comma);
-            if (comma == std::string_view::npos)
-                break;
-            row.remove_prefix(comma + 1);
-        }
+    if (const auto plain = PlainFieldsOfRow(row)) {
+        std::copy(plain->begin(), plain->end(), record.begin());
         return record;
     }
     const auto fields = SplitCsvRow(row);

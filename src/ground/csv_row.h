@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,5 +30,10 @@ std::vector<std::string> SplitCsvRow(std::string_view row);
 // lacks are empty; fields past the seventeenth, which an older logger wrote
 // for a comma typed into a field, are dropped.
 EventRecord RecordOfRow(std::string_view row);
+
+// The fields of a row that quotes nothing, as RecordOfRow reads them but as
+// views into the row; nothing for a row with a quote in it.
+using EventFields = std::array<std::string_view, 17>;
+std::optional<EventFields> PlainFieldsOfRow(std::string_view row);
 
 } // namespace morvane

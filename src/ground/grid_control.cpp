@@ -13,13 +13,14 @@ constexpr int kDefaultColWidth = 960; // twips
 // high bit set while more follow), then its bytes. An empty string is a row
 // of empty cells, so the rows past the last event cost no more than their
 // string.
-void PutLength(std::string& packed, std::size_t length)
+char* PutLength(char* out, std::size_t length)
 {
     do {
         const auto group = static_cast<unsigned char>(length & 0x7F);
         length >>= 7;
-        packed += static_cast<char>(length ? group | 0x80 : group);
+        *out++ = static_cast<char>(length ? group | 0x80 : group);
     } while (length);
+    return out;
 }
 
 std::size_t LengthBytes(std::size_t length)
@@ -55,21 +56,22 @@ std::vector<std::string> Unpack(const std::string& packed, int cols)
     return cells;
 }
 
-std::string Pack(std::span<const std::string> cells)
+// Views or strings alike.
+template <typename Cell> std::string Pack(std::span<const Cell> cells)
 {
     std::size_t size = 0;
     for (const auto& cell : cells)
         size += LengthBytes(cell.size()) + cell.size();
     if (size == cells.size())
         return {};
-    std::string packed;
-    packed.reserve(size);
-    for (const auto& cell : cells) {
-        PutLength(packed, cell.size());
-        packed += cell;
-    }
+    std::string packed(size, '\0');
+    char* out = packed.data();
+    for (const auto& cell : cells)
+        out = std::copy(cell.begin(), cell.end(), PutLength(out, cell.size()));
     return packed;
 }
+
+std::string Pack(const std::vector<std::string>& cells) { return Pack(std::span<const std::string>(cells)); }
 
 } // namespace
 
@@ -157,13 +159,19 @@ void Grid::setCell(int row, int col, std::string text)
     ++revision_;
 }
 
-void Grid::setRowCells(int row, std::span<const std::string> cells)
+void Grid::setRowCells(int row, std::span<const std::string_view> cells)
 {
     check(row, static_cast<int>(cells.size()) - 1);
     std::string& packed = cells_[static_cast<std::size_t>(row)];
-    auto all = Unpack(packed, cols_);
-    std::copy(cells.begin(), cells.end(), all.begin());
-    packed = Pack(all);
+    // A row still empty, or one given whole, keeps nothing of what it held:
+    // the cells past the given ones are empty.
+    if (packed.empty() || static_cast<int>(cells.size()) == cols_) {
+        packed = Pack(cells);
+    } else {
+        auto all = Unpack(packed, cols_);
+        std::copy(cells.begin(), cells.end(), all.begin());
+        packed = Pack(all);
+    }
     ++revision_;
 }
 

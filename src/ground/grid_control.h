@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
@@ -42,7 +43,7 @@ public:
     std::string cell(int row, int col) const;
     void setCell(int row, int col, std::string text);
     // The first cells.size() cells of the row at once, for loaders.
-    void setRowCells(int row, std::span<const std::string> cells);
+    void setRowCells(int row, std::span<const std::string_view> cells);
     bool bold(int row, int col) const;
 
     std::string toolTip;

@@ -48,25 +48,42 @@ struct LineStation {
     float station;
 };
 
-bool AtStation(const EventRecord& fields, LineStation where)
+bool AtStation(const EventFields& fields, LineStation where)
 {
     return SingleValue(fields[2]) == where.line && SingleValue(fields[3]) == where.station;
 }
 
+EventFields ViewsOf(const EventRecord& record)
+{
+    EventFields fields;
+    std::copy(record.begin(), record.end(), fields.begin());
+    return fields;
+}
+
+// The fields of a log line: views into the line when it quotes nothing,
+// else into `unquoted`, which then holds them.
+EventFields FieldsOfLine(std::string_view line, EventRecord& unquoted)
+{
+    if (const auto plain = PlainFieldsOfRow(line))
+        return *plain;
+    unquoted = RecordOfRow(line);
+    return ViewsOf(unquoted);
+}
+
 // Writes the line's fields into the next free row; the grid grows rather
 // than let a row fall off its end.
-void AddRow(App& app, const EventRecord& fields, const RowForm& form)
+void AddRow(App& app, const EventFields& fields, const RowForm& form)
 {
     Review& review = app.review;
     const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
     EnsureEventLogRow(app, row);
-    std::array<std::string, std::size(kColumnFields)> cells;
+    std::array<std::string_view, std::size(kColumnFields)> cells;
     for (std::size_t col = 0; col < cells.size(); ++col)
         cells[col] = fields[static_cast<std::size_t>(kColumnFields[col])];
-    cells[kLatColumn] = Left(cells[kLatColumn], form.latChars);
-    cells[kLonColumn] = Left(cells[kLonColumn], form.lonChars);
+    cells[kLatColumn] = cells[kLatColumn].substr(0, form.latChars);
+    cells[kLonColumn] = cells[kLonColumn].substr(0, form.lonChars);
     if (!form.comments)
-        cells[kCommentsColumn].clear();
+        cells[kCommentsColumn] = {};
     app.frmActivity.EventLog.setRowCells(row, cells);
     review.NextGridRow = row + 1;
 }
@@ -104,8 +121,9 @@ std::string_view LastEventLineOf(std::string_view text)
 
 void AddStationEvents(App& app, std::string_view text, LineStation where, const RowForm& form)
 {
+    EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {
-        const EventRecord fields = RecordOfRow(line);
+        const EventFields fields = FieldsOfLine(line, unquoted);
         if (AtStation(fields, where))
             AddRow(app, fields, form);
     });
@@ -120,9 +138,10 @@ void AddAllEvents(App& app, std::string_view text)
     const auto lines = std::count(text.begin(), text.end(), '\n');
     EnsureEventLogRow(app, static_cast<int>(std::min<std::ptrdiff_t>(lines, std::numeric_limits<int>::max() / 2)));
     bool first = true;
+    EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {
         if (!std::exchange(first, false) || !line.starts_with(kHeaderStart))
-            AddRow(app, RecordOfRow(line), kListForm);
+            AddRow(app, FieldsOfLine(line, unquoted), kListForm);
     });
 }
 
@@ -163,7 +182,7 @@ void LoadDisplayedEvents(App& app)
 
     const std::string& mode = review.DisplayMode;
     if (mode == "LASTEVENT")
-        AddRow(app, last, kLastEventForm);
+        AddRow(app, ViewsOf(last), kLastEventForm);
     else if (mode == "LASTSTA")
         AddStationEvents(app, text, {SingleValue(last[2]), SingleValue(last[3])}, kListForm);
     else if (mode == "CURRENTSTA")

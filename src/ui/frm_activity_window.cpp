@@ -45,7 +45,26 @@ std::optional<int> WindowsKeyCode(int key)
 } // namespace
 
 FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* parent)
-    : QMainWindow(parent), app_(app), bindings_(std::move(bindings)), shown_(app.frmActivity.visible)
+    : QMainWindow(parent), app_(app), bindings_(std::move(bindings)),
+      whatAct_([this] { return std::make_unique<FrmWhatActWindow>(app_, this, runner()); },
+               [this] {
+                   const FrmWhatAct& f = app_.frmWhatAct;
+                   return f.visible || f.bringToFront || f.focusComments;
+               }),
+      staList_([this] { return std::make_unique<FrmStaListWindow>(app_, runner()); },
+               [this] { return app_.frmStaList.visible; }),
+      // Its timer collects the GPS input while the window is hidden too.
+      commCheck_([this] { return std::make_unique<FrmCommCheckWindow>(app_, runner()); },
+                 [this] {
+                     const FrmCommCheck& f = app_.frmCommCheck;
+                     return f.visible || f.bringToFront || f.Timer1.enabled;
+                 }),
+      editCfg_([this] { return std::make_unique<FrmEditCFGWindow>(app_, this, runner()); },
+               [this] { return app_.frmEditCFG.visible || app_.frmEditCFG.bringToFront; }),
+      eventEdit_([this] { return std::make_unique<FrmEventEditWindow>(app_, this, runner()); },
+                 [this] { return app_.frmEventEdit.visible || app_.frmEventEdit.bringToFront; }),
+      map_([this] { return std::make_unique<FrmMapWindow>(app_, runner()); }, [this] { return app_.frmMap.visible; }),
+      shown_(app.frmActivity.visible)
 {
     FrmActivity& w = app_.frmActivity;
     setObjectName("frmActivity");
@@ -71,13 +90,6 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
                                            [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
     panels_ = std::make_unique<StatusPanels>(statusBar(), w.StatusBar1);
     buildTimers();
-    const auto runner = [this](const std::function<void()>& handler) { return run(handler); };
-    whatAct_ = std::make_unique<FrmWhatActWindow>(app_, this, runner);
-    staList_ = std::make_unique<FrmStaListWindow>(app_, runner);
-    commCheck_ = std::make_unique<FrmCommCheckWindow>(app_, runner);
-    editCfg_ = std::make_unique<FrmEditCFGWindow>(app_, this, runner);
-    eventEdit_ = std::make_unique<FrmEventEditWindow>(app_, this, runner);
-    map_ = std::make_unique<FrmMapWindow>(app_, runner);
     render();
     OrderTabByPosition(clientArea);
     EnterMovesOn(this);
@@ -85,12 +97,20 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
 
 FrmActivityWindow::~FrmActivityWindow() = default;
 
+FrmEditCFGWindow& FrmActivityWindow::editCfgWindow() { return editCfg_.get(); }
+FrmEventEditWindow& FrmActivityWindow::eventEditWindow() { return eventEdit_.get(); }
+
 void FrmActivityWindow::buildControls(QWidget* clientArea)
 {
     controls_ = BuildControlWidgets(app_.frmActivity.controls(), clientArea, [this](const Control& control,
                                                                                     ControlEvent event) {
         notify(control.name, control.index, event);
     });
+}
+
+FrmActivityWindow::Runner FrmActivityWindow::runner()
+{
+    return [this](const std::function<void()>& handler) { return run(handler); };
 }
 
 void FrmActivityWindow::buildTimers()
@@ -168,12 +188,12 @@ void FrmActivityWindow::render()
     for (const auto& [timer, qtimer] : timers_)
         RenderTimer(*timer, qtimer);
     renderWindow();
-    whatAct_->render();
-    staList_->render();
-    commCheck_->render();
-    editCfg_->render();
-    eventEdit_->render();
-    map_->render();
+    whatAct_.render();
+    staList_.render();
+    commCheck_.render();
+    editCfg_.render();
+    eventEdit_.render();
+    map_.render();
 }
 
 void FrmActivityWindow::renderWindow()

@@ -3,6 +3,7 @@
 #include "ground/app.h"
 #include "review/event_search.h"
 #include "ui/bindings.h"
+#include "ui/on_first_use.h"
 #include "ui/resize.h"
 
 #include <QMainWindow>
@@ -49,8 +50,8 @@ public:
     // queued so far is dropped, as is what queues up until the handler ends.
     void hold();
 
-    FrmEditCFGWindow& editCfgWindow() { return *editCfg_; }
-    FrmEventEditWindow& eventEditWindow() { return *eventEdit_; }
+    FrmEditCFGWindow& editCfgWindow();
+    FrmEventEditWindow& eventEditWindow();
 
 signals:
     // A handler has run and its outcome is shown.
@@ -66,6 +67,9 @@ protected:
 private:
     void buildControls(QWidget* clientArea);
     void buildTimers();
+    // What the other windows run their handlers through.
+    using Runner = std::function<bool(const std::function<void()>&)>;
+    Runner runner();
     // Runs the bound handler of the event, if the core has one.
     void notify(const std::string& name, int index, ControlEvent event);
     void renderWindow();
@@ -79,12 +83,12 @@ private:
     std::unique_ptr<MenuBarView> menus_;
     std::unique_ptr<StatusPanels> panels_;
     // A window of its own, so that its controls are not among the main window's.
-    std::unique_ptr<FrmWhatActWindow> whatAct_;
-    std::unique_ptr<FrmStaListWindow> staList_;
-    std::unique_ptr<FrmCommCheckWindow> commCheck_;
-    std::unique_ptr<FrmEditCFGWindow> editCfg_;
-    std::unique_ptr<FrmEventEditWindow> eventEdit_;
-    std::unique_ptr<FrmMapWindow> map_;
+    OnFirstUse<FrmWhatActWindow> whatAct_;
+    OnFirstUse<FrmStaListWindow> staList_;
+    OnFirstUse<FrmCommCheckWindow> commCheck_;
+    OnFirstUse<FrmEditCFGWindow> editCfg_;
+    OnFirstUse<FrmEventEditWindow> eventEdit_;
+    OnFirstUse<FrmMapWindow> map_;
     // What the search boxes asked when the grid's rows were last chosen.
     EventSearch search_;
     bool running_ = false;

@@ -11,11 +11,12 @@ namespace morvane::ui {
 GridView::GridView(Grid& grid, const QString& accessibleName, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(grid)
 {
+    // The row height is set before the rows come, not on every row after.
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setModel(&model_);
     setAccessibleName(accessibleName);
     setTabKeyNavigation(false);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

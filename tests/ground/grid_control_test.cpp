@@ -45,7 +45,7 @@ TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
     g.setCols(4);
     const std::vector<std::string> texts = {"", std::string(200, 'x'), "a\0b" + std::string(1, '\x80'),
                                             std::string(20000, 'y')};
-    g.setRowCells(1, texts);
+    g.setRowCells(1, std::vector<std::string_view>(texts.begin(), texts.end()));
     for (int col = 0; col < 4; ++col)
         EXPECT_EQ(g.cell(1, col), texts[static_cast<std::size_t>(col)]) << col;
     g.setCell(1, 1, "");
@@ -57,10 +57,10 @@ TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
     EXPECT_EQ(g.cell(1, 2), texts[2]);
     EXPECT_EQ(g.cell(1, 4), "");
     g.setCell(2, 4, "end");
-    g.setRowCells(2, std::vector<std::string>{"start"});
+    g.setRowCells(2, std::vector<std::string_view>{"start"});
     EXPECT_EQ(g.cell(2, 0), "start");
     EXPECT_EQ(g.cell(2, 4), "end");
-    EXPECT_THROW(g.setRowCells(2, std::vector<std::string>(6)), std::out_of_range);
+    EXPECT_THROW(g.setRowCells(2, std::vector<std::string_view>(6)), std::out_of_range);
 }
 
 TEST(Grid, CellsOutsideTheGridAreRefused)

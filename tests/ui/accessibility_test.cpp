@@ -43,6 +43,10 @@ TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
     // Every window, with every control the operator can reach shown.
     for (Control& option : demo.core().Option1)
         option.visible = true;
+    App& app = demo.app();
+    for (bool* shown : {&app.frmCommCheck.visible, &app.frmEditCFG.visible, &app.frmEventEdit.visible,
+                        &app.frmMap.visible, &app.frmStaList.visible, &app.frmWhatAct.visible})
+        *shown = true;
     demo.window().render();
     std::set<QString> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -3,6 +3,7 @@
 #include "ground/platform/files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,28 @@ QStringList ItemsOf(QComboBox& combo)
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
     return items;
+}
+
+QWidget* TopLevel(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name)
+            return top;
+    return nullptr;
+}
+
+TEST(MainWindow, AnotherWindowIsMadeWhenFirstOpenedAndKeptWhenClosed)
+{
+    DemoWindow demo;
+    for (const char* name : {"frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmMap", "frmStaList", "frmWhatAct"})
+        EXPECT_FALSE(TopLevel(name)) << name;
+    Find<QAction>(demo.window(), "mnuComSet")->trigger();
+    QWidget* gps = TopLevel("frmCommCheck");
+    ASSERT_TRUE(gps);
+    EXPECT_TRUE(gps->isVisible());
+    QTest::mouseClick(Find<QPushButton>(*gps, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(TopLevel("frmCommCheck"), gps);
+    EXPECT_FALSE(gps->isVisible());
 }
 
 TEST(MainWindow, ShowsTheLoadedDemoProgramFolder)
