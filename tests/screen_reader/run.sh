@@ -22,6 +22,9 @@ set -euo pipefail
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The window on the X display: the offscreen platform tells no reader.
 export QT_QPA_PLATFORM=xcb
+# xkbcommon's keymap reader hands strndup a string without its end (a read
+# the sanitizer's strndup reports, in a library, not in the logger).
+export ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}intercept_strndup=0"
 "$launcher" --launch-immediately &
 bus=\$!
 "$logger" --drive "C=$work/drives/C" --drive "Q=$work/drives/Q" >"$work/logger.log" 2>&1 &
