@@ -200,14 +200,13 @@ std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view ti
 {
     using namespace std::chrono;
     // dd-Mon-yyyy (a one-digit day too) and hh:mm:ss.
-    const auto dash1 = date.find('-');
-    const auto dash2 = dash1 == std::string_view::npos ? std::string_view::npos : date.find('-', dash1 + 1);
-    if (dash2 == std::string_view::npos || dash1 > 2 || date.size() != dash2 + 5 || time.size() != 8 ||
+    const std::size_t dash = date.size() == 10 ? 1 : 2;
+    if ((date.size() != 10 && date.size() != 11) || date[dash] != '-' || date[dash + 4] != '-' || time.size() != 8 ||
         time[2] != ':' || time[5] != ':')
         return std::nullopt;
-    const auto d = Digits(date.substr(0, dash1)), y = Digits(date.substr(dash2 + 1));
+    const auto d = Digits(date.substr(0, dash)), y = Digits(date.substr(dash + 5));
     const auto h = Digits(time.substr(0, 2)), mi = Digits(time.substr(3, 2)), s = Digits(time.substr(6, 2));
-    const int month = MonthOfAbbreviation(date.substr(dash1 + 1, dash2 - dash1 - 1));
+    const int month = MonthOfAbbreviation(date.substr(dash + 1, 3));
     if (!d || !y || !h || !mi || !s || month == 0 || *h > 23 || *mi > 59 || *s > 59)
         return std::nullopt;
     const year_month_day ymd{year{*y}, std::chrono::month{static_cast<unsigned>(month)},
