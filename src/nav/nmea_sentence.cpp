@@ -5,7 +5,6 @@
 #include "nav/sentence_number.h"
 #include "nav/sentence_type.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
