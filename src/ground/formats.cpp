@@ -19,6 +19,9 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
 // Adds one to a string of decimal digits.
 std::string Increment(std::string digits)
 {
@@ -187,8 +190,16 @@ int DayOfYear(LocalTime time)
 
 std::string MonthAbbreviation(int month)
 {
-    static const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return month >= 1 && month <= 12 ? names[month - 1] : "";
+    return month >= 1 && month <= 12 ? std::string(kMonthNames[month - 1]) : "";
+}
+
+int MonthOfAbbreviation(std::string_view name)
+{
+    if (name.size() == 3)
+        for (int m = 0; m < 12; ++m)
+            if (name[0] == kMonthNames[m][0] && name[1] == kMonthNames[m][1] && name[2] == kMonthNames[m][2])
+                return m + 1;
+    return 0;
 }
 
 std::string FormatDate(LocalTime time)
@@ -213,17 +224,33 @@ std::string FormatShortTime(LocalTime time)
     return TwoDigits(c.hour) + ":" + TwoDigits(c.minute);
 }
 
-std::string FormatNmeaDate(std::string_view compact)
+void WriteNmeaDate(std::string_view compact, std::string& text)
 {
     const bool shortYear = compact.size() <= 6;
-    const std::string day = Left(compact, 2);
-    const std::string month = compact.size() > 2 ? Left(compact.substr(2), 2) : "";
-    static const char* numbers[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
-    std::string name;
-    for (int m = 0; m < 12; ++m)
-        if (month == numbers[m])
-            name = MonthAbbreviation(m + 1);
-    return shortYear ? day + "-" + name + "-20" + Right(compact, 2) : day + "-" + name + "-" + Right(compact, 4);
+    const std::string_view month = compact.size() > 2 ? compact.substr(2, 2) : std::string_view();
+    const int number = month.size() == 2 && IsDigit(month[0]) && IsDigit(month[1])
+                           ? (month[0] - '0') * 10 + (month[1] - '0')
+                           : 0;
+    // Built in place: "dd-Mon-20yy" or "dd-Mon-yyyy" has at most 11 characters.
+    char out[11];
+    std::size_t length = 0;
+    auto put = [&](std::string_view part) {
+        part.copy(out + length, part.size());
+        length += part.size();
+    };
+    put(compact.substr(0, 2));
+    put("-");
+    put(number >= 1 && number <= 12 ? kMonthNames[number - 1] : std::string_view());
+    put(shortYear ? "-20" : "-");
+    put(compact.substr(compact.size() - std::min<std::size_t>(compact.size(), shortYear ? 2 : 4)));
+    text.assign(out, length);
+}
+
+std::string FormatNmeaDate(std::string_view compact)
+{
+    std::string text;
+    WriteNmeaDate(compact, text);
+    return text;
 }
 
 JulianParts MakeJulianParts(LocalTime now, bool longForm)

@@ -43,6 +43,8 @@ int DayOfYear(LocalTime time);
 
 // "Jan" ... "Dec"; empty outside 1 to 12.
 std::string MonthAbbreviation(int month);
+// 1 to 12 for "Jan" ... "Dec" as they stand; 0 for any other text.
+int MonthOfAbbreviation(std::string_view name);
 
 // "23-Dec-2026": the logger's date form ("dd-mmm-yyyy", "DD-MMM-YYYY").
 std::string FormatDate(LocalTime time);
@@ -56,6 +58,8 @@ std::string FormatShortTime(LocalTime time);
 
 // "050407" or "05042007" -> "05-Apr-2007"; an unknown month gives no name.
 std::string FormatNmeaDate(std::string_view compact);
+// The same date text, written over text (no allocation once it has room).
+void WriteNmeaDate(std::string_view compact, std::string& text);
 
 // The two halves of a Julian event number, from the computer clock as it runs.
 struct JulianParts {

@@ -3,6 +3,7 @@
 #include "ground/formats.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
 
 namespace morvane {
@@ -26,6 +27,23 @@ int Apart(int a, int b)
     return std::min(d, kDay - d);
 }
 
+// The date a compact date gives, read as its text reads: two digits of day
+// and of month, and a year of the last two digits after 20 (six characters
+// or fewer) or of the last four; nothing when that is no date.
+std::optional<std::chrono::year_month_day> CompactDateValue(std::string_view compact)
+{
+    const std::size_t yearDigits = std::min<std::size_t>(compact.size(), compact.size() <= 6 ? 2 : 4);
+    const std::string_view year = compact.substr(compact.size() - yearDigits);
+    if (compact.size() < 4 || !Digits(compact.substr(0, 4)) || !Digits(year))
+        return std::nullopt;
+    auto two = [&](std::size_t at) { return (compact[at] - '0') * 10 + (compact[at + 1] - '0'); };
+    int years = 0;
+    for (const char c : year)
+        years = years * 10 + (c - '0');
+    const auto date = std::chrono::year{compact.size() <= 6 ? 2000 + years : years} / two(2) / two(0);
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> SecondsOfDay(std::string_view field)
@@ -40,7 +58,7 @@ std::optional<int> SecondsOfDay(std::string_view field)
     return h * 3600 + m * 60 + s;
 }
 
-std::optional<std::size_t> NearestInTime(std::string_view primaryTime, const std::vector<std::string>& times)
+std::optional<std::size_t> NearestInTime(std::string_view primaryTime, const std::vector<std::string_view>& times)
 {
     if (times.empty())
         return std::nullopt;
@@ -71,25 +89,14 @@ int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime)
     return 0;
 }
 
-std::string ShiftDate(const std::string& date, int days)
+void WriteShiftedDate(std::string_view compact, int days, std::string& date)
 {
-    using namespace std::chrono;
-    if (days == 0)
-        return date;
-    const auto dash1 = date.find('-');
-    const auto dash2 = dash1 == std::string::npos ? std::string::npos : date.find('-', dash1 + 1);
-    if (dash2 == std::string::npos || !Digits(date.substr(0, dash1)) || dash1 == 0 ||
-        !Digits(date.substr(dash2 + 1)) || date.size() != dash2 + 5)
-        return date;
-    unsigned month = 0;
-    for (int m = 1; m <= 12; ++m)
-        if (date.substr(dash1 + 1, dash2 - dash1 - 1) == MonthAbbreviation(m))
-            month = static_cast<unsigned>(m);
-    const year_month_day ymd{year{std::stoi(date.substr(dash2 + 1))}, std::chrono::month{month},
-                             day{static_cast<unsigned>(std::stoi(date.substr(0, dash1)))}};
-    if (!ymd.ok())
-        return date;
-    return FormatDate(LocalTime{local_days{ymd} + std::chrono::days{days}});
+    if (days != 0)
+        if (const auto ymd = CompactDateValue(compact)) {
+            date = FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}});
+            return;
+        }
+    WriteNmeaDate(compact, date);
 }
 
 } // namespace morvane

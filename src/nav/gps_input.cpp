@@ -85,10 +85,10 @@ void LeaveManualSelection(App& app)
     w.Timer1.enabled = true;
 }
 
-void AppendToDisplay(FrmCommCheck& f, const std::string& line)
+void AppendToDisplay(FrmCommCheck& f, std::string_view line)
 {
     std::string& display = f.txtDisplay.text;
-    display += line + "\r\n";
+    display.append(line).append("\r\n");
     if (display.size() > kDisplayChars)
         display.erase(0, display.size() - kDisplayChars);
 }
@@ -110,9 +110,9 @@ void TakeSentences(App& app, std::string_view line)
         }
         ++f.Sentences;
         if (FindSentence(part, s[14]) == 0)
-            f.LatestPrimary = std::string(part) + "\r";
+            f.LatestPrimary.assign(part).push_back('\r');
         else if (FindSentence(part, s[15]) == 0)
-            f.LatestSecondary = std::string(part) + "\r";
+            f.LatestSecondary.assign(part).push_back('\r');
     }
 }
 
@@ -127,7 +127,7 @@ void TakeLines(App& app)
     std::size_t start = 0;
     for (std::size_t end; (end = buffer.find_first_of("\r\n", start)) != std::string::npos; start = end + 1)
         if (end > start) {
-            const std::string line = buffer.substr(start, end - start);
+            const std::string_view line(buffer.data() + start, end - start);
             AppendToDisplay(f, line);
             TakeSentences(app, line);
         }
@@ -240,7 +240,7 @@ void FetchInput(App& app)
     for (const Datagram& datagram : app.ports.udp.datagrams()) {
         const DatagramSentences taken = SentencesOfDatagram(datagram.payload);
         for (const std::string& sentence : taken.sentences)
-            f.SerialBuffer += sentence + "\r\n";
+            f.SerialBuffer.append(sentence).append("\r\n");
         f.Dropped += taken.dropped;
         ++f.Senders[datagram.sender];
     }

@@ -1,98 +1,150 @@
 #include "nav/nmea_sentence.h"
 
 #include "ground/formats.h"
-#include "ground/text.h"
 #include "nav/fix_cycle.h"
+#include "nav/sentence_number.h"
 #include "nav/sentence_type.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace morvane {
 
 namespace {
 
-// "183001.00" -> "18:30:01".
-std::string TimeText(std::string_view field)
+// "183001.00" -> "18:30:01", written over text; a field cut short gives
+// what it has of each pair.
+void WriteTime(std::string_view field, std::string& text)
 {
-    auto part = [&](std::size_t at) { return at < field.size() ? std::string(field.substr(at, 2)) : std::string(); };
-    return part(0) + ":" + part(2) + ":" + part(4);
+    char out[8];
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < 6; at += 2) {
+        if (at > 0)
+            out[length++] = ':';
+        for (std::size_t k = at; k < at + 2 && k < field.size(); ++k)
+            out[length++] = field[k];
+    }
+    text.assign(out, length);
 }
 
 // The first `width` characters are degrees, the rest minutes; a field
 // shorter than that is both.
-void CutDegrees(const std::string& field, std::size_t width, std::string& degrees, std::string& minutes)
+void CutDegrees(std::string_view field, std::size_t width, std::string& degrees, std::string& minutes)
 {
-    degrees = Left(field, width);
-    minutes = field.size() < width ? field : field.substr(width);
+    degrees.assign(field.substr(0, width));
+    minutes.assign(field.size() < width ? field : field.substr(width));
 }
 
 void CutPosition(const SentenceFields& f, std::size_t latField, PositionParts& p)
 {
     CutDegrees(f[latField], 2, p.latDegrees, p.latMinutes);
-    p.latHemisphere = f[latField + 1];
+    p.latHemisphere.assign(f[latField + 1]);
     CutDegrees(f[latField + 2], 3, p.lonDegrees, p.lonMinutes);
-    p.lonHemisphere = f[latField + 3];
+    p.lonHemisphere.assign(f[latField + 3]);
 }
 
-// The compact date (ddmmyy or ddmmyyyy) a secondary sentence gives, empty
-// when it gives none; nothing for a type that carries no date.
-std::optional<std::string> CompactDate(const std::string& type, const SentenceFields& s)
+bool CarriesDate(std::string_view type) { return type == "ZDA" || type == "RMC"; }
+
+// The compact date (ddmmyy or ddmmyyyy) a secondary sentence of a type that
+// carries a date gives, empty when it gives none; ZDA's day, month and year
+// fields are joined in `joined`.
+std::string_view CompactDate(std::string_view type, const SentenceFields& s, std::string& joined)
 {
-    if (type == "ZDA")
-        return s[2].empty() || s[3].empty() || s[4].empty() ? "" : s[2] + s[3] + s[4];
     if (type == "RMC")
         return s[9];
-    return std::nullopt;
+    if (s[2].empty() || s[3].empty() || s[4].empty())
+        return {};
+    joined.assign(s[2]).append(s[3]).append(s[4]);
+    return joined;
 }
 
 // The date of the primary's fix cycle from the secondary sentence; says in
 // fix.noFix when the secondary gives none.
-void DateFromSecondary(const std::string& secondaryId, const SentenceFields* secondary,
-                       std::string_view primaryTime, PositionFix& fix)
+void DateFromSecondary(std::string_view secondaryId, const SentenceFields* secondary, std::string_view primaryTime,
+                       PositionFix& fix)
 {
-    const std::string type = SentenceType(secondaryId);
-    if (type != "ZDA" && type != "RMC")
+    const std::string_view type = SentenceType(secondaryId);
+    if (!CarriesDate(type))
         return;
-    const std::string compact = secondary ? CompactDate(type, *secondary).value_or("") : "";
+    std::string joined;
+    const std::string_view compact = secondary ? CompactDate(type, *secondary, joined) : std::string_view();
     if (compact.empty()) {
-        fix.noFix = "no date: no " + type + " sentence with a date";
+        fix.noFix.assign("no date: no ").append(type).append(" sentence with a date");
         return;
     }
-    fix.date = ShiftDate(FormatNmeaDate(compact), DaysBetween((*secondary)[1], primaryTime));
+    WriteShiftedDate(compact, DaysBetween((*secondary)[1], primaryTime), fix.date);
 }
 
-bool AllDigits(std::string_view text)
+// The value of a run of decimal digits; nothing when the text is empty or
+// holds anything else.
+std::optional<int> Digits(std::string_view text)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// A number of the sentence: digits with at most one decimal point.
-std::optional<double> Number(const std::string& text)
-{
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
-        text.find('.') != text.rfind('.') || text == ".")
+    if (text.empty())
         return std::nullopt;
-    return NumericValue(text);
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+constexpr std::size_t kWordChars = 8;
+
+// The high bit of every byte of the word that is a comma.
+std::uint64_t CommaBytes(std::uint64_t word)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    const std::uint64_t zeroAtComma = word ^ 0x2C2C2C2C2C2C2C2C;
+    return ~(((zeroAtComma & kLow7) + kLow7) | zeroAtComma | kLow7);
+}
+
+// Eight characters as one word, the first in the lowest byte.
+std::uint64_t Word(const char* chars)
+{
+    std::uint64_t word;
+    std::memcpy(&word, chars, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (std::size_t k = 0; k < kWordChars; ++k, word >>= 8)
+            swapped = swapped << 8 | (word & 0xFF);
+        word = swapped;
+    }
+    return word;
 }
 
 } // namespace
 
 void SplitSentence(std::string_view line, SentenceFields& fields)
 {
-    std::size_t start = 0;
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string_view::npos)
-            return;
-        fields[index] = std::string(line.substr(start, comma - start));
+    auto field = fields.begin();
+    const char* start = line.data();
+    const char* const end = line.data() + line.size();
+    // True when the fields are full.
+    auto cut = [&](const char* comma) {
+        *field = std::string_view(start, static_cast<std::size_t>(comma - start));
         start = comma + 1;
-    }
+        return ++field == fields.end();
+    };
+    // Eight characters at a time, then the rest one by one.
+    const char* c = line.data();
+    for (; end - c >= static_cast<std::ptrdiff_t>(kWordChars); c += kWordChars)
+        for (std::uint64_t commas = CommaBytes(Word(c)); commas != 0; commas &= commas - 1)
+            if (cut(c + std::countr_zero(commas) / 8))
+                return;
+    for (; c != end; ++c)
+        if (*c == ',' && cut(c))
+            return;
 }
 
 std::optional<DecimalPosition> PositionOf(const PositionParts& p)
 {
     if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3)
         return std::nullopt;
-    const auto latDegrees = Number(p.latDegrees), latMinutes = Number(p.latMinutes);
-    const auto lonDegrees = Number(p.lonDegrees), lonMinutes = Number(p.lonMinutes);
+    const auto latDegrees = SentenceNumber(p.latDegrees), latMinutes = SentenceNumber(p.latMinutes);
+    const auto lonDegrees = SentenceNumber(p.lonDegrees), lonMinutes = SentenceNumber(p.lonMinutes);
     if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || *latMinutes >= 60 || *lonMinutes >= 60)
         return std::nullopt;
     if ((p.latHemisphere != "N" && p.latHemisphere != "S") || (p.lonHemisphere != "E" && p.lonHemisphere != "W"))
@@ -107,35 +159,35 @@ std::optional<DecimalPosition> PositionOf(const PositionParts& p)
                            p.lonHemisphere == "W" ? -longitude : longitude};
 }
 
-void DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
+void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
                      const SentenceFields* secondary, PositionFix& fix)
 {
     PositionParts& p = fix.parts;
-    const std::string type = SentenceType(primaryId);
+    const std::string_view type = SentenceType(primaryId);
     if (type == "GGA") {
-        fix.time = TimeText(primary[1]);
+        WriteTime(primary[1], fix.time);
         CutPosition(primary, 2, p);
         if (primary[6].empty() || primary[6] == "0")
-            fix.noFix = "GGA fix quality " + (primary[6].empty() ? std::string("missing") : "0");
+            fix.noFix = primary[6].empty() ? "GGA fix quality missing" : "GGA fix quality 0";
         else
             DateFromSecondary(secondaryId, secondary, primary[1], fix);
     } else if (type == "RMC") {
-        fix.time = TimeText(primary[1]);
+        WriteTime(primary[1], fix.time);
         CutPosition(primary, 3, p);
         if (primary[2] != "A")
-            fix.noFix = "RMC status " + (primary[2].empty() ? std::string("missing") : primary[2]);
+            fix.noFix.assign("RMC status ").append(primary[2].empty() ? "missing" : primary[2]);
         else if (primary[9].empty())
             fix.noFix = "no date in the RMC sentence";
         else
-            fix.date = FormatNmeaDate(primary[9]);
+            WriteNmeaDate(primary[9], fix.date);
     } else if (type == "WPL") {
         // A waypoint: latitude in field 1 and longitude in field 3, and no
         // time of its own, so the time and date come from the secondary
         // sentence as a GGA's date does.
         CutPosition(primary, 1, p);
-        if (secondary && CompactDate(SentenceType(secondaryId), *secondary))
-            fix.time = TimeText((*secondary)[1]);
-        DateFromSecondary(secondaryId, secondary, secondary ? (*secondary)[1] : "", fix);
+        if (secondary && CarriesDate(SentenceType(secondaryId)))
+            WriteTime((*secondary)[1], fix.time);
+        DateFromSecondary(secondaryId, secondary, secondary ? (*secondary)[1] : std::string_view(), fix);
     } else {
         return;
     }
@@ -143,31 +195,24 @@ void DecodeSentences(const std::string& primaryId, const std::string& secondaryI
         fix.noFix = "no valid position";
 }
 
-std::optional<LocalTime> SentenceTime(const std::string& date, const std::string& time)
+std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time)
 {
     using namespace std::chrono;
     // dd-Mon-yyyy (a one-digit day too) and hh:mm:ss.
-    const auto dash1 = date.find('-');
-    const auto dash2 = dash1 == std::string::npos ? std::string::npos : date.find('-', dash1 + 1);
-    if (dash2 == std::string::npos || time.size() != 8 || time[2] != ':' || time[5] != ':')
+    const std::size_t dash = date.size() == 10 ? 1 : 2;
+    if ((date.size() != 10 && date.size() != 11) || date[dash] != '-' || date[dash + 4] != '-' || time.size() != 8 ||
+        time[2] != ':' || time[5] != ':')
         return std::nullopt;
-    const std::string dayText = date.substr(0, dash1);
-    const std::string monthText = date.substr(dash1 + 1, dash2 - dash1 - 1);
-    const std::string yearText = date.substr(dash2 + 1);
-    const std::string hh = time.substr(0, 2), mm = time.substr(3, 2), ss = time.substr(6, 2);
-    if (!AllDigits(dayText) || dayText.size() > 2 || !AllDigits(yearText) || yearText.size() != 4 || !AllDigits(hh) ||
-        !AllDigits(mm) || !AllDigits(ss))
+    const auto d = Digits(date.substr(0, dash)), y = Digits(date.substr(dash + 5));
+    const auto h = Digits(time.substr(0, 2)), mi = Digits(time.substr(3, 2)), s = Digits(time.substr(6, 2));
+    const int month = MonthOfAbbreviation(date.substr(dash + 1, 3));
+    if (!d || !y || !h || !mi || !s || month == 0 || *h > 23 || *mi > 59 || *s > 59)
         return std::nullopt;
-    int month = 0;
-    for (int m = 1; m <= 12; ++m)
-        if (monthText == MonthAbbreviation(m))
-            month = m;
-    const year_month_day ymd{year{std::stoi(yearText)}, std::chrono::month{static_cast<unsigned>(month)},
-                             day{static_cast<unsigned>(std::stoi(dayText))}};
-    const int h = std::stoi(hh), mi = std::stoi(mm), s = std::stoi(ss);
-    if (month == 0 || !ymd.ok() || h > 23 || mi > 59 || s > 59)
+    const year_month_day ymd{year{*y}, std::chrono::month{static_cast<unsigned>(month)},
+                             day{static_cast<unsigned>(*d)}};
+    if (!ymd.ok())
         return std::nullopt;
-    return local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+    return local_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s};
 }
 
 } // namespace morvane

@@ -9,8 +9,9 @@
 
 namespace morvane {
 
-// The fields of one sentence: 0 is the text before the first comma.
-using SentenceFields = std::array<std::string, 21>;
+// The fields of one sentence, views into its line, which must outlive them:
+// 0 is the text before the first comma.
+using SentenceFields = std::array<std::string_view, 21>;
 
 // Cuts the line at its commas into fields 0 to 20, in place; the text after
 // the last comma is dropped and a 22nd field is not stored. Fields are
@@ -55,11 +56,11 @@ struct PositionFix {
 // sentence does not give stay as they were. Identifiers match by their
 // type, whatever the talker. A secondary of the same fix cycle taken just
 // across midnight gives the primary's own date.
-void DecodeSentences(const std::string& primaryId, const std::string& secondaryId, const SentenceFields& primary,
+void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
                      const SentenceFields* secondary, PositionFix& fix);
 
 // The time of a decoded date text and time text, or nothing when they do
 // not make a valid date and time.
-std::optional<LocalTime> SentenceTime(const std::string& date, const std::string& time);
+std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time);
 
 } // namespace morvane

@@ -55,17 +55,21 @@ bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
 std::optional<SentenceFields> PairedSecondary(const std::vector<std::string_view>& lines,
                                               const std::string& secondaryId, const SentenceFields& primary)
 {
-    std::vector<SentenceFields> candidates;
-    std::vector<std::string> times;
+    std::vector<std::string_view> sentences;
+    std::vector<std::string_view> times;
+    SentenceFields fields;
     for (const std::string_view line : lines)
         if (const std::size_t at = FindSentence(line, secondaryId); at != std::string_view::npos) {
-            SplitSentence(line.substr(at), candidates.emplace_back());
-            times.push_back(candidates.back()[1]);
+            fields = SentenceFields{};
+            SplitSentence(sentences.emplace_back(line.substr(at)), fields);
+            times.push_back(fields[1]);
         }
     const auto nearest = NearestInTime(primary[1], times);
     if (!nearest)
         return std::nullopt;
-    return candidates[*nearest];
+    fields = SentenceFields{};
+    SplitSentence(sentences[*nearest], fields);
+    return fields;
 }
 
 // One read of the file: decodes into fix and judges the sentence time.
@@ -94,14 +98,15 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
         ++at;
     if (at == lines.size()) {
         status.setText(3, "GPS Status: BAD!");
-        const std::string type = SentenceType(primaryId);
-        status.setText(1, "No " + (type.empty() ? primaryId : type) + " sentence in " + path);
+        const std::string_view type = SentenceType(primaryId);
+        status.setText(1, "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " +
+                              path);
         return Outcome::NoPrimary;
     }
     SentenceFields primary;
     SplitSentence(lines[at], primary);
     std::optional<SentenceFields> secondary;
-    const std::string type = SentenceType(primaryId);
+    const std::string_view type = SentenceType(primaryId);
     if ((type == "GGA" || type == "WPL") && !secondaryId.empty())
         secondary = PairedSecondary(lines, secondaryId, primary);
     DecodeSentences(primaryId, secondaryId, primary, secondary ? &*secondary : nullptr, fix);

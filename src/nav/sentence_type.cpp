@@ -22,21 +22,22 @@ bool TalkerAt(std::string_view text, std::size_t at)
 
 } // namespace
 
-std::string SentenceType(std::string_view identifier)
+std::string_view SentenceType(std::string_view identifier)
 {
     if (identifier.size() != 1 + kTalkerLetters + kTypeLetters || !TalkerAt(identifier, 0) || identifier[1] == 'P')
-        return "";
-    for (const char c : identifier.substr(1 + kTalkerLetters))
+        return {};
+    const std::string_view type = identifier.substr(1 + kTalkerLetters);
+    for (const char c : type)
         if (c < 'A' || c > 'Z')
-            return "";
-    return std::string(identifier.substr(1 + kTalkerLetters));
+            return {};
+    return type;
 }
 
 std::size_t FindSentence(std::string_view line, std::string_view identifier)
 {
     if (identifier.empty())
         return std::string_view::npos;
-    const std::string type = SentenceType(identifier);
+    const std::string_view type = SentenceType(identifier);
     if (type.empty())
         return line.find(identifier);
     for (std::size_t at = line.find('$'); at != std::string_view::npos; at = line.find('$', at + 1))

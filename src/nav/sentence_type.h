@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace morvane {
 
-// The type of a sentence identifier: "$GPGGA" -> "GGA", "$GNRMC" -> "RMC".
-// Empty for an identifier that is no "$", a two-letter talker and a
-// three-letter type, such as a proprietary "$PSXN".
-std::string SentenceType(std::string_view identifier);
+// The type of a sentence identifier: "$GPGGA" -> "GGA", "$GNRMC" -> "RMC",
+// a view into the identifier. Empty for an identifier that is no "$", a
+// two-letter talker and a three-letter type, such as a proprietary "$PSXN".
+std::string_view SentenceType(std::string_view identifier);
 
 // Where the first sentence of the identifier's type starts in the line,
 // whatever its talker (GP, GN, GL, GA, GB, BD, GQ ...); an identifier

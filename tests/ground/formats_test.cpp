@@ -102,6 +102,7 @@ TEST(FormatNmeaDate, TurnsTheCompactDateIntoTheLogForm)
     } cases[] = {
         {"050407", "05-Apr-2007"}, {"05042007", "05-Apr-2007"}, {"051307", "05--2007"},
         {"231226", "23-Dec-2026"}, {"", "--20"},                 {"0101", "01-Jan-2001"},
+        {"050:07", "05--2007"},    {"5", "5--205"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNmeaDate(c.compact), c.text) << c.compact;
