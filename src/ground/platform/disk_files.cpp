@@ -217,19 +217,45 @@ bool Present(const fs::path& native, const std::string& path)
     return true;
 }
 
+// A path's folder as the configuration writes it ("Q:\\Events\\") and the
+// name of the file in it; nullopt when the path ends in no name.
+std::optional<std::pair<std::string, std::string>> FolderAndName(const std::string& path)
+{
+    const auto cut = path.find_last_of("\\/");
+    if (cut == std::string::npos)
+        return std::nullopt;
+    std::string name = path.substr(cut + 1);
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    return std::pair{path.substr(0, cut + 1), std::move(name)};
+}
+
 } // namespace
 
 std::optional<fs::path> DiskFiles::resolve(const std::string& path)
 {
+    const auto split = FolderAndName(path);
+    // A file in its exact name beside one found before costs one test; any
+    // other is looked up part by part, as its folder may have come back in
+    // the letter case of the path.
+    if (const auto folder = split ? resolved_.find(split->first) : std::nullopt) {
+        fs::path exact = *folder / split->second;
+        if (Present(exact, path)) {
+            resolved_.keep(path, exact);
+            return exact;
+        }
+    }
     auto native = drives_.toNative(path);
     if (!native)
         return std::nullopt;
     fs::path result = native->root_path();
-    bool found = true;
+    int missing = 0;
+    bool lastMissing = false;
     for (const auto& part : native->relative_path()) {
         if (part.empty())
             continue;
         fs::path exact = result / part;
+        lastMissing = false;
         if (Present(exact, path)) {
             result = exact;
             continue;
@@ -238,11 +264,14 @@ std::optional<fs::path> DiskFiles::resolve(const std::string& path)
             result = result / other->filename();
         } else {
             result = exact;
-            found = false;
+            ++missing;
+            lastMissing = true;
         }
     }
-    if (found)
+    if (missing == 0)
         resolved_.keep(path, result);
+    if (split && (missing == 0 || (missing == 1 && lastMissing)))
+        resolved_.keep(split->first, result.parent_path());
     return result;
 }
 
