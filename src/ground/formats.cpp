@@ -147,9 +147,9 @@ std::string FormatNumber(double value, std::string_view pattern)
     std::string scaled;
     scaled.reserve(std::max<std::size_t>(width, static_cast<std::size_t>(std::max(total, 0))) + 1);
     if (value == 0.0 || total < 0) {
-        scaled = "0";
+        scaled.assign(1, '0');
     } else if (total == 0) {
-        scaled = mantissa[0] >= '5' ? "1" : "0";
+        scaled.assign(1, mantissa[0] >= '5' ? '1' : '0');
     } else if (total < static_cast<int>(sizeof mantissa)) {
         scaled.assign(mantissa, static_cast<std::size_t>(total));
         if (mantissa[total] >= '5')
