@@ -35,6 +35,8 @@ private:
     // and the folder of a path, so that a file beside it costs one test.
     // Throws FileError when the drive cannot tell whether a part is there.
     std::optional<std::filesystem::path> resolve(const std::string& path);
+    // As resolve; `found` tells whether the whole path is there.
+    std::optional<std::filesystem::path> resolve(const std::string& path, bool& found);
     std::filesystem::path resolveOrThrow(const std::string& path);
     // Runs a read on the native path kept for the path, and once more on the
     // path looked up afresh when that fails.
