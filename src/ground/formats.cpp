@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cfenv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -23,23 +22,28 @@ constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Adds one to a string of decimal digits.
-std::string Increment(std::string digits)
+void Increment(std::string& digits)
 {
     for (auto i = digits.size(); i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
-            return digits;
+            return;
         }
         digits[i] = '0';
     }
-    return "1" + digits;
+    digits.insert(0, 1, '1');
 }
 
-std::string TwoDigits(int n)
+// Appends n with at least `width` digits, as "%0*d" writes it.
+void AppendPadded(std::string& out, int n, int width)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
-    return buffer;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n < 0 ? -static_cast<long long>(n) : n).ptr;
+    const auto count = static_cast<int>(end - digits);
+    if (n < 0)
+        out += '-';
+    out.append(static_cast<std::size_t>(std::max(0, width - count - (n < 0))), '0');
+    out.append(digits, end);
 }
 
 } // namespace
@@ -53,8 +57,11 @@ double NumericValue(std::string_view text)
             ++i;
     };
     skipBlanks();
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        number += text[i++];
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-')
+            number += '-';
+        ++i;
+    }
     bool digits = false;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -85,8 +92,11 @@ double NumericValue(std::string_view text)
         if (j > digitsStart)
             number += exponent;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    // Read as the "C" locale writes numbers, whatever the operator's locale;
+    // a value beyond a double's range counts as none.
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc{} && std::isfinite(value) ? value : 0.0;
 }
 
 long long RoundHalfEven(double value)
@@ -127,39 +137,47 @@ std::string FormatNumber(double value, std::string_view pattern)
 
     // Fifteen significant digits, then decimal rounding of those digits, so
     // that a value written 0.05 rounds as 0.05 and not as its binary neighbour.
-    // to_chars writes what "%.14e" would, without printf's cost on every poll.
+    // to_chars writes what "%.14e" would, without printf's cost on every poll:
+    // "d.ddddddddddddddde+xx".
     char buffer[64];
     *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
-    std::string mantissa;
-    for (const char* p = buffer; *p && *p != 'e'; ++p)
-        if (IsDigit(*p))
-            mantissa += *p;
+    char mantissa[15];
+    mantissa[0] = buffer[0];
+    std::memcpy(mantissa + 1, buffer + 2, sizeof mantissa - 1);
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
     const int total = exponent + 1 + decimals; // digits of value * 10^decimals
+    const auto width = static_cast<std::size_t>(decimals + intDigits);
     std::string scaled;
+    scaled.reserve(std::max<std::size_t>(width, static_cast<std::size_t>(std::max(total, 0))) + 1);
     if (value == 0.0 || total < 0) {
-        scaled = "0";
+        scaled.assign(1, '0');
     } else if (total == 0) {
-        scaled = mantissa[0] >= '5' ? "1" : "0";
-    } else if (total < static_cast<int>(mantissa.size())) {
-        scaled = mantissa.substr(0, static_cast<std::size_t>(total));
-        if (mantissa[static_cast<std::size_t>(total)] >= '5')
-            scaled = Increment(scaled);
+        scaled.assign(1, mantissa[0] >= '5' ? '1' : '0');
+    } else if (total < static_cast<int>(sizeof mantissa)) {
+        scaled.assign(mantissa, static_cast<std::size_t>(total));
+        if (mantissa[total] >= '5')
+            Increment(scaled);
     } else {
-        scaled = mantissa + std::string(static_cast<std::size_t>(total) - mantissa.size(), '0');
+        scaled.assign(mantissa, sizeof mantissa);
+        scaled.append(static_cast<std::size_t>(total) - sizeof mantissa, '0');
     }
-    if (static_cast<int>(scaled.size()) < decimals + intDigits)
-        scaled.insert(0, static_cast<std::size_t>(decimals + intDigits) - scaled.size(), '0');
-    std::string integer = scaled.substr(0, scaled.size() - static_cast<std::size_t>(decimals));
-    while (static_cast<int>(integer.size()) > std::max(intDigits, 1) && integer[0] == '0')
-        integer.erase(0, 1);
-    if (integer.empty())
-        integer = "0";
-    std::string text = integer;
-    if (decimals > 0)
-        text += "." + scaled.substr(scaled.size() - static_cast<std::size_t>(decimals));
+    if (scaled.size() < width)
+        scaled.insert(0, width - scaled.size(), '0');
+    const std::size_t integerEnd = scaled.size() - static_cast<std::size_t>(decimals);
+    std::size_t integerStart = 0;
+    while (static_cast<int>(integerEnd - integerStart) > std::max(intDigits, 1) && scaled[integerStart] == '0')
+        ++integerStart;
     const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-    return value < 0 && !zero ? "-" + text : text;
+    std::string text;
+    text.reserve(integerEnd - integerStart + static_cast<std::size_t>(decimals) + 3);
+    if (value < 0 && !zero)
+        text += '-';
+    if (integerEnd == integerStart)
+        text += '0';
+    text.append(scaled, integerStart, integerEnd - integerStart);
+    if (decimals > 0)
+        text.append(1, '.').append(scaled, integerEnd, std::string::npos);
+    return text;
 }
 
 CivilTime ToCivil(LocalTime time)
@@ -205,15 +223,25 @@ int MonthOfAbbreviation(std::string_view name)
 std::string FormatDate(LocalTime time)
 {
     const CivilTime c = ToCivil(time);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d-%s-%04d", c.day, MonthAbbreviation(c.month).c_str(), c.year);
-    return buffer;
+    std::string text;
+    text.reserve(12);
+    AppendPadded(text, c.day, 2);
+    text.append(1, '-').append(MonthAbbreviation(c.month)).append(1, '-');
+    AppendPadded(text, c.year, 4);
+    return text;
 }
 
 std::string FormatTime(LocalTime time)
 {
     const CivilTime c = ToCivil(time);
-    return TwoDigits(c.hour) + ":" + TwoDigits(c.minute) + ":" + TwoDigits(c.second);
+    std::string text;
+    text.reserve(8);
+    AppendPadded(text, c.hour, 2);
+    text += ':';
+    AppendPadded(text, c.minute, 2);
+    text += ':';
+    AppendPadded(text, c.second, 2);
+    return text;
 }
 
 std::string FormatLongTime(LocalTime time) { return FormatTime(time); }
@@ -221,7 +249,11 @@ std::string FormatLongTime(LocalTime time) { return FormatTime(time); }
 std::string FormatShortTime(LocalTime time)
 {
     const CivilTime c = ToCivil(time);
-    return TwoDigits(c.hour) + ":" + TwoDigits(c.minute);
+    std::string text;
+    AppendPadded(text, c.hour, 2);
+    text += ':';
+    AppendPadded(text, c.minute, 2);
+    return text;
 }
 
 void WriteNmeaDate(std::string_view compact, std::string& text)

@@ -72,6 +72,29 @@ TEST_F(DiskFilesTest, AFileReadBeforeIsFoundAgainAfterItsNamesChangeCase)
     EXPECT_EQ(files.readAll("Q:\\Events\\big.csv"), big);
 }
 
+TEST_F(DiskFilesTest, AFileWrittenInAnotherLetterCaseBesideOneFoundBeforeIsFound)
+{
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    EXPECT_FALSE(files.exists("Q:\\Events\\OrderOcc.txt"));
+    drives.write("Q:\\Events\\ORDEROCC.TXT", "1\r\n");
+    EXPECT_TRUE(files.exists("Q:\\Events\\OrderOcc.txt"));
+    files.append("Q:\\Events\\OrderOcc.txt", "2\r\n");
+    EXPECT_EQ(drives.read("Q:\\Events\\ORDEROCC.TXT"), "1\r\n2\r\n");
+}
+
+TEST_F(DiskFilesTest, AFileBesideOneFoundBeforeIsFoundAfterTheFolderChangesCase)
+{
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    drives.write("Q:\\Events\\OrderOcc.txt", "1\r\n");
+    EXPECT_EQ(files.readAll("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    std::filesystem::rename(drives.q() / "Events", drives.q() / "EVENTS");
+    EXPECT_EQ(files.readAll("Q:\\Events\\OrderOcc.txt"), "1\r\n");
+    files.append("Q:\\Events\\2612SHEvents.csv", "a\r\n");
+    EXPECT_EQ(drives.read("Q:\\EVENTS\\2612SHEvents.csv"), "a\r\n");
+    EXPECT_FALSE(std::filesystem::exists(drives.q() / "Events"));
+}
+
 TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
 {
     EXPECT_FALSE(files.exists("C:\\Morvane\\Morvane.cfg"));

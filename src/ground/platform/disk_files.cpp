@@ -34,11 +34,14 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
            });
 }
 
-// The entry of the folder that matches the name in any letter case.
-std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name)
+// The entry of the folder that matches the name in any letter case;
+// `listed` tells whether the folder could be read at all.
+std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name, bool& listed)
 {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(folder, ec);
+    listed = !ec;
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         if (SameIgnoringCase(it->path().filename().string(), name))
             return it->path();
     }
@@ -141,7 +144,10 @@ fs::path TemporaryBeside(const fs::path& native)
     const long pid = static_cast<long>(::getpid());
 #endif
     fs::path temporary = native;
-    temporary += "." + ComputerName() + "." + std::to_string(pid) + "." + std::to_string(++counter) + ".tmp";
+    std::string suffix = ".";
+    suffix.append(ComputerName()).append(".").append(std::to_string(pid)).append(".");
+    suffix.append(std::to_string(++counter)).append(".tmp");
+    temporary += suffix;
     return temporary;
 }
 
@@ -217,32 +223,86 @@ bool Present(const fs::path& native, const std::string& path)
     return true;
 }
 
+// A path's folder as the configuration writes it ("Q:\\Events\\") and the
+// name of the file in it; nullopt when the path ends in no name.
+std::optional<std::pair<std::string, std::string>> FolderAndName(const std::string& path)
+{
+    const auto cut = path.find_last_of("\\/");
+    if (cut == std::string::npos)
+        return std::nullopt;
+    std::string name = path.substr(cut + 1);
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    return std::pair{path.substr(0, cut + 1), std::move(name)};
+}
+
+// The file in a folder found before, in its letter case on disk, with
+// `found` set when it is there. A missing file is looked for in the folder
+// alone when the folder is there in the path's own letter case (a look part
+// by part would come to the same folder); otherwise nullopt, as the folder
+// may have come back in the path's case.
+std::optional<fs::path> InKnownFolder(const fs::path& folder, const std::string& name, bool pathsOwnCase,
+                                      const std::string& path, bool& found)
+{
+    fs::path exact = folder / name;
+    found = Present(exact, path);
+    if (found)
+        return exact;
+    bool listed = false;
+    const auto other = pathsOwnCase ? FindIgnoringCase(folder, name, listed) : std::nullopt;
+    if (!listed)
+        return std::nullopt;
+    found = other.has_value();
+    return found ? folder / other->filename() : exact;
+}
+
 } // namespace
 
 std::optional<fs::path> DiskFiles::resolve(const std::string& path)
 {
+    bool found = false;
+    return resolve(path, found);
+}
+
+std::optional<fs::path> DiskFiles::resolve(const std::string& path, bool& found)
+{
+    const auto split = FolderAndName(path);
+    if (const auto folder = split ? resolved_.find(split->first) : std::nullopt) {
+        if (auto native = InKnownFolder(*folder, split->second, drives_.toNative(split->first) == folder, path, found)) {
+            if (found)
+                resolved_.keep(path, *native);
+            return native;
+        }
+    }
     auto native = drives_.toNative(path);
     if (!native)
         return std::nullopt;
     fs::path result = native->root_path();
-    bool found = true;
+    int missing = 0;
+    bool lastMissing = false;
     for (const auto& part : native->relative_path()) {
         if (part.empty())
             continue;
         fs::path exact = result / part;
+        lastMissing = false;
         if (Present(exact, path)) {
             result = exact;
             continue;
         }
-        if (auto other = FindIgnoringCase(result.empty() ? fs::path(".") : result, part.string())) {
+        bool listed = false;
+        if (auto other = FindIgnoringCase(result.empty() ? fs::path(".") : result, part.string(), listed)) {
             result = result / other->filename();
         } else {
             result = exact;
-            found = false;
+            ++missing;
+            lastMissing = true;
         }
     }
+    found = missing == 0;
     if (found)
         resolved_.keep(path, result);
+    if (split && (missing == 0 || (missing == 1 && lastMissing)))
+        resolved_.keep(split->first, result.parent_path());
     return result;
 }
 
@@ -274,8 +334,8 @@ bool DiskFiles::exists(const std::string& path)
             return true;
         resolved_.forget(path);
     }
-    auto native = resolve(path);
-    return native && Present(*native, path);
+    bool found = false;
+    return resolve(path, found) && found;
 }
 
 std::string DiskFiles::readAll(const std::string& path)
@@ -292,8 +352,9 @@ std::optional<std::string> DiskFiles::readIfThere(const std::string& path)
             resolved_.forget(path);
         }
     }
-    const auto native = resolve(path);
-    if (!native || !Present(*native, path))
+    bool found = false;
+    const auto native = resolve(path, found);
+    if (!native || !found)
         return std::nullopt;
     return ReadWhole(*native, path);
 }

@@ -31,9 +31,12 @@ public:
 
 private:
     // The native path with each existing part in its letter case on disk;
-    // nullopt for an unmapped drive. A path found whole is kept for reads.
+    // nullopt for an unmapped drive. A path found whole is kept for reads,
+    // and the folder of a path, so that a file beside it costs one test.
     // Throws FileError when the drive cannot tell whether a part is there.
     std::optional<std::filesystem::path> resolve(const std::string& path);
+    // As resolve; `found` tells whether the whole path is there.
+    std::optional<std::filesystem::path> resolve(const std::string& path, bool& found);
     std::filesystem::path resolveOrThrow(const std::string& path);
     // Runs a read on the native path kept for the path, and once more on the
     // path looked up afresh when that fails.
