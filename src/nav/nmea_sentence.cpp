@@ -5,6 +5,7 @@
 #include "nav/sentence_number.h"
 #include "nav/sentence_type.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -117,16 +118,19 @@ std::uint64_t Word(const char* chars)
 
 } // namespace
 
-void SplitSentence(std::string_view line, SentenceFields& fields)
+void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count)
 {
     auto field = fields.begin();
+    const auto last = fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, fields.size()));
+    if (field == last)
+        return;
     const char* start = line.data();
     const char* const end = line.data() + line.size();
     // True when the fields are full.
     auto cut = [&](const char* comma) {
         *field = std::string_view(start, static_cast<std::size_t>(comma - start));
         start = comma + 1;
-        return ++field == fields.end();
+        return ++field == last;
     };
     // Eight characters at a time, then the rest one by one.
     const char* c = line.data();
