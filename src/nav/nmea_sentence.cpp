@@ -134,7 +134,7 @@ void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t co
     const char* c = line.data();
     for (; end - c >= static_cast<std::ptrdiff_t>(kWordChars); c += kWordChars)
         for (std::uint64_t commas = CommaBytes(Word(c)); commas != 0; commas &= commas - 1)
-            if (cut(c + std::countr_zero(commas) / 8))
+            if (cut(c + (static_cast<unsigned>(std::countr_zero(commas)) >> 3)))
                 return;
     for (; c != end; ++c)
         if (*c == ',' && cut(c))
