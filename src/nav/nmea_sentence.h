@@ -20,7 +20,8 @@ constexpr std::size_t kDecodedFields = 10;
 // default), in place, and stops there; the text after the last comma is
 // dropped and fields the line does not reach keep what they held. Fields
 // are neither trimmed nor unquoted.
-void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count = std::tuple_size_v<SentenceFields>);
+void SplitSentence(std::string_view line, SentenceFields& fields,
+                   std::size_t count = std::tuple_size_v<SentenceFields>);
 
 // Latitude and longitude as the sentence gives them, cut into degrees and
 // minutes, with their hemisphere letters.
