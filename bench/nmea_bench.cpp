@@ -42,8 +42,8 @@ bool Decode(std::string_view text)
 {
     const std::size_t split = text.find('\n');
     SentenceFields primary, secondary;
-    SplitSentence(text.substr(0, split), primary);
-    SplitSentence(text.substr(split + 1), secondary);
+    SplitSentence(text.substr(0, split), primary, kDecodedFields);
+    SplitSentence(text.substr(split + 1), secondary, kDecodedFields);
     PositionFix fix;
     DecodeSentences("$GPGGA", "$GPRMC", primary, &secondary, fix);
     return fix.noFix.empty() && SentenceTime(fix.date, fix.time).has_value();

@@ -77,6 +77,9 @@ std::optional<std::size_t> NearestInTime(std::string_view primaryTime, const std
 
 int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime)
 {
+    // Sentences of one fix cycle mostly give the very same time.
+    if (secondaryTime == primaryTime)
+        return 0;
     const auto secondary = SecondsOfDay(secondaryTime);
     const auto primary = SecondsOfDay(primaryTime);
     if (!secondary || !primary)

@@ -5,6 +5,7 @@
 #include "nav/sentence_number.h"
 #include "nav/sentence_type.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -76,17 +77,15 @@ void DateFromSecondary(std::string_view secondaryId, const SentenceFields* secon
     WriteShiftedDate(compact, DaysBetween((*secondary)[1], primaryTime), fix.date);
 }
 
-// The value of a run of decimal digits; nothing when the text is empty or
-// holds anything else.
-std::optional<int> Digits(std::string_view text)
+// The value of the `count` decimal digits at `at`; -1 when one is none.
+int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
 {
-    if (text.empty())
-        return std::nullopt;
     int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
+    for (std::size_t k = at; k < at + count; ++k) {
+        const unsigned digit = static_cast<unsigned char>(text[k]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(digit);
     }
     return value;
 }
@@ -117,22 +116,25 @@ std::uint64_t Word(const char* chars)
 
 } // namespace
 
-void SplitSentence(std::string_view line, SentenceFields& fields)
+void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count)
 {
     auto field = fields.begin();
+    const auto last = fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, fields.size()));
+    if (field == last)
+        return;
     const char* start = line.data();
     const char* const end = line.data() + line.size();
     // True when the fields are full.
     auto cut = [&](const char* comma) {
         *field = std::string_view(start, static_cast<std::size_t>(comma - start));
         start = comma + 1;
-        return ++field == fields.end();
+        return ++field == last;
     };
     // Eight characters at a time, then the rest one by one.
     const char* c = line.data();
     for (; end - c >= static_cast<std::ptrdiff_t>(kWordChars); c += kWordChars)
         for (std::uint64_t commas = CommaBytes(Word(c)); commas != 0; commas &= commas - 1)
-            if (cut(c + std::countr_zero(commas) / 8))
+            if (cut(c + (static_cast<unsigned>(std::countr_zero(commas)) >> 3)))
                 return;
     for (; c != end; ++c)
         if (*c == ',' && cut(c))
@@ -203,16 +205,15 @@ std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view ti
     if ((date.size() != 10 && date.size() != 11) || date[dash] != '-' || date[dash + 4] != '-' || time.size() != 8 ||
         time[2] != ':' || time[5] != ':')
         return std::nullopt;
-    const auto d = Digits(date.substr(0, dash)), y = Digits(date.substr(dash + 5));
-    const auto h = Digits(time.substr(0, 2)), mi = Digits(time.substr(3, 2)), s = Digits(time.substr(6, 2));
+    const int d = DigitsAt(date, 0, dash), y = DigitsAt(date, dash + 5, 4);
+    const int h = DigitsAt(time, 0, 2), mi = DigitsAt(time, 3, 2), s = DigitsAt(time, 6, 2);
     const int month = MonthOfAbbreviation(date.substr(dash + 1, 3));
-    if (!d || !y || !h || !mi || !s || month == 0 || *h > 23 || *mi > 59 || *s > 59)
+    if (d < 0 || y < 0 || h < 0 || mi < 0 || s < 0 || month == 0 || h > 23 || mi > 59 || s > 59)
         return std::nullopt;
-    const year_month_day ymd{year{*y}, std::chrono::month{static_cast<unsigned>(month)},
-                             day{static_cast<unsigned>(*d)}};
+    const year_month_day ymd{year{y}, std::chrono::month{static_cast<unsigned>(month)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok())
         return std::nullopt;
-    return local_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s};
+    return local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
 }
 
 } // namespace morvane

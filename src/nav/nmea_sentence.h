@@ -13,10 +13,15 @@ namespace morvane {
 // 0 is the text before the first comma.
 using SentenceFields = std::array<std::string_view, 21>;
 
-// Cuts the line at its commas into fields 0 to 20, in place; the text after
-// the last comma is dropped and a 22nd field is not stored. Fields are
-// neither trimmed nor unquoted.
-void SplitSentence(std::string_view line, SentenceFields& fields);
+// The fields DecodeSentences reads: 0 to 9 of either sentence.
+constexpr std::size_t kDecodedFields = 10;
+
+// Cuts the line at its commas into fields 0 to count - 1 (all of them by
+// default), in place, and stops there; the text after the last comma is
+// dropped and fields the line does not reach keep what they held. Fields
+// are neither trimmed nor unquoted.
+void SplitSentence(std::string_view line, SentenceFields& fields,
+                   std::size_t count = std::tuple_size_v<SentenceFields>);
 
 // Latitude and longitude as the sentence gives them, cut into degrees and
 // minutes, with their hemisphere letters.

@@ -61,14 +61,14 @@ std::optional<SentenceFields> PairedSecondary(const std::vector<std::string_view
     for (const std::string_view line : lines)
         if (const std::size_t at = FindSentence(line, secondaryId); at != std::string_view::npos) {
             fields = SentenceFields{};
-            SplitSentence(sentences.emplace_back(line.substr(at)), fields);
+            SplitSentence(sentences.emplace_back(line.substr(at)), fields, kDecodedFields);
             times.push_back(fields[1]);
         }
     const auto nearest = NearestInTime(primary[1], times);
     if (!nearest)
         return std::nullopt;
     fields = SentenceFields{};
-    SplitSentence(sentences[*nearest], fields);
+    SplitSentence(sentences[*nearest], fields, kDecodedFields);
     return fields;
 }
 
@@ -104,7 +104,7 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
         return Outcome::NoPrimary;
     }
     SentenceFields primary;
-    SplitSentence(lines[at], primary);
+    SplitSentence(lines[at], primary, kDecodedFields);
     std::optional<SentenceFields> secondary;
     const std::string_view type = SentenceType(primaryId);
     if ((type == "GGA" || type == "WPL") && !secondaryId.empty())

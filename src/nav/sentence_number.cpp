@@ -20,23 +20,23 @@ constexpr double kExactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 std::optional<double> SentenceNumber(std::string_view field)
 {
-    if (field.empty() || field == ".")
-        return std::nullopt;
+    const char* c = field.data();
+    const char* const end = c + field.size();
     std::uint64_t digits = 0;
-    const char* point = nullptr;
-    const char* const end = field.data() + field.size();
-    for (const char* c = field.data(); c != end; ++c) {
-        const unsigned digit = static_cast<unsigned char>(*c) - static_cast<unsigned>('0');
-        if (digit < 10)
+    auto readDigits = [&] {
+        for (unsigned digit; c != end && (digit = static_cast<unsigned char>(*c) - unsigned{'0'}) < 10; ++c)
             digits = digits * 10 + digit;
-        else if (*c == '.' && point == nullptr)
-            point = c;
-        else
-            return std::nullopt;
-    }
-    const std::size_t decimals = point == nullptr ? 0 : static_cast<std::size_t>(end - point - 1);
-    if (field.size() - (point == nullptr ? 0 : 1) <= kExactDigits)
-        return static_cast<double>(digits) / kExactPowers[decimals];
+    };
+    readDigits();
+    const bool point = c != end && *c == '.';
+    const char* const fraction = point ? ++c : c;
+    if (point)
+        readDigits();
+    const std::size_t count = field.size() - (point ? 1 : 0);
+    if (c != end || count == 0)
+        return std::nullopt;
+    if (count <= kExactDigits)
+        return static_cast<double>(digits) / kExactPowers[end - fraction];
     // Longer fields are read by the library; beyond the range of a double
     // the logger's own reading decides, as it always has.
     double value = 0;
