@@ -21,8 +21,11 @@ std::string CsvField(std::string_view text)
 std::string CsvRow(std::span<const std::string> fields)
 {
     std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        row += (i == 0 ? "" : ",") + CsvField(fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            row += ',';
+        row += CsvField(fields[i]);
+    }
     return row;
 }
 
