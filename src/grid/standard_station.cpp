@@ -2,18 +2,33 @@
 
 #include "ground/formats.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 namespace morvane {
 
 namespace {
 
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> values)
+// A calculated line text in tenths ("93.3" -> 933); -1 for a text not of
+// the "##0.0" form, which no rule names.
+int Tenths(std::string_view text)
 {
-    return std::find(values.begin(), values.end(), text) != values.end();
+    const auto point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 4 || point + 2 != text.size() ||
+        (text[0] == '0' && point > 1))
+        return -1;
+    int tenths = 0;
+    for (const char c : text) {
+        if (c == '.')
+            continue;
+        if (c < '0' || c > '9')
+            return -1;
+        tenths = tenths * 10 + (c - '0');
+    }
+    return tenths;
 }
+
+// "93.0 to 93.3", in tenths.
+bool Between(int tenths, int from, int to) { return tenths >= from && tenths <= to; }
 
 // The line rule, on the exact calculated line text. Returns true when the
 // row also fixes the station (the station rule is then skipped).
@@ -24,86 +39,107 @@ bool SnapLine(const std::string& text, double c, std::string& line, std::string&
         station = s;
         return true;
     };
-    if (OneOf(text, {"93.0", "93.1", "93.2", "93.3"}))
+    const int t = Tenths(text);
+    if (Between(t, 930, 933))
         line = "93.3";
-    else if (OneOf(text, {"93.4", "93.5", "93.6"})) {
+    else if (Between(t, 934, 936)) {
         if (c < 26.6)
             return fixBoth("93.4", "26.4");
         line = "93.3";
-    } else if (OneOf(text, {"89.8", "89.9", "90.0", "90.1", "90.2"}))
+    } else if (Between(t, 898, 902))
         line = "90.0";
-    else if (OneOf(text, {"91.6", "91.7", "91.8"}))
+    else if (Between(t, 916, 918))
         return fixBoth("91.7", "26.4");
-    else if (OneOf(text, {"88.4", "88.5", "88.6"}))
+    else if (Between(t, 884, 886))
         return fixBoth("88.5", "30.1");
-    else if (OneOf(text, {"86.5", "86.6", "86.7", "86.8", "86.9", "87.0"})) {
+    else if (Between(t, 865, 870)) {
         if (c < 32.8)
             return fixBoth("86.8", "32.5");
         line = "86.7";
-    } else if (OneOf(text, {"85.3", "85.4", "85.5"}))
+    } else if (Between(t, 853, 855))
         return fixBoth("85.4", "35.8");
-    else if (OneOf(text, {"83.0", "83.1", "83.2", "83.3", "83.4", "83.5"}))
+    else if (Between(t, 830, 835))
         line = "83.3";
-    else if (OneOf(text, {"81.6", "81.7", "81.8", "81.9", "82.0"}))
+    else if (Between(t, 816, 820))
         return c > 44.5 ? fixBoth("81.8", "46.9") : fixBoth("81.7", "43.5");
-    else if (OneOf(text, {"79.8", "79.9", "80.0", "80.1", "80.2"}))
+    else if (Between(t, 798, 802))
         line = "80.0";
-    else if (OneOf(text, {"76.5", "76.6", "76.7", "76.8", "76.9", "77.0"}))
+    else if (Between(t, 765, 770))
         line = "76.7";
-    else if (OneOf(text, {"73.1", "73.2", "73.3", "73.4", "73.5"}))
+    else if (Between(t, 731, 735))
         line = "73.3";
-    else if (OneOf(text, {"69.8", "69.9", "70.0", "70.1", "70.2"}))
+    else if (Between(t, 698, 702))
         line = "70.0";
-    else if (OneOf(text, {"66.6", "66.7", "66.8", "66.9", "67.0"}))
+    else if (Between(t, 666, 670))
         line = "66.7";
-    else if (OneOf(text, {"63.1", "63.2", "63.3", "63.4"}))
+    else if (Between(t, 631, 634))
         line = "63.3";
-    else if (OneOf(text, {"59.9", "60.0", "60.1", "60.2"}))
+    else if (Between(t, 599, 602))
         line = "60.0";
     else
         line = text;
     return false;
 }
 
-// The station rule, on the calculated station rounded to a whole number.
-std::string SnapStation(const std::string& s, long long L, double c, const std::string& standardLine,
+// The station rule, on the calculated station rounded to a whole number s.
+std::string SnapStation(long long s, long long L, double c, const std::string& standardLine,
                         const std::string& calculated)
 {
-    if (s == "27")
+    switch (s) {
+    case 27:
         return "26.7";
-    if (s == "28")
+    case 28:
         return L == 90 && c < 27.9 ? "27.7" : "28.0";
-    if (s == "29")
+    case 29:
         return "28.0";
-    if (OneOf(s, {"30", "31"}))
+    case 30:
+    case 31:
         return "30.0";
-    if (OneOf(s, {"32", "33"}))
+    case 32:
+    case 33:
         return "33.0";
-    if (OneOf(s, {"34", "35", "36"}))
+    case 34:
+    case 35:
+    case 36:
         return "35.0";
-    if (OneOf(s, {"37", "38"}))
+    case 37:
+    case 38:
         return "37.0";
-    if (s == "39")
+    case 39:
         return L == 83 ? "39.4" : "40.0";
-    if (s == "40")
+    case 40:
         return L == 83 && c < 40.3 ? "39.4" : "40.0";
-    if (s == "41")
+    case 41:
         return "40.6";
-    if (s == "42")
+    case 42:
         return "42.0";
-    if (s == "45")
+    case 45:
         return "45.0";
-    if (s == "47")
+    case 47:
         return "46.9";
-    if (s == "49")
+    case 49:
         return "49.0";
-    if (s == "50")
+    case 50:
         return NumericValue(standardLine) == 80 ? "50.5" : "50.0";
-    if (s == "51")
+    case 51:
         return L == 80 && c < 50.8 ? "50.5" : "51.0";
-    if (OneOf(s, {"53", "55", "60", "65", "70", "75", "80", "85", "90", "95", "100", "110", "120"}))
-        return s + ".0";
-    return calculated;
+    case 53:
+    case 55:
+    case 60:
+    case 65:
+    case 70:
+    case 75:
+    case 80:
+    case 85:
+    case 90:
+    case 95:
+    case 100:
+    case 110:
+    case 120:
+        return std::to_string(s) + ".0";
+    default:
+        return calculated;
+    }
 }
 
 } // namespace
@@ -113,7 +149,6 @@ void SnapToStandardStation(const std::string& calculatedLine, const std::string&
 {
     const long long L = RoundHalfEven(NumericValue(calculatedLine));
     const double c = NumericValue(calculatedStation);
-    const std::string S = std::to_string(RoundHalfEven(c));
     if (calculatedMode) {
         standardLine = calculatedLine;
         standardStation = calculatedStation;
@@ -121,7 +156,7 @@ void SnapToStandardStation(const std::string& calculatedLine, const std::string&
     }
     if (SnapLine(calculatedLine, c, standardLine, standardStation))
         return;
-    standardStation = SnapStation(S, L, c, standardLine, calculatedStation);
+    standardStation = SnapStation(RoundHalfEven(c), L, c, standardLine, calculatedStation);
 }
 
 } // namespace morvane

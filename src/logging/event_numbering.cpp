@@ -32,14 +32,19 @@ std::int32_t EventNumberIn(const std::string& text, const std::string& path)
     return static_cast<std::int32_t>(*number);
 }
 
-// The number in the first line of the file's text, or nothing when it is blank.
+// The number in the first line of the file's text, or nothing when it is
+// blank. The line ends at its LF, less the CR before it; a lone CR is the line's
+// own, as the file's readers take it. Read on every tick of the poll, so
+// without splitting the whole text.
 std::optional<std::int32_t> NumberInFile(const std::string& text, const std::string& path)
 {
-    const auto lines = SplitLines(text);
-    const std::string line = lines.empty() ? "" : lines.front();
+    const std::size_t end = text.find('\n');
+    std::string_view line = std::string_view(text).substr(0, end);
+    if (end != std::string::npos && line.ends_with('\r'))
+        line.remove_suffix(1);
     if (Trim(line).empty())
         return std::nullopt;
-    return EventNumberIn(line, path);
+    return EventNumberIn(std::string(line), path);
 }
 
 std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
@@ -119,7 +124,8 @@ void FallBackToLocalFiles(App& app)
     // A local file left by an earlier fall-back holds this computer's numbers: keep it.
     {
         try {
-            files.create(c.EventNumberPath, " " + std::to_string(app.numbering.NextEventNumber + 1) + "\r\n");
+            const std::string number = std::to_string(app.numbering.NextEventNumber + 1);
+            files.create(c.EventNumberPath, " " + number + "\r\n");
         } catch (const FileError&) {
             app.ports.dialogs.show({"Unable to write the event number",
                                     "Unable to write " + c.EventNumberPath + "; the event numbers start again at " +

@@ -58,7 +58,7 @@ std::optional<int> SecondsOfDay(std::string_view field)
     return h * 3600 + m * 60 + s;
 }
 
-std::optional<std::size_t> NearestInTime(std::string_view primaryTime, const std::vector<std::string_view>& times)
+std::optional<std::size_t> NearestInTime(std::string_view primaryTime, std::span<const std::string_view> times)
 {
     if (times.empty())
         return std::nullopt;

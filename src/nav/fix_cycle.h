@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ std::optional<int> SecondsOfDay(std::string_view field);
 // Of the time fields of several sentences, the one of the same fix cycle as
 // the primary time: the same or the nearest time of day, counted across
 // midnight; of equally near ones the last. Nothing when there are none.
-std::optional<std::size_t> NearestInTime(std::string_view primaryTime, const std::vector<std::string_view>& times);
+std::optional<std::size_t> NearestInTime(std::string_view primaryTime, std::span<const std::string_view> times);
 
 // The days to add to the date of a sentence at secondaryTime to have the
 // date at primaryTime: -1 when the secondary is past the midnight that the

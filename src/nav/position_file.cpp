@@ -6,8 +6,9 @@
 #include "nav/fix_cycle.h"
 #include "nav/sentence_type.h"
 
+#include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace morvane {
 
@@ -25,11 +26,19 @@ std::string_view TrimSpaces(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The lines of a position file, as views into its text: no allocation on a
+// read every few seconds.
+struct Lines {
+    std::array<std::string_view, kPositionFileLines> line;
+    std::size_t count = 0;
+    std::span<const std::string_view> all() const { return {line.data(), count}; }
+};
+
 // The lines of the text that are not blank, trimmed; false when there are
 // more than a position file may hold. Any CR or LF ends a line. Stops at the
 // first line too many, and copies nothing, so a huge file costs little more
 // than its reading.
-bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
+bool StoreLines(std::string_view text, Lines& lines)
 {
     std::size_t cr = text.find('\r'), lf = text.find('\n');
     std::size_t start = 0;
@@ -41,9 +50,9 @@ bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
         const std::size_t end = std::min(std::min(cr, lf), text.size());
         const std::string_view line = TrimSpaces(text.substr(start, end - start));
         if (!line.empty()) {
-            if (static_cast<int>(lines.size()) == kPositionFileLines)
+            if (lines.count == lines.line.size())
                 return false;
-            lines.push_back(line);
+            lines.line[lines.count++] = line;
         }
         start = end + 1;
     }
@@ -52,23 +61,23 @@ bool StoreLines(std::string_view text, std::vector<std::string_view>& lines)
 
 // The secondary line of the primary's fix cycle: of the lines that hold the
 // secondary sentence, the one nearest in time to the primary.
-std::optional<SentenceFields> PairedSecondary(const std::vector<std::string_view>& lines,
+std::optional<SentenceFields> PairedSecondary(std::span<const std::string_view> lines,
                                               const std::string& secondaryId, const SentenceFields& primary)
 {
-    std::vector<std::string_view> sentences;
-    std::vector<std::string_view> times;
+    Lines sentences;
+    std::array<std::string_view, kPositionFileLines> times;
     SentenceFields fields;
     for (const std::string_view line : lines)
         if (const std::size_t at = FindSentence(line, secondaryId); at != std::string_view::npos) {
             fields = SentenceFields{};
-            SplitSentence(sentences.emplace_back(line.substr(at)), fields, kDecodedFields);
-            times.push_back(fields[1]);
+            SplitSentence(sentences.line[sentences.count] = line.substr(at), fields, kDecodedFields);
+            times[sentences.count++] = fields[1];
         }
-    const auto nearest = NearestInTime(primary[1], times);
+    const auto nearest = NearestInTime(primary[1], std::span(times.data(), sentences.count));
     if (!nearest)
         return std::nullopt;
     fields = SentenceFields{};
-    SplitSentence(sentences[*nearest], fields, kDecodedFields);
+    SplitSentence(sentences.line[*nearest], fields, kDecodedFields);
     return fields;
 }
 
@@ -89,14 +98,14 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
             return Outcome::Failed;
         }
     }
-    std::vector<std::string_view> lines;
+    Lines lines;
     if (!StoreLines(text, lines))
         return Outcome::Failed;
 
     std::size_t at = 0;
-    while (at < lines.size() && !HoldsSentence(lines[at], primaryId))
+    while (at < lines.count && !HoldsSentence(lines.line[at], primaryId))
         ++at;
-    if (at == lines.size()) {
+    if (at == lines.count) {
         status.setText(3, "GPS Status: BAD!");
         const std::string_view type = SentenceType(primaryId);
         status.setText(1, "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " +
@@ -104,11 +113,11 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
         return Outcome::NoPrimary;
     }
     SentenceFields primary;
-    SplitSentence(lines[at], primary, kDecodedFields);
+    SplitSentence(lines.line[at], primary, kDecodedFields);
     std::optional<SentenceFields> secondary;
     const std::string_view type = SentenceType(primaryId);
     if ((type == "GGA" || type == "WPL") && !secondaryId.empty())
-        secondary = PairedSecondary(lines, secondaryId, primary);
+        secondary = PairedSecondary(lines.all(), secondaryId, primary);
     DecodeSentences(primaryId, secondaryId, primary, secondary ? &*secondary : nullptr, fix);
     if (!fix.noFix.empty()) {
         status.setText(3, "GPS Status: NO FIX");

@@ -48,6 +48,15 @@ TEST(SnapToStandardStation, EveryLineRow)
     });
 }
 
+TEST(SnapToStandardStation, OnlyALineTextOfTheRulesOwnFormSnaps)
+{
+    ExpectSnaps({
+        {"93.30", "60.0", "93.30", "60.0"}, {"093.3", "60.0", "093.3", "60.0"},
+        {"93", "60.0", "93", "60.0"},       {"-93.3", "60.0", "-93.3", "60.0"},
+        {"9.3", "60.0", "9.3", "60.0"},     {"93.3 ", "60.0", "93.3 ", "60.0"},
+    });
+}
+
 TEST(SnapToStandardStation, EveryStationRow)
 {
     ExpectSnaps({

@@ -123,6 +123,27 @@ TEST_F(PollTest, FollowsTheFileButNeverLowersTheBox)
     EXPECT_EQ(logger.app.numbering.NextEventNumber, 58);
 }
 
+TEST_F(PollTest, TheNumberIsTheFilesFirstLineWhateverItsLineEnd)
+{
+    struct Case {
+        const char* text;
+        std::int32_t next; // 0: the file holds no number, the box stays
+    };
+    for (const Case c : {Case{"60\r\n", 61}, Case{"60\n", 61}, Case{"60", 61}, Case{"60\r\n59\r\n", 61},
+                         Case{"62\n\r\n", 63}, Case{" 64 \r\n", 65}, Case{"\r\n70\r\n", 0}, Case{"  \n70", 0},
+                         Case{"", 0}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
+        logger.app.numbering.NextEventNumber = 58;
+        w.Text1[5].text = "58";
+        logger.drives.write("Q:\\Events\\EventNumber.txt", c.text);
+        const std::size_t asked = logger.dialogs.shown.size();
+        EXPECT_TRUE(PollEventNumber(logger.app));
+        EXPECT_EQ(logger.app.numbering.NextEventNumber, c.next ? c.next : 58);
+        EXPECT_EQ(w.Text1[5].text, std::to_string(c.next ? c.next : 58));
+        EXPECT_EQ(logger.dialogs.shown.size(), asked) << "no question";
+    }
+}
+
 TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
 {
     const std::string row = "2612SH,58,90.0,60.0,90.1,59.8,23-Dec-2026,10:31:00,32.41703,-119.94238,CTD,CTD DEPLOYED,"

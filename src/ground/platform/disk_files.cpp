@@ -267,8 +267,8 @@ std::optional<fs::path> DiskFiles::resolve(const std::string& path)
 std::optional<fs::path> DiskFiles::resolve(const std::string& path, bool& found)
 {
     const auto split = FolderAndName(path);
-    if (const auto folder = split ? resolved_.find(split->first) : std::nullopt) {
-        if (auto native = InKnownFolder(*folder, split->second, drives_.toNative(split->first) == folder, path, found)) {
+    if (const auto folder = split ? resolved_.find(split->first) : nullptr) {
+        if (auto native = InKnownFolder(*folder, split->second, drives_.toNative(split->first) == *folder, path, found)) {
             if (found)
                 resolved_.keep(path, *native);
             return native;

@@ -2,19 +2,17 @@
 
 namespace morvane {
 
-std::optional<std::filesystem::path> ResolvedPaths::find(const std::string& path) const
+std::shared_ptr<const std::filesystem::path> ResolvedPaths::find(const std::string& path) const
 {
     const std::lock_guard lock(mutex_);
     const auto it = paths_.find(path);
-    if (it == paths_.end())
-        return std::nullopt;
-    return it->second;
+    return it == paths_.end() ? nullptr : it->second;
 }
 
 void ResolvedPaths::keep(const std::string& path, const std::filesystem::path& native)
 {
     const std::lock_guard lock(mutex_);
-    paths_.insert_or_assign(path, native);
+    paths_.insert_or_assign(path, std::make_shared<const std::filesystem::path>(native));
 }
 
 void ResolvedPaths::forget(const std::string& path)

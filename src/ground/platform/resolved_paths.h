@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -11,16 +11,17 @@ namespace morvane {
 // The native form of paths that were found on the disk, each part in its
 // letter case there, so that a file read every few seconds is not looked
 // up part by part each time. An entry is dropped when a read through it
-// fails: the path is then looked up again.
+// fails: the path is then looked up again. A found path is shared, not
+// copied: a copy of a path copies each of its parts.
 class ResolvedPaths {
 public:
-    std::optional<std::filesystem::path> find(const std::string& path) const;
+    std::shared_ptr<const std::filesystem::path> find(const std::string& path) const;
     void keep(const std::string& path, const std::filesystem::path& native);
     void forget(const std::string& path);
 
 private:
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, std::filesystem::path> paths_;
+    std::unordered_map<std::string, std::shared_ptr<const std::filesystem::path>> paths_;
 };
 
 } // namespace morvane
