@@ -44,6 +44,9 @@ public:
     void setCell(int row, int col, std::string text);
     // The first cells.size() cells of the row at once, for loaders.
     void setRowCells(int row, std::span<const std::string_view> cells);
+    // Room for this many bytes of cells, for a loader that knows how many
+    // may come: the rows then never move while they do.
+    void reserveCells(std::size_t bytes) { packed_.reserve(bytes); }
     bool bold(int row, int col) const;
 
     std::string toolTip;

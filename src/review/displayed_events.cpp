@@ -140,6 +140,8 @@ void AddAllEvents(App& app, std::string_view text)
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
         ++lines;
     EnsureEventLogRow(app, static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max() / 2)));
+    // The cells shown of an event take fewer bytes than its line.
+    app.frmActivity.EventLog.reserveCells(text.size());
     bool first = true;
     EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {
