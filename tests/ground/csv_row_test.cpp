@@ -70,8 +70,9 @@ TEST(RecordOfRow, GivesSeventeenFieldsWhateverTheRowHolds)
 TEST(PlainFieldsOfRow, CutsFieldsAsTheFullReaderDoes)
 {
     for (const std::string_view row :
-         {"", ",", "a", "a,,b,", ",a", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,",
-          "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"}) {
+         {"", ",", "a", "a,,b,", ",a", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16",
+          "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18",
+          "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"}) {
         const auto plain = PlainFieldsOfRow(row);
         ASSERT_TRUE(plain) << row;
         const auto fields = SplitCsvRow(row);

@@ -70,7 +70,9 @@ TEST(Grid, RewrittenRowsKeepTheirNeighbours)
     Grid g;
     g.setCols(3);
     g.setRows(40);
-    auto textOf = [](int row, int round) { return std::string(static_cast<std::size_t>((row * 7 + round * 13) % 150), 'a' + row % 26); };
+    auto textOf = [](int row, int round) {
+        return std::string(static_cast<std::size_t>((row * 7 + round * 13) % 150), static_cast<char>('a' + row % 26));
+    };
     std::vector<std::string> expected(40);
     for (int round = 0; round < 30; ++round)
         for (int row = round % 3; row < 40; row += 2) {
