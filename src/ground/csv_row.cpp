@@ -59,20 +59,19 @@ std::vector<std::string> SplitCsvRow(std::string_view row)
 
 std::optional<EventFields> PlainFieldsOfRow(std::string_view row)
 {
-    // One pass: a start-up reads every row of the cruise so.
+    // Searched for, not walked byte by byte: a start-up reads every row of
+    // the cruise so.
+    if (row.find('"') != std::string_view::npos)
+        return std::nullopt;
     EventFields fields;
-    std::size_t field = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (row[i] == '"')
-            return std::nullopt;
-        if (row[i] == ',' && field < fields.size()) {
-            fields[field++] = row.substr(start, i - start);
-            start = i + 1;
-        }
+    for (auto& field : fields) {
+        const std::size_t comma = row.find(',', start);
+        field = row.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
     }
-    if (field < fields.size())
-        fields[field] = row.substr(start);
     return fields;
 }
 

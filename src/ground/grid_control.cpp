@@ -9,10 +9,9 @@ namespace {
 
 constexpr int kDefaultColWidth = 960; // twips
 
-// A row is packed into one string: each cell's length in 7-bit groups (the
-// high bit set while more follow), then its bytes. An empty string is a row
-// of empty cells, so the rows past the last event cost no more than their
-// string.
+// A row is packed as each cell's length in 7-bit groups (the high bit set
+// while more follow), then its bytes. A row of empty cells takes no bytes,
+// so the rows past the last event cost no more than their slice.
 char* PutLength(char* out, std::size_t length)
 {
     do {
@@ -31,7 +30,7 @@ std::size_t LengthBytes(std::size_t length)
     return bytes;
 }
 
-std::size_t TakeLength(const std::string& packed, std::size_t& at)
+std::size_t TakeLength(std::string_view packed, std::size_t& at)
 {
     std::size_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -42,7 +41,7 @@ std::size_t TakeLength(const std::string& packed, std::size_t& at)
     }
 }
 
-std::vector<std::string> Unpack(const std::string& packed, int cols)
+std::vector<std::string> Unpack(std::string_view packed, int cols)
 {
     std::vector<std::string> cells(static_cast<std::size_t>(cols));
     std::size_t at = 0;
@@ -57,21 +56,19 @@ std::vector<std::string> Unpack(const std::string& packed, int cols)
 }
 
 // Views or strings alike.
-template <typename Cell> std::string Pack(std::span<const Cell> cells)
+template <typename Cell> std::size_t PackedSize(std::span<const Cell> cells)
 {
     std::size_t size = 0;
     for (const auto& cell : cells)
         size += LengthBytes(cell.size()) + cell.size();
-    if (size == cells.size())
-        return {};
-    std::string packed(size, '\0');
-    char* out = packed.data();
-    for (const auto& cell : cells)
-        out = std::copy(cell.begin(), cell.end(), PutLength(out, cell.size()));
-    return packed;
+    return size == cells.size() ? 0 : size;
 }
 
-std::string Pack(const std::vector<std::string>& cells) { return Pack(std::span<const std::string>(cells)); }
+template <typename Cell> void Pack(std::span<const Cell> cells, char* out)
+{
+    for (const auto& cell : cells)
+        out = std::copy(cell.begin(), cell.end(), PutLength(out, cell.size()));
+}
 
 } // namespace
 
@@ -87,15 +84,58 @@ std::size_t Grid::at(int row, int col) const
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
 }
 
+std::string_view Grid::packedRow(int row) const
+{
+    const Slice slice = rowSlices_[static_cast<std::size_t>(row)];
+    return std::string_view(packed_).substr(slice.at, slice.size);
+}
+
+template <typename Cell> void Grid::putRow(int row, std::span<const Cell> cells)
+{
+    Slice& slice = rowSlices_[static_cast<std::size_t>(row)];
+    const std::size_t size = PackedSize(cells);
+    if (size > slice.size) {
+        // A row that grew moves to the end; the bytes it leaves are reused
+        // when the rows are packed anew.
+        unused_ += slice.size;
+        slice = {packed_.size(), size};
+        packed_.resize(packed_.size() + size);
+    } else {
+        unused_ += slice.size - size;
+        slice.size = size;
+    }
+    if (size > 0)
+        Pack(cells, packed_.data() + slice.at);
+    if (unused_ > packed_.size() / 2)
+        repack();
+}
+
+void Grid::repack()
+{
+    std::string packed;
+    packed.reserve(packed_.size() - unused_);
+    for (Slice& slice : rowSlices_) {
+        const std::size_t at = packed.size();
+        packed.append(packed_, slice.at, slice.size);
+        slice.at = at;
+    }
+    packed_ = std::move(packed);
+    unused_ = 0;
+}
+
 // Rows are added or dropped at the end, in the vector's own geometric steps,
 // without touching the rows that stay.
 void Grid::setRows(int rows)
 {
     if (rows < 0)
         throw std::out_of_range("a grid cannot have a negative size");
-    cells_.resize(static_cast<std::size_t>(rows));
+    for (std::size_t r = static_cast<std::size_t>(rows); r < rowSlices_.size(); ++r)
+        unused_ += rowSlices_[r].size;
+    rowSlices_.resize(static_cast<std::size_t>(rows));
     bold_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
     rows_ = rows;
+    if (unused_ > packed_.size() / 2)
+        repack();
     ++revision_;
 }
 
@@ -105,11 +145,10 @@ void Grid::setCols(int cols)
         throw std::out_of_range("a grid cannot have a negative size");
     std::vector<bool> bold(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
     for (int r = 0; r < rows_; ++r) {
-        auto& packed = cells_[static_cast<std::size_t>(r)];
-        if (!packed.empty()) {
-            auto cells = Unpack(packed, cols_);
+        if (!packedRow(r).empty()) {
+            auto cells = Unpack(packedRow(r), cols_);
             cells.resize(static_cast<std::size_t>(cols));
-            packed = Pack(cells);
+            putRow(r, std::span<const std::string>(cells));
         }
         for (int c = 0; c < std::min(cols, cols_); ++c)
             bold[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] =
@@ -138,12 +177,12 @@ void Grid::setCellFontBold(bool bold)
 std::string Grid::cell(int row, int col) const
 {
     check(row, col);
-    const std::string& packed = cells_[static_cast<std::size_t>(row)];
+    const std::string_view packed = packedRow(row);
     std::size_t at = 0;
     for (int c = 0; at < packed.size(); ++c) {
         const std::size_t length = TakeLength(packed, at);
         if (c == col)
-            return packed.substr(at, length);
+            return std::string(packed.substr(at, length));
         at += length;
     }
     return {};
@@ -152,25 +191,23 @@ std::string Grid::cell(int row, int col) const
 void Grid::setCell(int row, int col, std::string text)
 {
     check(row, col);
-    std::string& packed = cells_[static_cast<std::size_t>(row)];
-    auto cells = Unpack(packed, cols_);
+    auto cells = Unpack(packedRow(row), cols_);
     cells[static_cast<std::size_t>(col)] = std::move(text);
-    packed = Pack(cells);
+    putRow(row, std::span<const std::string>(cells));
     ++revision_;
 }
 
 void Grid::setRowCells(int row, std::span<const std::string_view> cells)
 {
     check(row, static_cast<int>(cells.size()) - 1);
-    std::string& packed = cells_[static_cast<std::size_t>(row)];
     // A row still empty, or one given whole, keeps nothing of what it held:
     // the cells past the given ones are empty.
-    if (packed.empty() || static_cast<int>(cells.size()) == cols_) {
-        packed = Pack(cells);
+    if (packedRow(row).empty() || static_cast<int>(cells.size()) == cols_) {
+        putRow(row, cells);
     } else {
-        auto all = Unpack(packed, cols_);
+        auto all = Unpack(packedRow(row), cols_);
         std::copy(cells.begin(), cells.end(), all.begin());
-        packed = Pack(all);
+        putRow(row, std::span<const std::string>(all));
     }
     ++revision_;
 }

@@ -44,6 +44,9 @@ public:
     void setCell(int row, int col, std::string text);
     // The first cells.size() cells of the row at once, for loaders.
     void setRowCells(int row, std::span<const std::string_view> cells);
+    // Room for this many bytes of cells, for a loader that knows how many
+    // may come: the rows then never move while they do.
+    void reserveCells(std::size_t bytes) { packed_.reserve(bytes); }
     bool bold(int row, int col) const;
 
     std::string toolTip;
@@ -62,9 +65,19 @@ private:
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;
-    // One packed string per row (see grid_control.cpp): a cruise's whole log
-    // fits in the grid at little more than its own bytes.
-    std::vector<std::string> cells_;
+    // Every row packed (see grid_control.cpp) into one string, each row a
+    // slice of it: a cruise's whole log fits in the grid at little more than
+    // its own bytes, and loading it allocates nothing per row.
+    struct Slice {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+    std::string_view packedRow(int row) const;
+    template <typename Cell> void putRow(int row, std::span<const Cell> cells);
+    void repack();
+    std::string packed_;
+    std::vector<Slice> rowSlices_;
+    std::size_t unused_ = 0; // bytes of packed_ that no row holds any longer
     std::vector<bool> bold_;
     std::vector<int> colWidths_;
     std::uint64_t revision_ = 0;

@@ -134,9 +134,14 @@ void AddStationEvents(App& app, std::string_view text, LineStation where, const 
 // first event.
 void AddAllEvents(App& app, std::string_view text)
 {
-    // Sized once for every line, rather than grown as the rows come.
-    const auto lines = std::count(text.begin(), text.end(), '\n');
-    EnsureEventLogRow(app, static_cast<int>(std::min<std::ptrdiff_t>(lines, std::numeric_limits<int>::max() / 2)));
+    // Sized once for every line, rather than grown as the rows come; the
+    // line ends are searched for, not compared byte by byte.
+    std::size_t lines = 0;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+        ++lines;
+    EnsureEventLogRow(app, static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max() / 2)));
+    // The cells shown of an event take fewer bytes than its line.
+    app.frmActivity.EventLog.reserveCells(text.size());
     bool first = true;
     EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {

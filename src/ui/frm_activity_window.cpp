@@ -82,8 +82,10 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
         [this] {
             const SearchBar& boxes = app_.frmActivity.search;
             search_ = SearchOfBoxes(boxes);
-            return boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' + boxes.txtFindSta.text + '\n' +
-                   boxes.txtFindFrom.text + '\n' + boxes.txtFindTo.text;
+            const std::string key = boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' + boxes.txtFindSta.text +
+                                    '\n' + boxes.txtFindFrom.text + '\n' + boxes.txtFindTo.text;
+            // Empty while every box is: no search yet.
+            return key == "\n\n\n\n" ? std::string() : key;
         });
 
     menus_ = std::make_unique<MenuBarView>(menuBar(), w.menus(),

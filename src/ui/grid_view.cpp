@@ -45,12 +45,28 @@ int GridView::gridRowOf(const QModelIndex& index) const
 
 void GridView::setRowFilter(std::function<bool(int)> shown, std::function<std::string()> searchKey)
 {
-    filter_ = new RowFilterModel([this, shown = std::move(shown)](int row) { return shown(model_.gridRow(row)); },
-                                 this);
-    filter_->setSourceModel(&model_);
-    setModel(filter_);
+    shown_ = std::move(shown);
     searchKey_ = std::move(searchKey);
     shownKey_ = searchKey_();
+    if (!shownKey_.empty())
+        filterRows();
+}
+
+// Until the first search every row is shown as the grid has it, with no
+// map of the rows to build and keep up. The selection and the current cell
+// go over to the filtered rows.
+void GridView::filterRows()
+{
+    QItemSelectionModel* unfiltered = selectionModel();
+    const QModelIndexList selected = unfiltered->selectedRows();
+    const QModelIndex current = currentIndex();
+    filter_ = new RowFilterModel([this](int row) { return shown_(model_.gridRow(row)); }, this);
+    filter_->setSourceModel(&model_);
+    setModel(filter_);
+    delete unfiltered;
+    for (const QModelIndex& row : selected)
+        selectionModel()->select(filter_->mapFromSource(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(filter_->mapFromSource(current), QItemSelectionModel::NoUpdate);
 }
 
 void GridView::showSelectedRow()
@@ -72,9 +88,11 @@ void GridView::render()
     const bool changed = model_.refresh();
     if (changed)
         applyColumnWidths();
-    if (filter_) {
+    if (searchKey_) {
         const std::string key = searchKey_();
-        if (key != shownKey_ || (changed && !key.empty()))
+        if (!filter_ && !key.empty())
+            filterRows();
+        else if (filter_ && (key != shownKey_ || (changed && !key.empty())))
             filter_->invalidate();
         shownKey_ = key;
     }

@@ -23,16 +23,18 @@ public:
     void render();
 
     // Shows only the grid rows that shown lets through; searchKey tells
-    // when the rule has changed.
+    // when the rule has changed, and is empty while every row is shown.
     void setRowFilter(std::function<bool(int gridRow)> shown, std::function<std::string()> searchKey);
 
 private:
     void applyColumnWidths();
+    void filterRows();
     int gridRowOf(const QModelIndex& index) const;
     void showSelectedRow();
 
     Grid& grid_;
     GridModel model_;
+    std::function<bool(int)> shown_;
     class RowFilterModel* filter_ = nullptr;
     std::function<std::string()> searchKey_;
     std::string shownKey_;

@@ -66,5 +66,22 @@ TEST(RecordOfRow, GivesSeventeenFieldsWhateverTheRowHolds)
     EXPECT_EQ(old[16], " rewound");
 }
 
+// The loader's fast path cuts a row quoting nothing as the full reader does.
+TEST(PlainFieldsOfRow, CutsFieldsAsTheFullReaderDoes)
+{
+    for (const std::string_view row :
+         {"", ",", "a", "a,,b,", ",a", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16",
+          "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,", "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18",
+          "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"}) {
+        const auto plain = PlainFieldsOfRow(row);
+        ASSERT_TRUE(plain) << row;
+        const auto fields = SplitCsvRow(row);
+        for (std::size_t i = 0; i < plain->size(); ++i)
+            EXPECT_EQ((*plain)[i], i < fields.size() ? fields[i] : "") << row << " field " << i;
+    }
+    EXPECT_FALSE(PlainFieldsOfRow("a,\"b\",c"));
+    EXPECT_FALSE(PlainFieldsOfRow("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,\"17\""));
+}
+
 } // namespace
 } // namespace morvane

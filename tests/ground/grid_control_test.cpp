@@ -63,6 +63,35 @@ TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
     EXPECT_THROW(g.setRowCells(2, std::vector<std::string_view>(6)), std::out_of_range);
 }
 
+// Rows rewritten longer, shorter and empty, over and over, as corrections
+// and reloads do, never touch the other rows; dropped rows come back empty.
+TEST(Grid, RewrittenRowsKeepTheirNeighbours)
+{
+    Grid g;
+    g.setCols(3);
+    g.setRows(40);
+    auto textOf = [](int row, int round) {
+        return std::string(static_cast<std::size_t>((row * 7 + round * 13) % 150), static_cast<char>('a' + row % 26));
+    };
+    std::vector<std::string> expected(40);
+    for (int round = 0; round < 30; ++round)
+        for (int row = round % 3; row < 40; row += 2) {
+            expected[static_cast<std::size_t>(row)] = textOf(row, round);
+            if (round % 5 == 4)
+                g.setCell(row, 1, expected[static_cast<std::size_t>(row)]);
+            else
+                g.setRowCells(row, std::vector<std::string_view>{"x", expected[static_cast<std::size_t>(row)], ""});
+        }
+    for (int row = 0; row < 40; ++row)
+        EXPECT_EQ(g.cell(row, 1), expected[static_cast<std::size_t>(row)]) << row;
+    g.setRows(10);
+    g.setRows(40);
+    EXPECT_EQ(g.cell(9, 1), expected[9]);
+    for (int row = 10; row < 40; ++row)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(g.cell(row, col), "") << row;
+}
+
 TEST(Grid, CellsOutsideTheGridAreRefused)
 {
     Grid g;

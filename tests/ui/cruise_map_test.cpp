@@ -161,9 +161,16 @@ TEST(CruiseMap, TheSearchShowsTheMatchingRowsAndShowAllEveryRowAgain)
     auto* grid = Find<QTableView>(cruise.demo.window(), "EventLog");
     ASSERT_TRUE(grid);
     const int allRows = grid->model()->rowCount();
+    const int eventWidth = grid->columnWidth(5);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 0)).center());
     QTest::keyClicks(Find<QLineEdit>(cruise.demo.window(), "txtFindAct"), "ctd");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->model()->index(1, 5).data().toString(), "CTD RECOVERED");
+    // The row selected before the search stays selected, the columns keep their widths.
+    ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(grid->selectionModel()->selectedRows().front().row(), 1);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->columnWidth(5), eventWidth);
 
     // A row recorded meanwhile joins when it matches; a double click still edits the row it shows.
     cruise.logEvent("CTD DEPLOYED");
