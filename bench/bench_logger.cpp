@@ -80,7 +80,7 @@ void BenchLogger::record()
     w.Text1[3].text = "32.86872";
     w.Text1[4].text = "-117.24280";
     w.Text1[6].text = "23-Dec-2026 18:30:00";
-    app.nav.LastPosition = {"32.868725", "-117.242798"};
+    app.nav.LastPosition = std::array<float, 2>{32.868725f, -117.242798f};
     app.nav.UtcDate = "23-Dec-2026";
     app.nav.UtcTime = "18:30:00";
     app.survey.CalculatedLine = "93.8";

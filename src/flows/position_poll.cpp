@@ -227,7 +227,7 @@ void PollPosition(App& app)
             }
         }
     }
-    app.nav.LastPosition = {FormatNumber(p.latitude, "00.000000"), FormatNumber(p.longitude, "00.000000")};
+    app.nav.LastPosition = std::array{p.latitude, p.longitude};
     AddTrackFix(app, p.latitude, p.longitude);
     if (!PollEventNumber(app)) {
         QuitSequence(app);

@@ -3,6 +3,7 @@
 #include "ground/platform/clock.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -10,7 +11,10 @@ namespace morvane {
 // Where the position comes from and what the last poll made of it.
 struct Nav {
     std::string PositionSource;
-    std::array<std::string, 2> LastPosition; // latitude, longitude as "00.000000"
+    // Latitude and longitude as the last poll read them (-99 for none), kept
+    // for the recorder, which writes them as "00.000000"; nothing before the
+    // first poll. Formatted only when an event is recorded, not every tick.
+    std::optional<std::array<float, 2>> LastPosition;
     std::string LogDate;
     std::string LogTime;
     std::string UtcDate;

@@ -1,5 +1,6 @@
 #include "logging/event_record.h"
 
+#include "ground/formats.h"
 #include "ground/text.h"
 
 namespace morvane {
@@ -41,6 +42,11 @@ std::string LogComment(const App& app, CommentForm form)
     return typed + utc;
 }
 
+std::string LastPositionText(const Nav& nav, int axis)
+{
+    return nav.LastPosition ? FormatNumber((*nav.LastPosition)[static_cast<std::size_t>(axis)], "00.000000") : "";
+}
+
 EventRecord AssembleRecord(const App& app, PositionForm position, const std::string& comment)
 {
     const FrmActivity& w = app.frmActivity;
@@ -53,8 +59,8 @@ EventRecord AssembleRecord(const App& app, PositionForm position, const std::str
             app.survey.CalculatedStation,
             app.nav.LogDate,
             app.nav.LogTime,
-            last ? app.nav.LastPosition[0] : w.Text1[3].text,
-            last ? app.nav.LastPosition[1] : w.Text1[4].text,
+            last ? LastPositionText(app.nav, 0) : w.Text1[3].text,
+            last ? LastPositionText(app.nav, 1) : w.Text1[4].text,
             app.events.RecordActivity,
             Trim(w.Combo1.text),
             Trim(w.Combo2.text),

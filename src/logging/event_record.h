@@ -22,6 +22,10 @@ extern const char* const kListLogHeader;  // "DatePST,TimePST"
 // The comment as the local or the shared logs carry it.
 std::string LogComment(const App& app, CommentForm form);
 
+// The latitude (axis 0) or longitude (1) of the last poll as the recorder
+// writes it, "00.000000"; empty before the first poll.
+std::string LastPositionText(const Nav& nav, int axis);
+
 // Assembles the record from the window and the module values at this moment.
 EventRecord AssembleRecord(const App& app, PositionForm position, const std::string& comment);
 

@@ -30,12 +30,13 @@ std::optional<double> Coordinate(const std::string& text)
 std::string ToolTip(const Grid& g, int row, const std::string& activity)
 {
     const auto cell = [&](int col) { return Trim(g.cell(row, col)); };
-    std::string tip = "Event " + cell(EvtNo) + ": " + cell(Event) + " (" + activity + ")\n" + "Line.Sta " + cell(Line) +
-                      " " + cell(Sta) + ", " + cell(Date) + " " + cell(Time) + "\n" + cell(Lat) + ", " + cell(Lon);
-    if (!cell(Init).empty())
-        tip += "  " + cell(Init);
-    if (!cell(Comments).empty())
-        tip += "\n" + OneLine(cell(Comments));
+    std::string tip = "Event ";
+    tip += cell(EvtNo) + ": " + cell(Event) + " (" + activity + ")\nLine.Sta " + cell(Line) + " " + cell(Sta) + ", " +
+           cell(Date) + " " + cell(Time) + "\n" + cell(Lat) + ", " + cell(Lon);
+    if (const std::string initials = cell(Init); !initials.empty())
+        tip.append("  ").append(initials);
+    if (const std::string comments = cell(Comments); !comments.empty())
+        tip.append("\n").append(OneLine(comments));
     return tip;
 }
 

@@ -1,4 +1,5 @@
 #include "logging/event_numbering.h"
+#include "logging/event_record.h"
 #include "nav/pc_clock.h"
 #include "flows/position_poll.h"
 #include "nav_app.h"
@@ -81,8 +82,8 @@ TEST(PollPosition, ShowsTheNmeaPositionAndSnapsTheGrid)
         EXPECT_EQ(w.Text1[3].text, "32.86872");
         EXPECT_EQ(w.Text1[4].text, "-117.24280");
         EXPECT_EQ(w.Text1[6].text, "23-Dec-2026 18:30:01");
-        EXPECT_EQ(t.nav.LastPosition[0], "32.868725") << "single precision";
-        EXPECT_EQ(t.nav.LastPosition[1], "-117.242798");
+        EXPECT_EQ(LastPositionText(t.nav, 0), "32.868725") << "single precision";
+        EXPECT_EQ(LastPositionText(t.nav, 1), "-117.242798");
         EXPECT_EQ(t.app.survey.CalculatedLine, "93.8");
         EXPECT_EQ(t.app.survey.CalculatedStation, "26.6");
         EXPECT_EQ(w.Combo3.toolTip, "Calculated line = 93.8");
@@ -171,10 +172,10 @@ TEST(PollPosition, WithoutAutoFillTheTimerStopsAndNothingElseHappens)
     Polling t;
     t.position(NavFixture("gga_rmc.txt"));
     t.w.mnuAuto.checked = false;
-    t.nav.LastPosition = {"1", "2"};
+    t.nav.LastPosition = std::array<float, 2>{1, 2};
     t.tick();
     EXPECT_FALSE(t.w.Timer1.enabled);
-    EXPECT_EQ(t.nav.LastPosition[0], "1");
+    EXPECT_EQ(LastPositionText(t.nav, 0), "01.000000");
     EXPECT_EQ(t.w.Text1[5].text, "000");
     EXPECT_EQ(t.files.readsOf(t.path()), 0);
 }
@@ -185,11 +186,11 @@ TEST(PollPosition, BeforeStartOrStandingByOnlyTheEventNumberIsRefreshed)
         Polling t;
         t.position(NavFixture("gga_rmc.txt"));
         t.w.Command1[0].text = caption;
-        t.nav.LastPosition = {"32.868725", "-117.242798"};
+        t.nav.LastPosition = std::array<float, 2>{32.868725f, -117.242798f};
         t.tick();
         EXPECT_EQ(t.files.readsOf(t.path()), 0) << caption;
-        EXPECT_EQ(t.nav.LastPosition[0], "00.000000");
-        EXPECT_EQ(t.nav.LastPosition[1], "00.000000");
+        EXPECT_EQ(LastPositionText(t.nav, 0), "00.000000");
+        EXPECT_EQ(LastPositionText(t.nav, 1), "00.000000");
         EXPECT_EQ(t.w.Text2.text, "Timer Activity");
         EXPECT_TRUE(t.refreshed());
     }
@@ -236,7 +237,7 @@ TEST(PollPosition, AMissingValueMakesNoGridPosition)
         t.tick();
         EXPECT_EQ(t.w.Text1[3].text, c.lat);
         EXPECT_EQ(t.w.Text1[4].text, c.lon);
-        EXPECT_EQ(t.nav.LastPosition[1], "-99.000000");
+        EXPECT_EQ(LastPositionText(t.nav, 1), "-99.000000");
         EXPECT_EQ(t.app.survey.CalculatedLine, "");
         EXPECT_EQ(t.w.Combo3.text, "90.0");
         EXPECT_EQ(t.w.StatusBar1.text(1), c.panel1);
@@ -262,7 +263,7 @@ TEST(PollPosition, AMissingFileIsReportedBySource)
         t.w.mnuSelectLine.checked = c.selected;
         t.tick();
         EXPECT_EQ(t.w.StatusBar1.text(1), c.panel) << c.source;
-        EXPECT_EQ(t.nav.LastPosition[0], "00.000000");
+        EXPECT_EQ(LastPositionText(t.nav, 0), "00.000000");
         EXPECT_TRUE(t.refreshed());
     }
 }
@@ -276,7 +277,7 @@ TEST(PollPosition, SourcesWithoutARecordFormatReadNothing)
         t.tick();
         EXPECT_EQ(t.files.readsOf(t.path()), 0) << source;
         EXPECT_EQ(t.w.Text1[3].text, "32.86872");
-        EXPECT_EQ(t.nav.LastPosition[0], "00.000000");
+        EXPECT_EQ(LastPositionText(t.nav, 0), "00.000000");
         EXPECT_TRUE(t.refreshed());
     }
 }
@@ -293,7 +294,7 @@ TEST(PollPosition, TheMetItemListGivesDateTimePositionAndThermosalinograph)
     EXPECT_EQ(t.w.Text1[4].text, "-117.23450");
     EXPECT_EQ(t.w.Text1[6].text, "15.23;33.456");
     EXPECT_EQ(t.w.StatusBar1.text(1), "Reading Current Position file...");
-    EXPECT_EQ(t.nav.LastPosition[0], "32.876499");
+    EXPECT_EQ(LastPositionText(t.nav, 0), "32.876499");
     EXPECT_FALSE(t.app.survey.CalculatedLine.empty());
     EXPECT_EQ(t.nav.LogDate, "kept");
 
@@ -325,7 +326,7 @@ TEST(PollPosition, AnUnreadableMetFileIsRetriedThenTheOperatorChooses)
         SCOPED_TRACE(c.name);
         Polling t("MET");
         t.position(c.content);
-        t.nav.LastPosition = {"1", "2"};
+        t.nav.LastPosition = std::array<float, 2>{1, 2};
         t.dialogs.expect("Can't Find the MET data file, Quit?", c.answer);
         t.tick();
         EXPECT_EQ(t.waits.waits, std::vector<std::chrono::milliseconds>(7, std::chrono::seconds(2)));
@@ -335,7 +336,7 @@ TEST(PollPosition, AnUnreadableMetFileIsRetriedThenTheOperatorChooses)
         EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(question.icon, Icon::Exclamation);
         EXPECT_EQ(t.w.StatusBar1.text(1), "Unable to find Q:\\Events\\CurrPos.txt file...retry: 7");
-        EXPECT_EQ(t.nav.LastPosition[0], "1") << "the tick ends";
+        EXPECT_EQ(LastPositionText(t.nav, 0), "01.000000") << "the tick ends";
         EXPECT_EQ(t.w.Text1[5].text, "000");
         EXPECT_EQ(t.app.ending, c.answer == Answer::Yes);
         EXPECT_EQ(t.nav.PositionSource, c.answer == Answer::No ? "SELECT" : "MET");
@@ -369,7 +370,7 @@ TEST(PollPosition, AStaleGpsAnsweredCancelEndsInManualSelection)
     EXPECT_EQ(t.w.Text1[3].text, "32.86872") << "the stale position is shown";
     EXPECT_EQ(t.w.Text1[6].text, "23-Dec-2026 20:00:00");
     EXPECT_EQ(t.w.Combo3.text, "80.0") << "selected by hand now";
-    EXPECT_EQ(t.nav.LastPosition[0], "32.868725");
+    EXPECT_EQ(LastPositionText(t.nav, 0), "32.868725");
     t.tick();
     EXPECT_FALSE(t.w.Timer1.enabled) << "Auto Fill is off";
 }
@@ -425,8 +426,8 @@ TEST(PollPosition, EveryHemisphereIsShownAndLoggedWithItsSigns)
         t.tick();
         EXPECT_EQ(t.w.Text1[3].text, c.text3);
         EXPECT_EQ(t.w.Text1[4].text, c.text4);
-        EXPECT_EQ(t.nav.LastPosition[0], c.lastLat);
-        EXPECT_EQ(t.nav.LastPosition[1], c.lastLon);
+        EXPECT_EQ(LastPositionText(t.nav, 0), c.lastLat);
+        EXPECT_EQ(LastPositionText(t.nav, 1), c.lastLon);
         EXPECT_EQ(t.w.StatusBar1.text(2), "GPS Status: GOOD");
         EXPECT_EQ(t.app.survey.CalculatedLine, "") << "no survey line off the grid";
         EXPECT_EQ(t.w.StatusBar1.text(1), "No survey line and station at " + std::string(c.text3) + ", " + c.text4 +
@@ -441,7 +442,7 @@ TEST(PollPosition, NoFixLeavesNoPositionForTheRecorder)
     t.tick();
     EXPECT_EQ(t.w.Text1[3].text, "-99.00000");
     EXPECT_EQ(t.w.Text1[4].text, "-099.00000");
-    EXPECT_EQ(t.nav.LastPosition[0], "-99.000000");
+    EXPECT_EQ(LastPositionText(t.nav, 0), "-99.000000");
     EXPECT_EQ(t.w.StatusBar1.text(2), "GPS Status: NO FIX");
     EXPECT_EQ(t.w.StatusBar1.text(1), "No GPS fix in Q:\\Events\\CurrPos.txt: GGA fix quality 0");
     EXPECT_TRUE(t.waits.waits.empty());

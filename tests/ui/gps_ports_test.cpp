@@ -1,6 +1,7 @@
 // The serial GPS window's logic on the real ports: a pseudo-terminal pair
 // made by socat as the GPS serial port, and UDP datagrams on loopback.
 #include "logger.h"
+#include "logging/event_record.h"
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
 #include "flows/position_poll.h"
@@ -224,7 +225,7 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     EXPECT_EQ(w.Combo4.text, "26.7");
     EXPECT_EQ(w.StatusBar1.text(2), "GPS Status: GOOD");
     EXPECT_EQ(w.StatusBar1.text(3), "GPS Status: Good");
-    EXPECT_EQ(app.nav.LastPosition[0], "32.868725");
+    EXPECT_EQ(LastPositionText(app.nav, 0), "32.868725");
 }
 
 TEST(UdpGps, OnlyTheSendersOfUdpFromAreTakenAndTheOthersAreCounted)
