@@ -91,11 +91,15 @@ public:
     std::string errors() { return (gpsfake_.readAllStandardError() + gps2udp_.readAllStandardError()).toStdString(); }
     ~GpsdFeed()
     {
+        const qint64 gpsfake = gpsfake_.processId();
         for (QProcess* p : {&gps2udp_, &gpsfake_}) {
             p->terminate();
             if (!p->waitForFinished(kPatienceMillis))
                 p->kill();
         }
+        // The control socket of gpsfake's gpsd outlives them.
+        std::error_code ignored;
+        fs::remove("/tmp/gpsfake-" + std::to_string(gpsfake) + ".sock", ignored);
     }
 
 private:
