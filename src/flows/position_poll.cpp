@@ -109,8 +109,8 @@ Position ReadMetSource(App& app)
     w.Text1[1].text = FormatNmeaDate(item(1));
     w.Text1[2].text = MetTime(item(2));
     Position p;
-    p.latitude = static_cast<float>(NumericValue(item(tags.latitude)));
-    p.longitude = static_cast<float>(NumericValue(item(tags.longitude)));
+    p.latitude = SingleValue(item(tags.latitude));
+    p.longitude = SingleValue(item(tags.longitude));
     w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
     w.Text1[4].text = FormatNumber(p.longitude, "000.00000");
     w.Text1[6].text = FormatNumber(NumericValue(item(tags.temperature)), "00.00") + ";" +

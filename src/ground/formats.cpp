@@ -99,6 +99,15 @@ double NumericValue(std::string_view text)
     return error == std::errc{} && std::isfinite(value) ? value : 0.0;
 }
 
+float SingleValue(std::string_view text)
+{
+    const double value = NumericValue(text);
+    constexpr double top = std::numeric_limits<float>::max();
+    if (value > top || value < -top)
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 long long RoundHalfEven(double value)
 {
     // 2^63 is exact as a double; every double below it converts safely.

@@ -13,6 +13,11 @@ namespace morvane {
 // character that cannot continue the number, and a text that does not start
 // with a number is 0.
 double NumericValue(std::string_view text);
+// The text's number as the single-precision value line, station and MET
+// numbers travel as (so 93.3 matches 93.30 and 60 matches 60.0); beyond a
+// float's range, the infinity of its sign, where a plain conversion of such
+// a value is undefined.
+float SingleValue(std::string_view text);
 
 // A whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4). Values
 // beyond the range of long long give its nearest end, NaN gives 0.

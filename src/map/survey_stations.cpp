@@ -31,15 +31,15 @@ double InverseStepLatitude(double lat)
 bool SameStation(const MapStation& a, float line, float station)
 {
     const std::size_t space = a.label.find(' ');
-    return static_cast<float>(NumericValue(a.label.substr(0, space))) == line &&
-           static_cast<float>(NumericValue(a.label.substr(space + 1))) == station;
+    return SingleValue(a.label.substr(0, space)) == line &&
+           SingleValue(a.label.substr(space + 1)) == station;
 }
 
 void AddStation(std::vector<MapStation>& stations, const std::string& line, const std::string& station,
                 const std::optional<GeoPoint>& listed)
 {
-    const float l = static_cast<float>(NumericValue(line));
-    const float s = static_cast<float>(NumericValue(station));
+    const float l = SingleValue(line);
+    const float s = SingleValue(station);
     for (MapStation& known : stations)
         if (SameStation(known, l, s)) {
             if (listed)

@@ -39,10 +39,6 @@ constexpr RowForm kLastEventForm{true, kWhole, kWhole};
 constexpr RowForm kListForm{false, kWhole, kWhole};
 constexpr RowForm kCurrentStationForm{false, 6, 7};
 
-// Line and station numbers compare as the single-precision values they
-// travel as, so 93.3 matches 93.30 and 60 matches 60.0.
-float SingleValue(std::string_view text) { return static_cast<float>(NumericValue(text)); }
-
 struct LineStation {
     float line;
     float station;

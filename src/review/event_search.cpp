@@ -74,9 +74,9 @@ EventSearch SearchOfBoxes(const SearchBar& boxes)
         const std::string line = lineSta.substr(0, space);
         const std::string station = space == std::string::npos ? "" : Trim(lineSta.substr(space));
         if (IsNumber(line) && (station.empty() || IsNumber(station))) {
-            search.line = static_cast<float>(NumericValue(line));
+            search.line = SingleValue(line);
             if (!station.empty())
-                search.station = static_cast<float>(NumericValue(station));
+                search.station = SingleValue(station);
         } else {
             search.problem += "\"" + lineSta + "\" is no Line.Sta (e.g. 93.3 26.7, or 93.3 for a line). ";
         }
@@ -103,9 +103,9 @@ bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std
         !ToUpper(ActivityName(eventLog.cell(row, Event), eventListName)).starts_with(search.activity))
         return false;
     // Numbers compare as the loader compares them: 93.30 is 93.3.
-    if (search.line && static_cast<float>(NumericValue(eventLog.cell(row, Line))) != *search.line)
+    if (search.line && SingleValue(eventLog.cell(row, Line)) != *search.line)
         return false;
-    if (search.station && static_cast<float>(NumericValue(eventLog.cell(row, Sta))) != *search.station)
+    if (search.station && SingleValue(eventLog.cell(row, Sta)) != *search.station)
         return false;
     if (search.from || search.to) {
         const auto day = DayOfDate(eventLog.cell(row, Date));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace morvane {
 namespace {
 
@@ -18,6 +20,20 @@ TEST(NumericValue, ReadsTheLeadingNumberOfAText)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(SingleValue, IsTheSinglePrecisionNumberAndInfinityBeyondItsRange)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"93.3", 93.3f}, {"93.30", 93.3f},      {"-117.2428", -117.2428f}, {"abc", 0},
+        {"1e38", 1e38f}, {"3.5e38", inf},       {"-1e39", -inf},           {"1e300", inf},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleValue(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(RoundHalfEven, TakesTheEvenNeighbourOfAHalf)
