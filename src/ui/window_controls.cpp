@@ -21,14 +21,17 @@ bool IsBox(const Control& control)
 }
 
 // Each named box becomes the buddy of the label beside it, the one of its
-// frame whose caption is the box's name: a screen reader on Linux names a
-// box by its label (Qt gives a combo box its current text as its name there).
+// frame whose caption is the box's name (with or without a colon after it):
+// a screen reader on Linux names a box by its label (Qt gives a combo box
+// its current text as its name there).
 void LinkLabels(const ControlWidgets& built)
 {
     std::map<std::pair<std::string, std::string>, QLabel*> labels;
     for (const auto& [control, widget] : built)
-        if (auto* label = qobject_cast<QLabel*>(widget); label && control->kind == ControlKind::Label)
-            labels.emplace(std::pair{control->container, control->text}, label);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && control->kind == ControlKind::Label) {
+            const std::string_view caption = control->text;
+            labels.emplace(std::pair{control->container, std::string(caption.substr(0, caption.rfind(':')))}, label);
+        }
     for (const auto& [control, widget] : built)
         if (IsBox(*control) && !control->accessibleName.empty())
             if (const auto label = labels.find({control->container, control->accessibleName}); label != labels.end())

@@ -37,6 +37,17 @@ std::vector<QWidget*> Focusable(QWidget& window)
     return found;
 }
 
+// The labels that name a widget for a screen reader on Linux, where Qt names
+// a combo box by its current text and leaves its caption to this relation.
+QStringList LabelsOf(QWidget* widget)
+{
+    QStringList labels;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const auto& [label, relation] : face ? face->relations(QAccessible::Label) : decltype(face->relations()){})
+        labels.push_back(label->text(QAccessible::Name));
+    return labels;
+}
+
 TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
 {
     DemoWindow demo;
@@ -53,24 +64,19 @@ TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
         if (window->objectName().isEmpty() || window->inherits("QMenu"))
             continue;
         windows.insert(window->objectName());
-        for (QWidget* widget : Focusable(*window))
+        for (QWidget* widget : Focusable(*window)) {
             EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
                 << window->objectName().toStdString() << ": " << widget->objectName().toStdString() << " ("
                 << widget->metaObject()->className() << ") has no name";
+            // Its text is not its name: the caption beside it must be.
+            if (qobject_cast<QComboBox*>(widget))
+                EXPECT_EQ(LabelsOf(widget).size(), 1)
+                    << window->objectName().toStdString() << ": " << widget->objectName().toStdString()
+                    << " is labelled by no caption";
+        }
     }
     EXPECT_EQ(windows, (std::set<QString>{"frmActivity", "frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmMap",
                                           "frmStaList", "frmWhatAct"}));
-}
-
-// The labels that name a widget for a screen reader on Linux, where Qt names
-// a combo box by its current text and leaves its caption to this relation.
-QStringList LabelsOf(QWidget* widget)
-{
-    QStringList labels;
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    for (const auto& [label, relation] : face ? face->relations(QAccessible::Label) : decltype(face->relations()){})
-        labels.push_back(label->text(QAccessible::Name));
-    return labels;
 }
 
 TEST(Accessibility, EveryBoxOfTheMainWindowIsLabelledByTheCaptionBesideIt)
