@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+
+#include <unistd.h>
 
 namespace morvane {
 namespace {
@@ -44,6 +49,43 @@ TEST(RoundHalfEven, TakesTheEvenNeighbourOfAHalf)
     } cases[] = {{250.6, 251}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {26.5, 26}, {27.5, 28}, {0.49, 0}, {-0.51, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+// A computer whose locale writes decimal commas, as Qt takes the user's
+// locale at start: built with localedef into a folder of the test's own.
+class DecimalCommaLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("morvane-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const std::string make = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() + "' 2>/dev/null";
+        // localedef says 1 when it only warned; whether the locale is there
+        // is what setlocale tells.
+        [[maybe_unused]] const int made = std::system(make.c_str());
+        if (::setenv("LOCPATH", folder_.c_str(), 1) != 0 || !std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no de_DE locale could be made (localedef and the locales' sources are needed)";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, "C");
+        ::unsetenv("LOCPATH");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(DecimalCommaLocale, NumbersAreReadAndWrittenWithTheirPointAsTheFilesHoldThem)
+{
+    EXPECT_DOUBLE_EQ(NumericValue("32.868725"), 32.868725);
+    EXPECT_DOUBLE_EQ(NumericValue("-117.2428"), -117.2428);
+    EXPECT_EQ(FormatNumber(32.868725, "00.000000"), "32.868725");
+    EXPECT_EQ(FormatNumber(-117.2428, "#000.00000"), "-117.24280");
+    EXPECT_EQ(FormatNumber(93.3, "##0.0"), "93.3");
 }
 
 TEST(FormatNumber, FixedPointPatterns)
