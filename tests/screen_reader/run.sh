@@ -30,8 +30,8 @@ bus=\$!
 "$logger" --drive "C=$work/drives/C" --drive "Q=$work/drives/Q" >"$work/logger.log" 2>&1 &
 logger=\$!
 status=0
-/usr/bin/python3 "$here/walk_tree.py" || { status=\$?; cat "$work/logger.log"; }
+/usr/bin/python3 -u "$here/walk_tree.py" || { status=\$?; cat "$work/logger.log"; }
 kill \$logger \$bus 2>/dev/null || true
 exit \$status
 SESSION
-dbus-run-session -- xvfb-run -a bash "$work/session.sh" 2>&1 | grep -v -e "dbus-daemon" -e "SpiRegistry"
+dbus-run-session -- xvfb-run -a bash "$work/session.sh" 2>&1 | grep --line-buffered -v -e "dbus-daemon" -e "SpiRegistry"

@@ -7,9 +7,6 @@ import time
 import pyatspi
 
 TITLE_START = "Pelorin 2612SH Morvane"
-# The roles of controls an operator reaches and a reader announces.
-CONTROLS = {"push button", "check box", "radio button", "toggle button", "text", "combo box", "table",
-            "spin button", "page tab"}
 # The boxes whose caption is a label beside them, not their own text.
 CAPTIONED = {"Event", "Initials", "Line", "Sta", "Cruise", "Event #", "PST Date", "PST Time", "Lat", "Lon", "UTC"}
 
@@ -36,20 +33,20 @@ def labels_of(node):
     return names
 
 
-def reachable(node):
-    """Showing, focusable controls; a table's cells and a list's items speak
-    for their table or list."""
+def reachable(node, top=True):
+    """Showing, focusable controls below the window; a table's cells and a
+    list's items speak for their table or list."""
     state = node.getState()
     if not state.contains(pyatspi.STATE_SHOWING):
         return
-    if node.getRoleName() in CONTROLS and state.contains(pyatspi.STATE_FOCUSABLE):
+    if not top and state.contains(pyatspi.STATE_FOCUSABLE):
         yield node
     if node.getRoleName() in ("table", "list"):
         return
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            yield from reachable(child)
+            yield from reachable(child, False)
 
 
 def main():
