@@ -10,7 +10,9 @@
 #include <thread>
 
 #ifndef _WIN32
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace morvane {
@@ -33,6 +35,46 @@ TEST_F(DiskFilesTest, ReplaceWritesTheWholeContentAndLeavesNoTemporaryFile)
         ++entries;
     EXPECT_EQ(entries, 1);
 }
+
+#ifndef _WIN32
+// Files that already have the names this writer's next temporary files would
+// take (left by a computer of the same name whose logger had the same process
+// number, say) are neither cut nor removed: the writer takes other names.
+TEST_F(DiskFilesTest, AFileThatHasATemporaryNameAlreadyIsLeftAsItIs)
+{
+    const std::filesystem::path folder = drives.q() / "Events";
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    // The name of the temporary file of one replace, as the folder saw it made.
+    const int watch = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    files.replace("Q:\\Events\\EventNumber.txt", "58\r\n");
+    alignas(inotify_event) char events[4096];
+    const auto got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    ASSERT_GT(got, 0);
+    const std::string made = reinterpret_cast<const inotify_event*>(events)->name;
+    const std::size_t count = made.rfind('.', made.size() - 5) + 1; // "...<count>.tmp"
+    const long next = std::stol(made.substr(count)) + 1;
+
+    std::set<std::string> planted;
+    for (long k = next; k < next + 5; ++k) {
+        planted.insert(made.substr(0, count) + std::to_string(k) + ".tmp");
+        drives.write("Q:\\Events\\" + *planted.rbegin(), "another writer's\r\n");
+    }
+    files.replace("Q:\\Events\\EventNumber.txt", "59\r\n");
+    EXPECT_TRUE(files.create("Q:\\Events\\OrderOcc.txt", "1\r\n"));
+    EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt"), "59\r\n");
+    EXPECT_EQ(drives.read("Q:\\Events\\OrderOcc.txt"), "1\r\n");
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") {
+            left.insert(entry.path().filename().string());
+            EXPECT_EQ(drives.read("Q:\\Events\\" + entry.path().filename().string()), "another writer's\r\n");
+        }
+    EXPECT_EQ(left, planted);
+}
+#endif
 
 TEST_F(DiskFilesTest, AppendCreatesTheFileAndAddsToIt)
 {

@@ -56,7 +56,7 @@ Handle OpenForAppend(const fs::path& native)
 }
 Handle OpenNew(const fs::path& native)
 {
-    return ::_wopen(native.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    return ::_wopen(native.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 long long SizeOf(Handle h) { return ::_lseeki64(h, 0, SEEK_END); }
 bool ReadByteAt(Handle h, long long at, char& c) { return ::_lseeki64(h, at, SEEK_SET) == at && ::_read(h, &c, 1) == 1; }
@@ -84,7 +84,7 @@ Handle OpenForAppend(const fs::path& native)
 {
     return ::open(native.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
-Handle OpenNew(const fs::path& native) { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }
+Handle OpenNew(const fs::path& native) { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
 long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
 bool ReadByteAt(Handle h, long long at, char& c) { return ::pread(h, &c, 1, at) == 1; }
 long long WriteOnce(Handle h, const std::string& bytes) { return ::write(h, bytes.data(), bytes.size()); }
@@ -115,26 +115,8 @@ bool WriteAndFlush(Handle h, const std::string& bytes)
     return flushed;
 }
 
-// Writes a temporary file of this writer's own, durably unless told
-// otherwise; a failed one is removed again.
-void WriteTemporaryFile(const fs::path& temporary, const std::string& content, const std::string& path,
-                        bool flushed = true)
-{
-    const Handle h = OpenNew(temporary);
-    if (h < 0)
-        throw FileError(path, "Cannot open for writing");
-    const bool written =
-        flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
-    const bool closed = Close(h);
-    if (!written || !closed) {
-        std::error_code ec;
-        fs::remove(temporary, ec);
-        throw FileError(path, "Cannot write");
-    }
-}
-
-// A temporary name in the file's folder that no other writer uses: this
-// computer, this process and a count of its own.
+// A temporary name in the file's folder for this writer: this computer, this
+// process and a count of its own.
 fs::path TemporaryBeside(const fs::path& native)
 {
     static std::atomic<unsigned> counter{0};
@@ -149,6 +131,38 @@ fs::path TemporaryBeside(const fs::path& native)
     suffix.append(std::to_string(++counter)).append(".tmp");
     temporary += suffix;
     return temporary;
+}
+
+// Tries of a temporary name before the write is given up: another name is
+// taken only when a file has the name already.
+constexpr int kTemporaryNames = 100;
+
+// Writes a temporary file beside the file, durably unless told otherwise,
+// and gives its name. The file is made new and exclusively, so it is this
+// writer's own even where two computers share a name or a process number
+// comes round again: nothing there before is cut, and only it is removed
+// when the write fails.
+fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, const std::string& path,
+                            bool flushed = true)
+{
+    for (int tries = 0; tries < kTemporaryNames; ++tries) {
+        const fs::path temporary = TemporaryBeside(native);
+        const Handle h = OpenNew(temporary);
+        if (h < 0 && errno == EEXIST)
+            continue;
+        if (h < 0)
+            throw FileError(path, "Cannot open for writing");
+        const bool written =
+            flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
+        const bool closed = Close(h);
+        if (!written || !closed) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            throw FileError(path, "Cannot write");
+        }
+        return temporary;
+    }
+    throw FileError(path, "Cannot open for writing");
 }
 
 // Gives the finished temporary file the name, unless a file has it already.
@@ -367,8 +381,7 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
 void DiskFiles::replace(const std::string& path, const std::string& content)
 {
     const auto native = resolveOrThrow(path);
-    const fs::path temporary = TemporaryBeside(native);
-    WriteTemporaryFile(temporary, content, path);
+    const fs::path temporary = WriteTemporaryFile(native, content, path);
     std::error_code ec;
     fs::rename(temporary, native, ec);
     if (ec) {
@@ -430,8 +443,7 @@ bool DiskFiles::createLock(const std::string& path, const std::string& content)
 bool DiskFiles::createFile(const std::string& path, const std::string& content, bool flushed)
 {
     const auto native = resolveOrThrow(path);
-    const fs::path temporary = TemporaryBeside(native);
-    WriteTemporaryFile(temporary, content, path, flushed);
+    const fs::path temporary = WriteTemporaryFile(native, content, path, flushed);
     bool created = false;
     std::error_code ec;
     try {
