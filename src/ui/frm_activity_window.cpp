@@ -110,7 +110,7 @@ void FrmActivityWindow::buildControls(QWidget* clientArea)
     });
 }
 
-FrmActivityWindow::Runner FrmActivityWindow::runner()
+Runner FrmActivityWindow::runner()
 {
     return [this](const std::function<void()>& handler) { return run(handler); };
 }

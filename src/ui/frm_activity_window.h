@@ -5,6 +5,7 @@
 #include "ui/bindings.h"
 #include "ui/on_first_use.h"
 #include "ui/resize.h"
+#include "ui/runner.h"
 
 #include <QMainWindow>
 
@@ -68,7 +69,6 @@ private:
     void buildControls(QWidget* clientArea);
     void buildTimers();
     // What the other windows run their handlers through.
-    using Runner = std::function<bool(const std::function<void()>&)>;
     Runner runner();
     // Runs the bound handler of the event, if the core has one.
     void notify(const std::string& name, int index, ControlEvent event);

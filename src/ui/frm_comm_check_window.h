@@ -2,6 +2,7 @@
 
 #include "ground/app.h"
 #include "ui/window_controls.h"
+#include "ui/runner.h"
 
 #include <QWidget>
 
@@ -20,8 +21,6 @@ namespace morvane::ui {
 class FrmCommCheckWindow : public QWidget {
     Q_OBJECT
 public:
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmCommCheckWindow(App& app, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it.

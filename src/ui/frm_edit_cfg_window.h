@@ -2,6 +2,7 @@
 
 #include "ground/app.h"
 #include "ui/control_set.h"
+#include "ui/runner.h"
 
 #include <QWidget>
 
@@ -17,8 +18,6 @@ namespace morvane::ui {
 // every other handler.
 class FrmEditCFGWindow : public QWidget {
 public:
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmEditCFGWindow(App& app, QWidget* mainWindow, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it.

@@ -2,6 +2,7 @@
 
 #include "ground/app.h"
 #include "ui/control_set.h"
+#include "ui/runner.h"
 
 #include <QWidget>
 
@@ -18,8 +19,6 @@ class GridView;
 // main window.
 class FrmEventEditWindow : public QWidget {
 public:
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmEventEditWindow(App& app, QWidget* mainWindow, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it.

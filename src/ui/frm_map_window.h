@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
+#include "ui/runner.h"
 
 #include <QMainWindow>
 
@@ -17,8 +18,6 @@ class MapCanvas;
 class FrmMapWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmMapWindow(App& app, Runner run, QWidget* parent = nullptr);
 
     void render();

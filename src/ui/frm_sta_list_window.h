@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
+#include "ui/runner.h"
 
 #include <QMainWindow>
 
@@ -19,8 +20,6 @@ class GridView;
 class FrmStaListWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmStaListWindow(App& app, Runner run, QWidget* parent = nullptr);
 
     // Shows or hides the window as the core says, with the grid's content.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
+#include "ui/runner.h"
 
 #include <QWidget>
 
@@ -18,8 +19,6 @@ class FrmWhatActWindow : public QWidget {
 public:
     // A handler runner: runs one core handler as the main window runs its
     // own (one at a time, then the main window drawn); FrmActivityWindow::run.
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     FrmWhatActWindow(App& app, QWidget* mainWindow, Runner run);
 
     // Shows, hides, raises and redraws the window as the core holds it, and

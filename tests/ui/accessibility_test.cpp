@@ -69,10 +69,11 @@ TEST(Accessibility, EveryFocusableControlOfEveryWindowHasAName)
                 << window->objectName().toStdString() << ": " << widget->objectName().toStdString() << " ("
                 << widget->metaObject()->className() << ") has no name";
             // Its text is not its name: the caption beside it must be.
-            if (qobject_cast<QComboBox*>(widget))
+            if (qobject_cast<QComboBox*>(widget)) {
                 EXPECT_EQ(LabelsOf(widget).size(), 1)
                     << window->objectName().toStdString() << ": " << widget->objectName().toStdString()
                     << " is labelled by no caption";
+            }
         }
     }
     EXPECT_EQ(windows, (std::set<QString>{"frmActivity", "frmCommCheck", "FrmEditCFG", "frmEventEdit", "frmMap",
