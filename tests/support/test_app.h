@@ -1,11 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
-#include "fake_clock.h"
-#include "fake_dialogs.h"
-#include "fake_gps_ports.h"
-#include "fake_launcher.h"
-#include "fake_waits.h"
+#include "fake_ports.h"
 #include "faulty_files.h"
 #include "temp_drives.h"
 
@@ -13,8 +9,8 @@ namespace morvane::testing {
 
 // One logger under test: fresh temporary drives, real files behind a fault
 // injector, a still clock, scripted dialogs, recorded waits and GPS ports
-// that the test feeds.
-struct TestApp {
+// that the test feeds (the fakes of FakePorts).
+struct TestApp : FakePorts {
     TestApp() = default;
     // A second logging computer: its own drive C, the data drive Q of another.
     explicit TestApp(const std::filesystem::path& sharedQ) : disk(SharedMap(drives, sharedQ)) {}
@@ -26,12 +22,6 @@ struct TestApp {
     TempDrives drives;
     DiskFiles disk{drives.map()};
     FaultyFiles files{disk};
-    FakeClock clock;
-    FakeWaits waits{clock};
-    FakeDialogs dialogs;
-    FakeLauncher launcher;
-    FakeSerialPort serial;
-    FakeUdpReceiver udp;
     SerialPort* serialPort = &serial;
     UdpReceiver* udpReceiver = &udp;
     Waits* waitsPort = &waits;
