@@ -1,5 +1,7 @@
 #include "bench_logger.h"
 
+#include "logger.h"
+
 #include "ground/text.h"
 #include "logging/html_log.h"
 
@@ -73,21 +75,9 @@ void BenchLogger::start()
 
 void BenchLogger::record()
 {
-    FrmActivity& w = app.frmActivity;
-    w.Text1[1].text = "23-Dec-2026";
     // A new time each event, as the clock gives it, so no question is asked.
-    w.Text1[2].text = "10:30:" + std::to_string(++recorded_);
-    w.Text1[3].text = "32.86872";
-    w.Text1[4].text = "-117.24280";
-    w.Text1[6].text = "23-Dec-2026 18:30:00";
-    app.nav.LastPosition = std::array<float, 2>{32.868725f, -117.242798f};
-    app.nav.UtcDate = "23-Dec-2026";
-    app.nav.UtcTime = "18:30:00";
-    app.survey.CalculatedLine = "93.8";
-    app.survey.CalculatedStation = "26.6";
-    w.Combo3.text = "93.3";
-    w.Combo4.text = "26.7";
-    w.Combo1.text = "CTD DEPLOYED";
+    testing::Logger::Fix(app, "10:30:" + std::to_string(++recorded_), "18:30:00");
+    app.frmActivity.Combo1.text = "CTD DEPLOYED";
     Command1_Click(app, 0);
 }
 
