@@ -75,6 +75,21 @@ std::optional<EventFields> PlainFieldsOfRow(std::string_view row)
     return fields;
 }
 
+EventFields FieldsOfRow(std::string_view row, EventRecord& unquoted)
+{
+    if (const auto plain = PlainFieldsOfRow(row))
+        return *plain;
+    unquoted = RecordOfRow(row);
+    return ViewsOf(unquoted);
+}
+
+EventFields ViewsOf(const EventRecord& record)
+{
+    EventFields fields;
+    std::copy(record.begin(), record.end(), fields.begin());
+    return fields;
+}
+
 EventRecord RecordOfRow(std::string_view row)
 {
     EventRecord record;

@@ -35,5 +35,10 @@ EventRecord RecordOfRow(std::string_view row);
 // views into the row; nothing for a row with a quote in it.
 using EventFields = std::array<std::string_view, 17>;
 std::optional<EventFields> PlainFieldsOfRow(std::string_view row);
+// The fields of a row as RecordOfRow reads them: views into the row when it
+// quotes nothing, else into `unquoted`, which then holds them.
+EventFields FieldsOfRow(std::string_view row, EventRecord& unquoted);
+// Views of a record's fields.
+EventFields ViewsOf(const EventRecord& record);
 
 } // namespace morvane

@@ -222,10 +222,9 @@ std::string MonthAbbreviation(int month)
 
 int MonthOfAbbreviation(std::string_view name)
 {
-    if (name.size() == 3)
-        for (int m = 0; m < 12; ++m)
-            if (name[0] == kMonthNames[m][0] && name[1] == kMonthNames[m][1] && name[2] == kMonthNames[m][2])
-                return m + 1;
+    for (int m = 0; m < 12; ++m)
+        if (name == kMonthNames[m])
+            return m + 1;
     return 0;
 }
 

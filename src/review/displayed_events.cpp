@@ -49,23 +49,6 @@ bool AtStation(const EventFields& fields, LineStation where)
     return SingleValue(fields[2]) == where.line && SingleValue(fields[3]) == where.station;
 }
 
-EventFields ViewsOf(const EventRecord& record)
-{
-    EventFields fields;
-    std::copy(record.begin(), record.end(), fields.begin());
-    return fields;
-}
-
-// The fields of a log line: views into the line when it quotes nothing,
-// else into `unquoted`, which then holds them.
-EventFields FieldsOfLine(std::string_view line, EventRecord& unquoted)
-{
-    if (const auto plain = PlainFieldsOfRow(line))
-        return *plain;
-    unquoted = RecordOfRow(line);
-    return ViewsOf(unquoted);
-}
-
 // Writes the line's fields into the next free row; the grid grows rather
 // than let a row fall off its end.
 void AddRow(App& app, const EventFields& fields, const RowForm& form)
@@ -119,7 +102,7 @@ void AddStationEvents(App& app, std::string_view text, LineStation where, const 
 {
     EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {
-        const EventFields fields = FieldsOfLine(line, unquoted);
+        const EventFields fields = FieldsOfRow(line, unquoted);
         if (AtStation(fields, where))
             AddRow(app, fields, form);
     });
@@ -142,7 +125,7 @@ void AddAllEvents(App& app, std::string_view text)
     EventRecord unquoted;
     ForEachLine(text, [&](std::string_view line) {
         if (!std::exchange(first, false) || !line.starts_with(kHeaderStart))
-            AddRow(app, FieldsOfLine(line, unquoted), kListForm);
+            AddRow(app, FieldsOfRow(line, unquoted), kListForm);
     });
 }
 
