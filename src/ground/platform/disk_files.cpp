@@ -126,10 +126,7 @@ fs::path TemporaryBeside(const fs::path& native)
     const long pid = static_cast<long>(::getpid());
 #endif
     fs::path temporary = native;
-    std::string suffix = ".";
-    suffix.append(ComputerName()).append(".").append(std::to_string(pid)).append(".");
-    suffix.append(std::to_string(++counter)).append(".tmp");
-    temporary += suffix;
+    temporary += "." + ComputerName() + "." + std::to_string(pid) + "." + std::to_string(++counter) + ".tmp";
     return temporary;
 }
 
