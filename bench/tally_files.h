@@ -32,6 +32,11 @@ public:
         note(p, c);
         real_.replace(p, c);
     }
+    void overwrite(const std::string& p, const std::string& l) override
+    {
+        note(p, l);
+        real_.overwrite(p, l);
+    }
     void append(const std::string& p, const std::string& c) override
     {
         note(p, c);

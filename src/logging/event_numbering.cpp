@@ -266,9 +266,11 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
             app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
         });
     });
+    // The copy is this computer's own, read by no other: written in place,
+    // it takes no new file on every event.
     if (c.EventNumberPath != c.LocalEventNumberPath)
         OnceStep(app, "local event number copy", [&] {
-            app.ports.files.replace(c.LocalEventNumberPath, written + "\r\n");
+            app.ports.files.overwrite(c.LocalEventNumberPath, written + "\r\n");
         });
 }
 

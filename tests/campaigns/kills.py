@@ -27,6 +27,18 @@ def number_file(drives):
     return int(data) if cruise_logs.number_file_is_good(data) else None
 
 
+def local_number_copy(drives, computer):
+    """The number on the first line of the computer's own copy of the
+    event-number file, as the logger reads it after a fall-back; None when
+    there is no copy, False when its first line is not a whole number."""
+    try:
+        data = (drives.local(computer) / "EventNumber.txt").read_bytes()
+    except FileNotFoundError:
+        return None
+    first = re.match(rb" ?([0-9]+)\r?\n", data)
+    return int(first.group(1)) if first else False
+
+
 def logs_of(drives, computer):
     return (cruise_logs.read_folder(drives.local(computer), f"{computer} local", shared=False) +
             cruise_logs.read_folder(drives.events, "shared", shared=True))

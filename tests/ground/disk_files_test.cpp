@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -81,6 +82,32 @@ TEST_F(DiskFilesTest, AppendCreatesTheFileAndAddsToIt)
     files.append("C:\\log.csv", "a\r\n");
     files.append("C:\\log.csv", "b\r\n");
     EXPECT_EQ(drives.read("C:\\log.csv"), "a\r\nb\r\n");
+}
+
+// Whatever the file held, it holds the new line alone afterwards, whether
+// it was written over in place (cut where it was longer) or replaced.
+TEST_F(DiskFilesTest, OverwriteLeavesTheNewLineAlone)
+{
+    const std::string longLine = std::string(600, '7') + "\r\n";
+    struct Case {
+        std::optional<std::string> before;
+        std::string line;
+    };
+    for (const Case& c : {Case{"57\r\n", "58\r\n"}, Case{"1000\r\n", "999\r\n"}, Case{" 58\r\nold\r\n", "59\r\n"},
+                          Case{"999\r\n", "1000\r\n"}, Case{"", "1\r\n"}, Case{std::nullopt, "1\r\n"},
+                          Case{"5\r\n", longLine}, Case{longLine + longLine, "6\r\n"}}) {
+        SCOPED_TRACE(c.before.value_or("(no file)") + " -> " + c.line);
+        std::filesystem::remove(drives.native("C:\\Morvane\\EventNumber.txt"));
+        if (c.before)
+            drives.write("C:\\Morvane\\EventNumber.txt", *c.before);
+        files.overwrite("C:\\Morvane\\EventNumber.txt", c.line);
+        EXPECT_EQ(drives.read("C:\\Morvane\\EventNumber.txt"), c.line);
+    }
+    // The file in its own letter case is the one written.
+    std::filesystem::remove(drives.native("C:\\Morvane\\EventNumber.txt"));
+    drives.write("C:\\Morvane\\EVENTNUMBER.TXT", "60\r\n");
+    files.overwrite("C:\\Morvane\\EventNumber.txt", "61\r\n");
+    EXPECT_EQ(drives.read("C:\\Morvane\\EVENTNUMBER.TXT"), "61\r\n");
 }
 
 TEST_F(DiskFilesTest, FindsNamesWrittenInAnotherLetterCase)

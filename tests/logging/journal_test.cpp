@@ -198,6 +198,7 @@ public:
     std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(p); }
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
+    void overwrite(const std::string& p, const std::string& l) override { write([&] { real_.overwrite(p, l); }); }
     void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }
     bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
     {

@@ -60,6 +60,13 @@ void FaultyFiles::replace(const std::string& path, const std::string& content)
     real_.replace(path, content);
 }
 
+void FaultyFiles::overwrite(const std::string& path, const std::string& line)
+{
+    if (hidden(path) || Trip(writeFaults_, path))
+        throw FileError(path, "Injected write failure");
+    real_.overwrite(path, line);
+}
+
 void FaultyFiles::append(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))

@@ -17,7 +17,7 @@ public:
 
     // Reads of the path fail the next `times` calls (kAlways: every call).
     void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
-    // Writes (replace, append, replaceEnd) of the path fail likewise.
+    // Writes (replace, overwrite, append, replaceEnd) of the path fail likewise.
     void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
     // Appends of the path reach the disk but report a failure the next
     // `times` calls, as a drive that loses its answer.
@@ -36,6 +36,7 @@ public:
     std::optional<std::string> readIfThere(const std::string& path) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void replace(const std::string& path, const std::string& content) override;
+    void overwrite(const std::string& path, const std::string& line) override;
     void append(const std::string& path, const std::string& content) override;
     bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
     bool create(const std::string& path, const std::string& content) override;

@@ -77,6 +77,7 @@ bool WriteAt(Handle h, long long at, const std::string& bytes)
 {
     return ::_lseeki64(h, at, SEEK_SET) == at && WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
 }
+bool CutAt(Handle h, long long size) { return ::_chsize_s(h, size) == 0; }
 bool Close(Handle h) { return ::_close(h) == 0; }
 #else
 using Handle = int;
@@ -100,6 +101,7 @@ bool WriteAt(Handle h, long long at, const std::string& bytes)
 {
     return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
 }
+bool CutAt(Handle h, long long size) { return ::ftruncate(h, size) == 0; }
 bool Close(Handle h) { return ::close(h) == 0; }
 #endif
 
@@ -386,6 +388,37 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         throw FileError(path, "Cannot replace");
     }
     CrashPoint();
+}
+
+// The most a disk writes whole even when the power fails part-way.
+constexpr std::size_t kSectorBytes = 512;
+
+void DiskFiles::overwrite(const std::string& path, const std::string& line)
+{
+    if (line.size() > kSectorBytes)
+        return replace(path, line);
+    const fs::path native = resolveOrThrow(path);
+    const Handle h = OpenForUpdate(native);
+    if (h < 0 && errno == ENOENT)
+        return replace(path, line);
+    if (h < 0)
+        throw FileError(path, "Cannot open for writing");
+    const long long size = SizeOf(h);
+    const auto length = static_cast<long long>(line.size());
+    // A longer line would show, after a crash, as its first bytes only: a
+    // number cut short.
+    if (size >= 0 && size < length) {
+        Close(h);
+        return replace(path, line);
+    }
+    CrashPoint();
+    bool ok = size >= 0 && WriteAt(h, 0, line);
+    CrashPoint();
+    ok = ok && (size == length || CutAt(h, length)) && Flush(h);
+    CrashPoint();
+    const bool closed = Close(h);
+    if (!ok || !closed)
+        throw FileError(path, "Cannot write");
 }
 
 void DiskFiles::append(const std::string& path, const std::string& content)

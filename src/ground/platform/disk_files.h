@@ -18,6 +18,7 @@ public:
     std::string readAll(const std::string& path) override;
     std::optional<std::string> readIfThere(const std::string& path) override;
     void replace(const std::string& path, const std::string& content) override;
+    void overwrite(const std::string& path, const std::string& line) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void append(const std::string& path, const std::string& content) override;
     bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
