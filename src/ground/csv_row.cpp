@@ -1,5 +1,6 @@
 #include "ground/csv_row.h"
 
+#include "ground/comma_search.h"
 #include "ground/text.h"
 
 #include <algorithm>
@@ -59,19 +60,17 @@ std::vector<std::string> SplitCsvRow(std::string_view row)
 
 std::optional<EventFields> PlainFieldsOfRow(std::string_view row)
 {
-    // Searched for, not walked byte by byte: a start-up reads every row of
-    // the cruise so.
     if (row.find('"') != std::string_view::npos)
         return std::nullopt;
     EventFields fields;
-    std::size_t start = 0;
-    for (auto& field : fields) {
-        const std::size_t comma = row.find(',', start);
-        field = row.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        if (comma == std::string_view::npos)
-            break;
+    std::size_t field = 0, start = 0;
+    ForEachComma(row, [&](std::size_t comma) {
+        fields[field++] = std::string_view(row.data() + start, comma - start);
         start = comma + 1;
-    }
+        return field == fields.size();
+    });
+    if (field < fields.size())
+        fields[field] = row.substr(start);
     return fields;
 }
 
