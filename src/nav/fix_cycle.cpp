@@ -92,14 +92,16 @@ int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime)
     return 0;
 }
 
-void WriteShiftedDate(std::string_view compact, int days, std::string& date)
+void WriteShiftedDate(std::string_view compact, int days, FieldText& date)
 {
     if (days != 0)
         if (const auto ymd = CompactDateValue(compact)) {
-            date = FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}});
+            date.assign(FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}}));
             return;
         }
-    WriteNmeaDate(compact, date);
+    date.overwrite([&](std::span<char, FieldText::kCapacity> out) {
+        return WriteNmeaDate(compact, out.first<kNmeaDateChars>());
+    });
 }
 
 } // namespace morvane

@@ -35,8 +35,11 @@ std::optional<double> SentenceNumber(std::string_view field)
     const std::size_t count = field.size() - (point ? 1 : 0);
     if (c != end || count == 0)
         return std::nullopt;
-    if (count <= kExactDigits)
-        return static_cast<double>(digits) / kExactPowers[end - fraction];
+    if (count <= kExactDigits) {
+        const auto whole = static_cast<double>(digits);
+        // A whole number needs no division; degrees are most often one.
+        return fraction == end ? whole : whole / kExactPowers[end - fraction];
+    }
     // Longer fields are read by the library; beyond the range of a double
     // the logger's own reading decides, as it always has.
     double value = 0;

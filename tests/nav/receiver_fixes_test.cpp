@@ -75,6 +75,11 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
          Record(Gga("GP", "183001.00", "3252.1234,N," + std::string(50, '7') + ",W")) +
              Record(Rmc("GP", "183001.00", "231226")),
          "no valid position"},
+        // No sentence is that long: such minutes are no receiver's.
+        {"minutes longer than a sentence", "$GPGGA",
+         Record(Gga("GP", "183001.00", "3252.1234" + std::string(90, '0') + ",N,11714.5678,W")) +
+             Record(Rmc("GP", "183001.00", "231226")),
+         "no valid position"},
         {"RMC with a short latitude", "$GPRMC", Record(Rmc("GP", "183001.00", "231226", "A", "3,N,11714.5678,W")),
          "no valid position"},
         {"GGA without its RMC", "$GPGGA", Record(Gga("GP", "183001.00", kNorthWest)) + "\"\"\r\n",
