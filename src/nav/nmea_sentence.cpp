@@ -152,14 +152,15 @@ std::optional<DecimalPosition> PositionOf(const PositionParts& p)
     if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3 || p.latMinutes.cut() || p.lonMinutes.cut() ||
         (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
         return std::nullopt;
-    const auto latDegrees = SentenceNumber(p.latDegrees), latMinutes = SentenceNumber(p.latMinutes);
-    const auto lonDegrees = SentenceNumber(p.lonDegrees), lonMinutes = SentenceNumber(p.lonMinutes);
-    if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || *latMinutes >= 60 || *lonMinutes >= 60)
+    double latDegrees, latMinutes, lonDegrees, lonMinutes;
+    if (!SentenceNumber(p.latDegrees, latDegrees) || !SentenceNumber(p.latMinutes, latMinutes) ||
+        !SentenceNumber(p.lonDegrees, lonDegrees) || !SentenceNumber(p.lonMinutes, lonMinutes) || latMinutes >= 60 ||
+        lonMinutes >= 60)
         return std::nullopt;
     // In double, as the decimal degrees always were: a north-west fix keeps
     // its single-precision value to the last digit.
-    const double latitude = *latDegrees + *latMinutes / 60;
-    const double longitude = *lonDegrees + *lonMinutes / 60;
+    const double latitude = latDegrees + latMinutes / 60;
+    const double longitude = lonDegrees + lonMinutes / 60;
     if (latitude > 90 || longitude > 180)
         return std::nullopt;
     return DecimalPosition{north == 'S' ? -latitude : latitude, east == 'W' ? -longitude : longitude};
@@ -201,23 +202,24 @@ void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, c
         fix.noFix = "no valid position";
 }
 
-std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time)
+bool SentenceTime(std::string_view date, std::string_view time, LocalTime& at)
 {
     using namespace std::chrono;
     // dd-Mon-yyyy (a one-digit day too) and hh:mm:ss.
     const std::size_t dash = date.size() == 10 ? 1 : 2;
     if ((date.size() != 10 && date.size() != 11) || date[dash] != '-' || date[dash + 4] != '-' || time.size() != 8 ||
         time[2] != ':' || time[5] != ':')
-        return std::nullopt;
+        return false;
     const int d = DigitsAt(date, 0, dash), y = DigitsAt(date, dash + 5, 4);
     const int h = DigitsAt(time, 0, 2), mi = DigitsAt(time, 3, 2), s = DigitsAt(time, 6, 2);
     const int month = MonthOfAbbreviation(date.substr(dash + 1, 3));
     if (d < 0 || y < 0 || h < 0 || mi < 0 || s < 0 || month == 0 || h > 23 || mi > 59 || s > 59)
-        return std::nullopt;
+        return false;
     const year_month_day ymd{year{y}, std::chrono::month{static_cast<unsigned>(month)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok())
-        return std::nullopt;
-    return local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+        return false;
+    at = local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+    return true;
 }
 
 } // namespace morvane

@@ -83,8 +83,8 @@ struct PositionFix {
 void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
                      const SentenceFields* secondary, PositionFix& fix);
 
-// The time of a decoded date text and time text, or nothing when they do
+// The time of a decoded date text and time text, in at; false when they do
 // not make a valid date and time.
-std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time);
+bool SentenceTime(std::string_view date, std::string_view time, LocalTime& at);
 
 } // namespace morvane

@@ -125,14 +125,14 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     }
     status.setText(3, "GPS Status: Good");
 
-    const auto sentenceTime = SentenceTime(fix.date, fix.time);
-    if (!sentenceTime)
+    LocalTime sentenceTime;
+    if (!SentenceTime(fix.date, fix.time, sentenceTime))
         return Outcome::Failed;
     using std::chrono::floor;
     using std::chrono::minutes;
     // Measured from Pacific standard time as the PC Time option gives it, so
     // that a live fix reads live on a PDT or UTC computer too.
-    const auto span = floor<minutes>(*sentenceTime) - floor<minutes>(PacificTime(app));
+    const auto span = floor<minutes>(sentenceTime) - floor<minutes>(PacificTime(app));
     return span.count() >= kLiveSpanMinutes ? Outcome::Live : Outcome::Stale;
 }
 

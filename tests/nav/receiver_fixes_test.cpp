@@ -145,9 +145,9 @@ TEST(ReceiverFixes, TheSecondaryOfTheSameFixCycleGivesTheDateAcrossMidnight)
         NavApp t("$GPGGA", c.secondary);
         t.position(c.file);
         // The PST clock 8 hours behind the fix, so that it reads live.
-        const auto fix = SentenceTime(c.date, c.time);
-        ASSERT_TRUE(fix);
-        t.clock.set(ToCivil(*fix - std::chrono::hours(8)));
+        LocalTime fix;
+        ASSERT_TRUE(SentenceTime(c.date, c.time, fix));
+        t.clock.set(ToCivil(fix - std::chrono::hours(8)));
         t.read();
         EXPECT_EQ(t.nav.UtcDate, c.date);
         EXPECT_EQ(t.nav.UtcTime, c.time);
