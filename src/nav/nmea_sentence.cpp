@@ -94,6 +94,49 @@ int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
 // The text's one character; none when it has more or fewer.
 char Letter(const FieldText& text) { return text.size() == 1 ? text.view()[0] : '\0'; }
 
+// One coordinate as the parts give it.
+struct Coordinate {
+    double degrees;
+    double minutes;
+};
+
+// The coordinates of the parts; false when a part is missing, too long to
+// hold or cut short (two degree digits of latitude, three of longitude), a
+// hemisphere letter is none of N, S, E, W or the minutes reach 60.
+bool ReadCoordinates(const PositionParts& p, Coordinate& latitude, Coordinate& longitude)
+{
+    const char north = Letter(p.latHemisphere), east = Letter(p.lonHemisphere);
+    if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3 || p.latMinutes.cut() || p.lonMinutes.cut() ||
+        (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
+        return false;
+    return SentenceNumber(p.latDegrees, latitude.degrees) && SentenceNumber(p.latMinutes, latitude.minutes) &&
+           SentenceNumber(p.lonDegrees, longitude.degrees) && SentenceNumber(p.lonMinutes, longitude.minutes) &&
+           latitude.minutes < 60 && longitude.minutes < 60;
+}
+
+// In double, as the decimal degrees always were: a north-west fix keeps its
+// single-precision value to the last digit.
+double Degrees(const Coordinate& c) { return c.degrees + c.minutes / 60; }
+
+// Whether the coordinate's decimal degrees lie beyond the limit, with no
+// division for most: less than 60 minutes add less than a degree, and a sum
+// in double never falls below its larger part, so only degrees within one
+// of the limit need the sum.
+bool Beyond(const Coordinate& c, double limit)
+{
+    if (c.degrees <= limit - 1)
+        return false;
+    return c.degrees > limit || Degrees(c) > limit;
+}
+
+// Whether the parts make a position, as PositionOf says, without working
+// the position out.
+bool IsPosition(const PositionParts& p)
+{
+    Coordinate latitude, longitude;
+    return ReadCoordinates(p, latitude, longitude) && !Beyond(latitude, 90) && !Beyond(longitude, 180);
+}
+
 constexpr std::size_t kWordChars = 8;
 
 // The high bit of every byte of the word that is a comma.
@@ -148,22 +191,12 @@ void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t co
 
 std::optional<DecimalPosition> PositionOf(const PositionParts& p)
 {
-    const char north = Letter(p.latHemisphere), east = Letter(p.lonHemisphere);
-    if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3 || p.latMinutes.cut() || p.lonMinutes.cut() ||
-        (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
+    Coordinate latitude, longitude;
+    if (!ReadCoordinates(p, latitude, longitude) || Beyond(latitude, 90) || Beyond(longitude, 180))
         return std::nullopt;
-    double latDegrees, latMinutes, lonDegrees, lonMinutes;
-    if (!SentenceNumber(p.latDegrees, latDegrees) || !SentenceNumber(p.latMinutes, latMinutes) ||
-        !SentenceNumber(p.lonDegrees, lonDegrees) || !SentenceNumber(p.lonMinutes, lonMinutes) || latMinutes >= 60 ||
-        lonMinutes >= 60)
-        return std::nullopt;
-    // In double, as the decimal degrees always were: a north-west fix keeps
-    // its single-precision value to the last digit.
-    const double latitude = latDegrees + latMinutes / 60;
-    const double longitude = lonDegrees + lonMinutes / 60;
-    if (latitude > 90 || longitude > 180)
-        return std::nullopt;
-    return DecimalPosition{north == 'S' ? -latitude : latitude, east == 'W' ? -longitude : longitude};
+    const double north = Degrees(latitude), east = Degrees(longitude);
+    return DecimalPosition{Letter(p.latHemisphere) == 'S' ? -north : north,
+                           Letter(p.lonHemisphere) == 'W' ? -east : east};
 }
 
 void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
@@ -198,7 +231,7 @@ void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, c
     } else {
         return;
     }
-    if (fix.noFix.empty() && !PositionOf(p))
+    if (fix.noFix.empty() && !IsPosition(p))
         fix.noFix = "no valid position";
 }
 
