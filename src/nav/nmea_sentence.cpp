@@ -94,10 +94,10 @@ int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
 // The text's one character; none when it has more or fewer.
 char Letter(const FieldText& text) { return text.size() == 1 ? text.view()[0] : '\0'; }
 
-// One coordinate as the parts give it.
+// One coordinate as the parts give it, its minutes still a text.
 struct Coordinate {
     double degrees;
-    double minutes;
+    std::string_view minutes;
 };
 
 // The coordinates of the parts; false when a part is missing, too long to
@@ -109,14 +109,20 @@ bool ReadCoordinates(const PositionParts& p, Coordinate& latitude, Coordinate& l
     if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3 || p.latMinutes.cut() || p.lonMinutes.cut() ||
         (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
         return false;
-    return SentenceNumber(p.latDegrees, latitude.degrees) && SentenceNumber(p.latMinutes, latitude.minutes) &&
-           SentenceNumber(p.lonDegrees, longitude.degrees) && SentenceNumber(p.lonMinutes, longitude.minutes) &&
-           latitude.minutes < 60 && longitude.minutes < 60;
+    latitude.minutes = p.latMinutes;
+    longitude.minutes = p.lonMinutes;
+    return SentenceNumber(p.latDegrees, latitude.degrees) && SentenceNumberBelow(latitude.minutes, 60) &&
+           SentenceNumber(p.lonDegrees, longitude.degrees) && SentenceNumberBelow(longitude.minutes, 60);
 }
 
 // In double, as the decimal degrees always were: a north-west fix keeps its
-// single-precision value to the last digit.
-double Degrees(const Coordinate& c) { return c.degrees + c.minutes / 60; }
+// single-precision value to the last digit. The minutes are read already.
+double Degrees(const Coordinate& c)
+{
+    double minutes = 0;
+    SentenceNumber(c.minutes, minutes);
+    return c.degrees + minutes / 60;
+}
 
 // Whether the coordinate's decimal degrees lie beyond the limit, with no
 // division for most: less than 60 minutes add less than a degree, and a sum

@@ -66,5 +66,17 @@ TEST(SentenceNumber, ReadsDigitsWithOnePointAndNothingElse)
         EXPECT_FALSE(NumberOf(field)) << field;
 }
 
+TEST(SentenceNumberBelow, TellsWhatTheValueStrtodGivesTells)
+{
+    for (const char* field : {"59.9999999999999", "59.99999999999999", "59.999999999999999999", "0059.99999999999",
+                              "60", "60.", "60.0000000000000", "60.00000000000000000001", "5", ".5", "0", "999"}) {
+        const double value = std::strtod(field, nullptr);
+        EXPECT_EQ(SentenceNumberBelow(field, 60), value < 60) << field;
+        EXPECT_EQ(SentenceNumberBelow(field, 1), value < 1) << field;
+    }
+    for (const char* field : {"", ".", "1.2.3", "-1", "5x"})
+        EXPECT_FALSE(SentenceNumberBelow(field, 60)) << field;
+}
+
 } // namespace
 } // namespace morvane
