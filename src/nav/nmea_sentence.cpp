@@ -116,7 +116,8 @@ bool ReadCoordinates(const PositionParts& p, Coordinate& latitude, Coordinate& l
 }
 
 // In double, as the decimal degrees always were: a north-west fix keeps its
-// single-precision value to the last digit. The minutes are read already.
+// single-precision value to the last digit. The minutes are known to be a
+// number.
 double Degrees(const Coordinate& c)
 {
     double minutes = 0;
@@ -124,10 +125,10 @@ double Degrees(const Coordinate& c)
     return c.degrees + minutes / 60;
 }
 
-// Whether the coordinate's decimal degrees lie beyond the limit, with no
-// division for most: less than 60 minutes add less than a degree, and a sum
-// in double never falls below its larger part, so only degrees within one
-// of the limit need the sum.
+// Whether the coordinate's decimal degrees lie beyond the limit, mostly
+// without the division: under 60 minutes add less than a degree, which the
+// rounded sum takes at most up to the limit, and the sum never falls below
+// the degrees; so only degrees within a degree below the limit need it.
 bool Beyond(const Coordinate& c, double limit)
 {
     if (c.degrees <= limit - 1)
