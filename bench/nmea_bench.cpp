@@ -46,7 +46,8 @@ bool Decode(std::string_view text)
     SplitSentence(text.substr(split + 1), secondary, kDecodedFields);
     PositionFix fix;
     DecodeSentences("$GPGGA", "$GPRMC", primary, &secondary, fix);
-    return fix.noFix.empty() && SentenceTime(fix.date, fix.time).has_value();
+    LocalTime at;
+    return fix.noFix.empty() && SentenceTime(fix.date, fix.time, at);
 }
 
 } // namespace

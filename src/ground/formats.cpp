@@ -3,6 +3,7 @@
 #include "ground/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cfenv>
@@ -264,33 +265,31 @@ std::string FormatShortTime(LocalTime time)
     return text;
 }
 
-void WriteNmeaDate(std::string_view compact, std::string& text)
+std::size_t WriteNmeaDate(std::string_view compact, std::span<char, kNmeaDateChars> out)
 {
     const bool shortYear = compact.size() <= 6;
     const std::string_view month = compact.size() > 2 ? compact.substr(2, 2) : std::string_view();
     const int number = month.size() == 2 && IsDigit(month[0]) && IsDigit(month[1])
                            ? (month[0] - '0') * 10 + (month[1] - '0')
                            : 0;
-    // Built in place: "dd-Mon-20yy" or "dd-Mon-yyyy" has at most 11 characters.
-    char out[11];
+    // Character by character: the parts are too short for a copy to pay.
     std::size_t length = 0;
     auto put = [&](std::string_view part) {
-        part.copy(out + length, part.size());
-        length += part.size();
+        for (const char c : part)
+            out[length++] = c;
     };
     put(compact.substr(0, 2));
     put("-");
     put(number >= 1 && number <= 12 ? kMonthNames[number - 1] : std::string_view());
     put(shortYear ? "-20" : "-");
     put(compact.substr(compact.size() - std::min<std::size_t>(compact.size(), shortYear ? 2 : 4)));
-    text.assign(out, length);
+    return length;
 }
 
 std::string FormatNmeaDate(std::string_view compact)
 {
-    std::string text;
-    WriteNmeaDate(compact, text);
-    return text;
+    std::array<char, kNmeaDateChars> out;
+    return std::string(out.data(), WriteNmeaDate(compact, out));
 }
 
 JulianParts MakeJulianParts(LocalTime now, bool longForm)

@@ -3,6 +3,7 @@
 #include "ground/platform/clock.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,8 +64,10 @@ std::string FormatShortTime(LocalTime time);
 
 // "050407" or "05042007" -> "05-Apr-2007"; an unknown month gives no name.
 std::string FormatNmeaDate(std::string_view compact);
-// The same date text, written over text (no allocation once it has room).
-void WriteNmeaDate(std::string_view compact, std::string& text);
+// The longest such text: "dd-Mon-yyyy".
+constexpr std::size_t kNmeaDateChars = 11;
+// The same date text, written into out; returns its length.
+std::size_t WriteNmeaDate(std::string_view compact, std::span<char, kNmeaDateChars> out);
 
 // The two halves of a Julian event number, from the computer clock as it runs.
 struct JulianParts {

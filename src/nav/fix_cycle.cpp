@@ -77,8 +77,11 @@ std::optional<std::size_t> NearestInTime(std::string_view primaryTime, std::span
 
 int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime)
 {
-    // Sentences of one fix cycle mostly give the very same time.
-    if (secondaryTime == primaryTime)
+    // Sentences of one fix cycle mostly give the very same time; the first
+    // six characters are all of it that counts, and six compare at once.
+    constexpr std::size_t kTimeChars = 6;
+    if (secondaryTime.size() >= kTimeChars && primaryTime.size() >= kTimeChars &&
+        secondaryTime.substr(0, kTimeChars) == primaryTime.substr(0, kTimeChars))
         return 0;
     const auto secondary = SecondsOfDay(secondaryTime);
     const auto primary = SecondsOfDay(primaryTime);
@@ -92,14 +95,16 @@ int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime)
     return 0;
 }
 
-void WriteShiftedDate(std::string_view compact, int days, std::string& date)
+void WriteShiftedDate(std::string_view compact, int days, FieldText& date)
 {
     if (days != 0)
         if (const auto ymd = CompactDateValue(compact)) {
-            date = FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}});
+            date.assign(FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}}));
             return;
         }
-    WriteNmeaDate(compact, date);
+    date.overwrite([&](std::span<char, FieldText::kCapacity> out) {
+        return WriteNmeaDate(compact, out.first<kNmeaDateChars>());
+    });
 }
 
 } // namespace morvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nav/field_text.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +27,6 @@ int DaysBetween(std::string_view secondaryTime, std::string_view primaryTime);
 // The dd-Mon-yyyy text of a compact date (ddmmyy or ddmmyyyy) moved by whole
 // days, written over date; a compact date that makes no valid date is
 // written unmoved.
-void WriteShiftedDate(std::string_view compact, int days, std::string& date);
+void WriteShiftedDate(std::string_view compact, int days, FieldText& date);
 
 } // namespace morvane

@@ -16,22 +16,23 @@ namespace {
 
 // "183001.00" -> "18:30:01", written over text; a field cut short gives
 // what it has of each pair.
-void WriteTime(std::string_view field, std::string& text)
+void WriteTime(std::string_view field, FieldText& text)
 {
-    char out[8];
-    std::size_t length = 0;
-    for (std::size_t at = 0; at < 6; at += 2) {
-        if (at > 0)
-            out[length++] = ':';
-        for (std::size_t k = at; k < at + 2 && k < field.size(); ++k)
-            out[length++] = field[k];
-    }
-    text.assign(out, length);
+    text.overwrite([&](std::span<char, FieldText::kCapacity> out) {
+        std::size_t length = 0;
+        for (std::size_t at = 0; at < 6; at += 2) {
+            if (at > 0)
+                out[length++] = ':';
+            for (std::size_t k = at; k < at + 2 && k < field.size(); ++k)
+                out[length++] = field[k];
+        }
+        return length;
+    });
 }
 
 // The first `width` characters are degrees, the rest minutes; a field
 // shorter than that is both.
-void CutDegrees(std::string_view field, std::size_t width, std::string& degrees, std::string& minutes)
+void CutDegrees(std::string_view field, std::size_t width, FieldText& degrees, FieldText& minutes)
 {
     degrees.assign(field.substr(0, width));
     minutes.assign(field.size() < width ? field : field.substr(width));
@@ -90,6 +91,59 @@ int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
     return value;
 }
 
+// The text's one character; none when it has more or fewer.
+char Letter(const FieldText& text) { return text.size() == 1 ? text.view()[0] : '\0'; }
+
+// One coordinate as the parts give it, its minutes still a text.
+struct Coordinate {
+    double degrees;
+    std::string_view minutes;
+};
+
+// The coordinates of the parts; false when a part is missing, too long to
+// hold or cut short (two degree digits of latitude, three of longitude), a
+// hemisphere letter is none of N, S, E, W or the minutes reach 60.
+bool ReadCoordinates(const PositionParts& p, Coordinate& latitude, Coordinate& longitude)
+{
+    const char north = Letter(p.latHemisphere), east = Letter(p.lonHemisphere);
+    if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3 || p.latMinutes.cut() || p.lonMinutes.cut() ||
+        (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
+        return false;
+    latitude.minutes = p.latMinutes;
+    longitude.minutes = p.lonMinutes;
+    return SentenceNumber(p.latDegrees, latitude.degrees) && SentenceNumberBelow(latitude.minutes, 60) &&
+           SentenceNumber(p.lonDegrees, longitude.degrees) && SentenceNumberBelow(longitude.minutes, 60);
+}
+
+// In double, as the decimal degrees always were: a north-west fix keeps its
+// single-precision value to the last digit. The minutes are known to be a
+// number.
+double Degrees(const Coordinate& c)
+{
+    double minutes = 0;
+    SentenceNumber(c.minutes, minutes);
+    return c.degrees + minutes / 60;
+}
+
+// Whether the coordinate's decimal degrees lie beyond the limit, mostly
+// without the division: under 60 minutes add less than a degree, which the
+// rounded sum takes at most up to the limit, and the sum never falls below
+// the degrees; so only degrees within a degree below the limit need it.
+bool Beyond(const Coordinate& c, double limit)
+{
+    if (c.degrees <= limit - 1)
+        return false;
+    return c.degrees > limit || Degrees(c) > limit;
+}
+
+// Whether the parts make a position, as PositionOf says, without working
+// the position out.
+bool IsPosition(const PositionParts& p)
+{
+    Coordinate latitude, longitude;
+    return ReadCoordinates(p, latitude, longitude) && !Beyond(latitude, 90) && !Beyond(longitude, 180);
+}
+
 constexpr std::size_t kWordChars = 8;
 
 // The high bit of every byte of the word that is a comma.
@@ -118,47 +172,38 @@ std::uint64_t Word(const char* chars)
 
 void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count)
 {
-    auto field = fields.begin();
-    const auto last = fields.begin() + static_cast<std::ptrdiff_t>(std::min(count, fields.size()));
-    if (field == last)
-        return;
-    const char* start = line.data();
-    const char* const end = line.data() + line.size();
+    fields.line_ = line.data();
+    fields.starts_[0] = 0;
+    const std::size_t most = std::min(count, SentenceFields::kMost);
+    std::size_t found = 0;
     // True when the fields are full.
-    auto cut = [&](const char* comma) {
-        *field = std::string_view(start, static_cast<std::size_t>(comma - start));
-        start = comma + 1;
-        return ++field == last;
+    auto cut = [&](std::size_t comma) {
+        fields.starts_[++found] = comma + 1;
+        return found == most;
     };
     // Eight characters at a time, then the rest one by one.
-    const char* c = line.data();
-    for (; end - c >= static_cast<std::ptrdiff_t>(kWordChars); c += kWordChars)
-        for (std::uint64_t commas = CommaBytes(Word(c)); commas != 0; commas &= commas - 1)
-            if (cut(c + (static_cast<unsigned>(std::countr_zero(commas)) >> 3)))
-                return;
-    for (; c != end; ++c)
-        if (*c == ',' && cut(c))
-            return;
+    std::size_t at = 0;
+    if (most != 0)
+        [&] {
+            for (; line.size() - at >= kWordChars; at += kWordChars)
+                for (std::uint64_t commas = CommaBytes(Word(line.data() + at)); commas != 0; commas &= commas - 1)
+                    if (cut(at + (static_cast<unsigned>(std::countr_zero(commas)) >> 3)))
+                        return;
+            for (; at != line.size(); ++at)
+                if (line[at] == ',' && cut(at))
+                    return;
+        }();
+    fields.count_ = found;
 }
 
 std::optional<DecimalPosition> PositionOf(const PositionParts& p)
 {
-    if (p.latDegrees.size() != 2 || p.lonDegrees.size() != 3)
+    Coordinate latitude, longitude;
+    if (!ReadCoordinates(p, latitude, longitude) || Beyond(latitude, 90) || Beyond(longitude, 180))
         return std::nullopt;
-    const auto latDegrees = SentenceNumber(p.latDegrees), latMinutes = SentenceNumber(p.latMinutes);
-    const auto lonDegrees = SentenceNumber(p.lonDegrees), lonMinutes = SentenceNumber(p.lonMinutes);
-    if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || *latMinutes >= 60 || *lonMinutes >= 60)
-        return std::nullopt;
-    if ((p.latHemisphere != "N" && p.latHemisphere != "S") || (p.lonHemisphere != "E" && p.lonHemisphere != "W"))
-        return std::nullopt;
-    // In double, as the decimal degrees always were: a north-west fix keeps
-    // its single-precision value to the last digit.
-    const double latitude = *latDegrees + *latMinutes / 60;
-    const double longitude = *lonDegrees + *lonMinutes / 60;
-    if (latitude > 90 || longitude > 180)
-        return std::nullopt;
-    return DecimalPosition{p.latHemisphere == "S" ? -latitude : latitude,
-                           p.lonHemisphere == "W" ? -longitude : longitude};
+    const double north = Degrees(latitude), east = Degrees(longitude);
+    return DecimalPosition{Letter(p.latHemisphere) == 'S' ? -north : north,
+                           Letter(p.lonHemisphere) == 'W' ? -east : east};
 }
 
 void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
@@ -181,7 +226,7 @@ void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, c
         else if (primary[9].empty())
             fix.noFix = "no date in the RMC sentence";
         else
-            WriteNmeaDate(primary[9], fix.date);
+            WriteShiftedDate(primary[9], 0, fix.date);
     } else if (type == "WPL") {
         // A waypoint: latitude in field 1 and longitude in field 3, and no
         // time of its own, so the time and date come from the secondary
@@ -193,27 +238,28 @@ void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, c
     } else {
         return;
     }
-    if (fix.noFix.empty() && !PositionOf(p))
+    if (fix.noFix.empty() && !IsPosition(p))
         fix.noFix = "no valid position";
 }
 
-std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time)
+bool SentenceTime(std::string_view date, std::string_view time, LocalTime& at)
 {
     using namespace std::chrono;
     // dd-Mon-yyyy (a one-digit day too) and hh:mm:ss.
     const std::size_t dash = date.size() == 10 ? 1 : 2;
     if ((date.size() != 10 && date.size() != 11) || date[dash] != '-' || date[dash + 4] != '-' || time.size() != 8 ||
         time[2] != ':' || time[5] != ':')
-        return std::nullopt;
+        return false;
     const int d = DigitsAt(date, 0, dash), y = DigitsAt(date, dash + 5, 4);
     const int h = DigitsAt(time, 0, 2), mi = DigitsAt(time, 3, 2), s = DigitsAt(time, 6, 2);
     const int month = MonthOfAbbreviation(date.substr(dash + 1, 3));
     if (d < 0 || y < 0 || h < 0 || mi < 0 || s < 0 || month == 0 || h > 23 || mi > 59 || s > 59)
-        return std::nullopt;
+        return false;
     const year_month_day ymd{year{y}, std::chrono::month{static_cast<unsigned>(month)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok())
-        return std::nullopt;
-    return local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+        return false;
+    at = local_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+    return true;
 }
 
 } // namespace morvane

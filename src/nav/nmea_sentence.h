@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/platform/clock.h"
+#include "nav/field_text.h"
 
 #include <array>
 #include <optional>
@@ -9,29 +10,47 @@
 
 namespace morvane {
 
-// The fields of one sentence, views into its line, which must outlive them:
-// 0 is the text before the first comma.
-using SentenceFields = std::array<std::string_view, 21>;
+// The fields of one sentence, found in its line, which must outlive them:
+// 0 is the text before the first comma, and the text after the last comma
+// is no field. Only where each field starts is kept, so that a split writes
+// one number for each comma it finds.
+class SentenceFields {
+public:
+    static constexpr std::size_t kMost = 21;
+
+    // The field as a view into the line; empty for one the split did not reach.
+    std::string_view operator[](std::size_t k) const
+    {
+        return k < count_ ? std::string_view(line_ + starts_[k], starts_[k + 1] - 1 - starts_[k])
+                          : std::string_view();
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    friend void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count);
+
+    const char* line_ = nullptr;
+    // Where field k starts; the field ends at the comma before starts_[k + 1].
+    std::array<std::size_t, kMost + 1> starts_;
+    std::size_t count_ = 0;
+};
 
 // The fields DecodeSentences reads: 0 to 9 of either sentence.
 constexpr std::size_t kDecodedFields = 10;
 
 // Cuts the line at its commas into fields 0 to count - 1 (all of them by
-// default), in place, and stops there; the text after the last comma is
-// dropped and fields the line does not reach keep what they held. Fields
-// are neither trimmed nor unquoted.
-void SplitSentence(std::string_view line, SentenceFields& fields,
-                   std::size_t count = std::tuple_size_v<SentenceFields>);
+// default) and stops there; fields are neither trimmed nor unquoted.
+void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count = SentenceFields::kMost);
 
 // Latitude and longitude as the sentence gives them, cut into degrees and
 // minutes, with their hemisphere letters.
 struct PositionParts {
-    std::string latDegrees;
-    std::string latMinutes;
-    std::string lonDegrees;
-    std::string lonMinutes;
-    std::string latHemisphere = "N";
-    std::string lonHemisphere = "W";
+    FieldText latDegrees;
+    FieldText latMinutes;
+    FieldText lonDegrees;
+    FieldText lonMinutes;
+    FieldText latHemisphere{"N"};
+    FieldText lonHemisphere{"W"};
 };
 
 // Decimal degrees, latitude negative south and longitude negative west.
@@ -40,10 +59,10 @@ struct DecimalPosition {
     double longitude;
 };
 
-// The position of the parts; nothing when a part is missing or cut short
-// (two degree digits of latitude, three of longitude), a hemisphere
-// letter is none of N, S, E, W, the minutes reach 60 or the position lies
-// beyond 90 degrees of latitude or 180 of longitude.
+// The position of the parts; nothing when a part is missing, too long to
+// hold or cut short (two degree digits of latitude, three of longitude), a
+// hemisphere letter is none of N, S, E, W, the minutes reach 60 or the
+// position lies beyond 90 degrees of latitude or 180 of longitude.
 std::optional<DecimalPosition> PositionOf(const PositionParts& parts);
 
 // What one position file read decodes: the parts and the UTC date
@@ -51,8 +70,8 @@ std::optional<DecimalPosition> PositionOf(const PositionParts& parts);
 // give no live position, and is empty when they give one.
 struct PositionFix {
     PositionParts parts;
-    std::string date;
-    std::string time;
+    FieldText date;
+    FieldText time;
     std::string noFix;
 };
 
@@ -64,8 +83,8 @@ struct PositionFix {
 void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
                      const SentenceFields* secondary, PositionFix& fix);
 
-// The time of a decoded date text and time text, or nothing when they do
+// The time of a decoded date text and time text, in at; false when they do
 // not make a valid date and time.
-std::optional<LocalTime> SentenceTime(std::string_view date, std::string_view time);
+bool SentenceTime(std::string_view date, std::string_view time, LocalTime& at);
 
 } // namespace morvane

@@ -60,25 +60,23 @@ bool StoreLines(std::string_view text, Lines& lines)
 }
 
 // The secondary line of the primary's fix cycle: of the lines that hold the
-// secondary sentence, the one nearest in time to the primary.
-std::optional<SentenceFields> PairedSecondary(std::span<const std::string_view> lines,
-                                              const std::string& secondaryId, const SentenceFields& primary)
+// secondary sentence, the one nearest in time to the primary, split into
+// fields; false when no line holds it.
+bool PairedSecondary(std::span<const std::string_view> lines, const std::string& secondaryId,
+                     const SentenceFields& primary, SentenceFields& fields)
 {
     Lines sentences;
     std::array<std::string_view, kPositionFileLines> times;
-    SentenceFields fields;
     for (const std::string_view line : lines)
         if (const std::size_t at = FindSentence(line, secondaryId); at != std::string_view::npos) {
-            fields = SentenceFields{};
             SplitSentence(sentences.line[sentences.count] = line.substr(at), fields, kDecodedFields);
             times[sentences.count++] = fields[1];
         }
     const auto nearest = NearestInTime(primary[1], std::span(times.data(), sentences.count));
     if (!nearest)
-        return std::nullopt;
-    fields = SentenceFields{};
+        return false;
     SplitSentence(sentences.line[*nearest], fields, kDecodedFields);
-    return fields;
+    return true;
 }
 
 // One read of the file: decodes into fix and judges the sentence time.
@@ -114,11 +112,11 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     }
     SentenceFields primary;
     SplitSentence(lines.line[at], primary, kDecodedFields);
-    std::optional<SentenceFields> secondary;
+    SentenceFields secondary;
     const std::string_view type = SentenceType(primaryId);
-    if ((type == "GGA" || type == "WPL") && !secondaryId.empty())
-        secondary = PairedSecondary(lines.all(), secondaryId, primary);
-    DecodeSentences(primaryId, secondaryId, primary, secondary ? &*secondary : nullptr, fix);
+    const bool paired = (type == "GGA" || type == "WPL") && !secondaryId.empty() &&
+                        PairedSecondary(lines.all(), secondaryId, primary, secondary);
+    DecodeSentences(primaryId, secondaryId, primary, paired ? &secondary : nullptr, fix);
     if (!fix.noFix.empty()) {
         status.setText(3, "GPS Status: NO FIX");
         status.setText(2, "GPS Status: NO FIX");
@@ -127,14 +125,14 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     }
     status.setText(3, "GPS Status: Good");
 
-    const auto sentenceTime = SentenceTime(fix.date, fix.time);
-    if (!sentenceTime)
+    LocalTime sentenceTime;
+    if (!SentenceTime(fix.date, fix.time, sentenceTime))
         return Outcome::Failed;
     using std::chrono::floor;
     using std::chrono::minutes;
     // Measured from Pacific standard time as the PC Time option gives it, so
     // that a live fix reads live on a PDT or UTC computer too.
-    const auto span = floor<minutes>(*sentenceTime) - floor<minutes>(PacificTime(app));
+    const auto span = floor<minutes>(sentenceTime) - floor<minutes>(PacificTime(app));
     return span.count() >= kLiveSpanMinutes ? Outcome::Live : Outcome::Stale;
 }
 
@@ -157,7 +155,7 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
     int failures = 0;
     int stale = 0;
     for (;;) {
-        PositionFix fix{parts, date, time, ""};
+        PositionFix fix{parts, std::string_view(date), std::string_view(time), ""};
         switch (ReadAttempt(app, path, fix, readBefore)) {
         case Outcome::NoPrimary:
         case Outcome::NoFix:

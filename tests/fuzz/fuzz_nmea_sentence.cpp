@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char* secondary : ids) {
             PositionFix fix;
             DecodeSentences(primary, secondary, fields, &fields, fix);
+            LocalTime at;
             if (fix.noFix.empty())
-                SentenceTime(fix.date, fix.time);
+                SentenceTime(fix.date, fix.time, at);
             PositionFix alone;
             DecodeSentences(primary, secondary, fields, nullptr, alone);
         }
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto end = line.find('\n');
     const std::string date(line.substr(0, end));
     const std::string time(end == std::string_view::npos ? "" : line.substr(end + 1));
-    SentenceTime(date, time);
+    LocalTime at;
+    SentenceTime(date, time, at);
     return 0;
 }

@@ -56,9 +56,9 @@ std::vector<Row> Table(const std::string& text)
 void ExpectDecodes(CommCheckApp& t, const Row& row)
 {
     SCOPED_TRACE(row.date + " " + row.time);
-    const auto utc = SentenceTime(row.date, row.time);
-    ASSERT_TRUE(utc);
-    t.clock.set(ToCivil(*utc - std::chrono::hours(8)));
+    LocalTime utc;
+    ASSERT_TRUE(SentenceTime(row.date, row.time, utc));
+    t.clock.set(ToCivil(utc - std::chrono::hours(8)));
     t.parts = PositionParts{};
     const PositionRead read =
         ReadPositionFile(t.app, t.app.config.PositionFilePath, t.parts, t.nav.UtcDate, t.nav.UtcTime);

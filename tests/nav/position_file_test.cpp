@@ -25,13 +25,13 @@ TEST(SplitSentence, CutsAtCommasAndDropsTheTextAfterTheLast)
     SplitSentence(line, many);
     EXPECT_EQ(many[20], "20");
     EXPECT_EQ(many.size(), 21u);
+    EXPECT_EQ(many[21], "") << "no more fields than it holds";
 
-    // Cut short at a count, the fields past it keep what they held.
-    SentenceFields few;
-    few[3] = "kept";
-    SplitSentence(line, few, 3);
-    EXPECT_EQ(few[2], "2");
-    EXPECT_EQ(few[3], "kept");
+    // Cut short at a count, and split again: nothing of the longer split stays.
+    SplitSentence(line, many, 3);
+    EXPECT_EQ(many[2], "2");
+    EXPECT_EQ(many[3], "");
+    EXPECT_EQ(many.size(), 3u);
 }
 
 TEST(ReadPositionFile, DecodesTheConfiguredSentences)

@@ -75,6 +75,11 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
          Record(Gga("GP", "183001.00", "3252.1234,N," + std::string(50, '7') + ",W")) +
              Record(Rmc("GP", "183001.00", "231226")),
          "no valid position"},
+        // No sentence is that long: such minutes are no receiver's.
+        {"minutes longer than a sentence", "$GPGGA",
+         Record(Gga("GP", "183001.00", "3252.1234" + std::string(90, '0') + ",N,11714.5678,W")) +
+             Record(Rmc("GP", "183001.00", "231226")),
+         "no valid position"},
         {"RMC with a short latitude", "$GPRMC", Record(Rmc("GP", "183001.00", "231226", "A", "3,N,11714.5678,W")),
          "no valid position"},
         {"GGA without its RMC", "$GPGGA", Record(Gga("GP", "183001.00", kNorthWest)) + "\"\"\r\n",
@@ -140,9 +145,9 @@ TEST(ReceiverFixes, TheSecondaryOfTheSameFixCycleGivesTheDateAcrossMidnight)
         NavApp t("$GPGGA", c.secondary);
         t.position(c.file);
         // The PST clock 8 hours behind the fix, so that it reads live.
-        const auto fix = SentenceTime(c.date, c.time);
-        ASSERT_TRUE(fix);
-        t.clock.set(ToCivil(*fix - std::chrono::hours(8)));
+        LocalTime fix;
+        ASSERT_TRUE(SentenceTime(c.date, c.time, fix));
+        t.clock.set(ToCivil(fix - std::chrono::hours(8)));
         t.read();
         EXPECT_EQ(t.nav.UtcDate, c.date);
         EXPECT_EQ(t.nav.UtcTime, c.time);

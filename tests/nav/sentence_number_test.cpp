@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -18,6 +19,12 @@ bool IsPlainNumber(const std::string& field)
 {
     return !field.empty() && field != "." && field.find_first_not_of("0123456789.") == std::string::npos &&
            field.find('.') == field.rfind('.');
+}
+
+std::optional<double> NumberOf(const std::string& field)
+{
+    double value;
+    return SentenceNumber(field, value) ? std::optional(value) : std::nullopt;
 }
 
 TEST(SentenceNumber, GivesTheValueStrtodGivesForEveryNumberOfTheGoldenLogs)
@@ -35,9 +42,9 @@ TEST(SentenceNumber, GivesTheValueStrtodGivesForEveryNumberOfTheGoldenLogs)
                 continue;
             }
             if (IsPlainNumber(field)) {
-                const auto value = SentenceNumber(field);
-                ASSERT_TRUE(value) << field;
-                EXPECT_EQ(*value, std::strtod(field.c_str(), nullptr)) << field;
+                double value;
+                ASSERT_TRUE(SentenceNumber(field, value)) << field;
+                EXPECT_EQ(value, std::strtod(field.c_str(), nullptr)) << field;
                 ++numbers;
             }
             field.clear();
@@ -53,10 +60,22 @@ TEST(SentenceNumber, ReadsDigitsWithOnePointAndNothingElse)
                       tiny = "0." + std::string(400, '0') + "1";
     for (const std::string& field : {std::string("52.1234"), std::string("5."), std::string(".5"), std::string("0"),
                                      std::string("0000000000000000000032"), longest, longer, decimals, tiny})
-        EXPECT_EQ(SentenceNumber(field), std::strtod(field.c_str(), nullptr)) << field;
-    EXPECT_EQ(SentenceNumber(huge), NumericValue(huge)) << "beyond a double, as the logger always read it";
+        EXPECT_EQ(NumberOf(field), std::strtod(field.c_str(), nullptr)) << field;
+    EXPECT_EQ(NumberOf(huge), NumericValue(huge)) << "beyond a double, as the logger always read it";
     for (const char* field : {"", ".", "1.2.3", "-1", "+1", "1e5", "1E5", "inf", "nan", " 1", "1 ", "0x1A", "1,5"})
-        EXPECT_FALSE(SentenceNumber(field)) << field;
+        EXPECT_FALSE(NumberOf(field)) << field;
+}
+
+TEST(SentenceNumberBelow, TellsWhatTheValueStrtodGivesTells)
+{
+    for (const char* field : {"59.9999999999999", "59.99999999999999", "59.999999999999999999", "0059.99999999999",
+                              "60", "60.", "60.0000000000000", "60.00000000000000000001", "5", ".5", "0", "999"}) {
+        const double value = std::strtod(field, nullptr);
+        EXPECT_EQ(SentenceNumberBelow(field, 60), value < 60) << field;
+        EXPECT_EQ(SentenceNumberBelow(field, 1), value < 1) << field;
+    }
+    for (const char* field : {"", ".", "1.2.3", "-1", "5x"})
+        EXPECT_FALSE(SentenceNumberBelow(field, 60)) << field;
 }
 
 } // namespace

@@ -149,9 +149,9 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
     ASSERT_TRUE(expected.found) << f.LatestPrimary << " has a fix time of the log";
 
     // Read as the poll reads it, the clock on PST eight hours behind the fix.
-    const auto utc = SentenceTime(expected.date, expected.time);
-    ASSERT_TRUE(utc);
-    t.clock.set(ToCivil(*utc - std::chrono::hours(8)));
+    LocalTime utc;
+    ASSERT_TRUE(SentenceTime(expected.date, expected.time, utc));
+    t.clock.set(ToCivil(utc - std::chrono::hours(8)));
     PositionParts parts;
     std::string date, time;
     ASSERT_EQ(ReadPositionFile(app, app.config.PositionFilePath, parts, date, time), PositionRead::Done)
