@@ -1,14 +1,12 @@
 #include "nav/nmea_sentence.h"
 
+#include "ground/comma_search.h"
 #include "ground/formats.h"
 #include "nav/fix_cycle.h"
 #include "nav/sentence_number.h"
 #include "nav/sentence_type.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace morvane {
 
@@ -144,30 +142,6 @@ bool IsPosition(const PositionParts& p)
     return ReadCoordinates(p, latitude, longitude) && !Beyond(latitude, 90) && !Beyond(longitude, 180);
 }
 
-constexpr std::size_t kWordChars = 8;
-
-// The high bit of every byte of the word that is a comma.
-std::uint64_t CommaBytes(std::uint64_t word)
-{
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-    const std::uint64_t zeroAtComma = word ^ 0x2C2C2C2C2C2C2C2C;
-    return ~(((zeroAtComma & kLow7) + kLow7) | zeroAtComma | kLow7);
-}
-
-// Eight characters as one word, the first in the lowest byte.
-std::uint64_t Word(const char* chars)
-{
-    std::uint64_t word;
-    std::memcpy(&word, chars, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t swapped = 0;
-        for (std::size_t k = 0; k < kWordChars; ++k, word >>= 8)
-            swapped = swapped << 8 | (word & 0xFF);
-        word = swapped;
-    }
-    return word;
-}
-
 } // namespace
 
 void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t count)
@@ -181,18 +155,8 @@ void SplitSentence(std::string_view line, SentenceFields& fields, std::size_t co
         fields.starts_[++found] = comma + 1;
         return found == most;
     };
-    // Eight characters at a time, then the rest one by one.
-    std::size_t at = 0;
     if (most != 0)
-        [&] {
-            for (; line.size() - at >= kWordChars; at += kWordChars)
-                for (std::uint64_t commas = CommaBytes(Word(line.data() + at)); commas != 0; commas &= commas - 1)
-                    if (cut(at + (static_cast<unsigned>(std::countr_zero(commas)) >> 3)))
-                        return;
-            for (; at != line.size(); ++at)
-                if (line[at] == ',' && cut(at))
-                    return;
-        }();
+        ForEachComma(line, cut);
     fields.count_ = found;
 }
 
