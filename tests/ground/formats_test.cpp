@@ -166,6 +166,19 @@ TEST(FormatNmeaDate, TurnsTheCompactDateIntoTheLogForm)
         EXPECT_EQ(FormatNmeaDate(c.compact), c.text) << c.compact;
 }
 
+// Every month the date writer names is read back as its number; any other
+// text, another letter case included, names none.
+TEST(MonthOfAbbreviation, ReadsBackEveryMonthTheDatesName)
+{
+    for (int month = 1; month <= 12; ++month) {
+        const std::string compact = "01" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "26";
+        const std::string name = FormatNmeaDate(compact).substr(3, 3);
+        EXPECT_EQ(MonthOfAbbreviation(name), month) << name;
+    }
+    for (const char* other : {"", "De", "dec", "DEC", "Decx", "Dez"})
+        EXPECT_EQ(MonthOfAbbreviation(other), 0) << other;
+}
+
 TEST(MakeJulianParts, DayOfYearAndClockTime)
 {
     const struct {
