@@ -398,11 +398,11 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
     if (line.size() > kSectorBytes)
         return replace(path, line);
     const fs::path native = resolveOrThrow(path);
+    // A file that cannot be opened for writing (missing, or read-only while
+    // its folder is not) is replaced, as it always was.
     const Handle h = OpenForUpdate(native);
-    if (h < 0 && errno == ENOENT)
-        return replace(path, line);
     if (h < 0)
-        throw FileError(path, "Cannot open for writing");
+        return replace(path, line);
     const long long size = SizeOf(h);
     const auto length = static_cast<long long>(line.size());
     // A longer line would show, after a crash, as its first bytes only: a

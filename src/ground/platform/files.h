@@ -45,10 +45,11 @@ public:
     // For a one-line file of this computer's own, which no other computer
     // reads: writes the line (ended by a line break) over the file's first
     // bytes in one write, cuts what is left beyond it and returns once it is
-    // on the disk. A missing file, one shorter than the line, or a line
-    // longer than a disk sector, is replaced instead. A crash part-way leaves the old
-    // line or the new one, which may be followed by the old line's last
-    // bytes on a line of their own; never a line cut short. Throws FileError.
+    // on the disk. A missing file, one that cannot be opened for writing,
+    // one shorter than the line, or a line longer than a disk sector, is
+    // replaced instead. A crash part-way leaves the old line or the new one,
+    // which may be followed by the old line's last bytes on a line of their
+    // own; never a line cut short. Throws FileError.
     virtual void overwrite(const std::string& path, const std::string& line) = 0;
     // Appends, creating the file when missing; the bytes reach the disk
     // before it returns. Never cuts the file: other computers may have
