@@ -85,7 +85,7 @@ TEST_F(DiskFilesTest, AppendCreatesTheFileAndAddsToIt)
 }
 
 // Whatever the file held, it holds the new line alone afterwards, whether
-// it was written over in place (cut where it was longer) or replaced.
+// it was written over in place (a line as long) or replaced.
 TEST_F(DiskFilesTest, OverwriteLeavesTheNewLineAlone)
 {
     const std::string longLine = std::string(600, '7') + "\r\n";

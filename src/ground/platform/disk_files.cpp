@@ -77,7 +77,6 @@ bool WriteAt(Handle h, long long at, const std::string& bytes)
 {
     return ::_lseeki64(h, at, SEEK_SET) == at && WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
 }
-bool CutAt(Handle h, long long size) { return ::_chsize_s(h, size) == 0; }
 bool Close(Handle h) { return ::_close(h) == 0; }
 #else
 using Handle = int;
@@ -101,7 +100,6 @@ bool WriteAt(Handle h, long long at, const std::string& bytes)
 {
     return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
 }
-bool CutAt(Handle h, long long size) { return ::ftruncate(h, size) == 0; }
 bool Close(Handle h) { return ::close(h) == 0; }
 #endif
 
@@ -403,18 +401,15 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
     const Handle h = OpenForUpdate(native);
     if (h < 0)
         return replace(path, line);
-    const long long size = SizeOf(h);
-    const auto length = static_cast<long long>(line.size());
-    // A longer line would show, after a crash, as its first bytes only: a
-    // number cut short.
-    if (size >= 0 && size < length) {
+    // Only the very bytes of a line as long are written over: nothing is
+    // ever cut, so no longer file (a log, say) loses a byte, and a longer
+    // line never shows after a crash as its first bytes only.
+    if (SizeOf(h) != static_cast<long long>(line.size())) {
         Close(h);
         return replace(path, line);
     }
     CrashPoint();
-    bool ok = size >= 0 && WriteAt(h, 0, line);
-    CrashPoint();
-    ok = ok && (size == length || CutAt(h, length)) && Flush(h);
+    const bool ok = WriteAt(h, 0, line) && Flush(h);
     CrashPoint();
     const bool closed = Close(h);
     if (!ok || !closed)

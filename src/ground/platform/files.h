@@ -43,13 +43,12 @@ public:
     // FileError.
     virtual void replace(const std::string& path, const std::string& content) = 0;
     // For a one-line file of this computer's own, which no other computer
-    // reads: writes the line (ended by a line break) over the file's first
-    // bytes in one write, cuts what is left beyond it and returns once it is
-    // on the disk. A missing file, one that cannot be opened for writing,
-    // one shorter than the line, or a line longer than a disk sector, is
-    // replaced instead. A crash part-way leaves the old line or the new one,
-    // which may be followed by the old line's last bytes on a line of their
-    // own; never a line cut short. Throws FileError.
+    // reads: writes the line over the file in place, in one write, when the
+    // file is exactly as long as the line, and returns once it is on the
+    // disk; any other file (missing, shorter, longer, not to be opened for
+    // writing) and a line longer than a disk sector are replaced instead,
+    // and nothing is ever cut. A crash part-way leaves the old line or the
+    // new one. Throws FileError.
     virtual void overwrite(const std::string& path, const std::string& line) = 0;
     // Appends, creating the file when missing; the bytes reach the disk
     // before it returns. Never cuts the file: other computers may have
