@@ -47,6 +47,21 @@ CivilTime ToCivil(LocalTime time);
 LocalTime FromCivil(const CivilTime& civil);
 int DayOfYear(LocalTime time);
 
+// The value of the `count` decimal digits at `at` of the text, which holds
+// them; -1 when one is no digit. Inline: the NMEA reader's dates and times
+// are read so on every read of the position file.
+inline int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t k = at; k < at + count; ++k) {
+        const unsigned digit = static_cast<unsigned char>(text[k]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+}
+
 // "Jan" ... "Dec"; empty outside 1 to 12.
 std::string MonthAbbreviation(int month);
 // 1 to 12 for "Jan" ... "Dec" as they stand; 0 for any other text.

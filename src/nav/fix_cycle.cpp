@@ -2,8 +2,8 @@
 
 #include "ground/formats.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace morvane {
@@ -11,14 +11,6 @@ namespace morvane {
 namespace {
 
 constexpr int kDay = 24 * 60 * 60;
-
-bool Digits(std::string_view text)
-{
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
 
 // How far apart two times of day are, the shorter way round the clock.
 int Apart(int a, int b)
@@ -32,15 +24,14 @@ int Apart(int a, int b)
 // or fewer) or of the last four; nothing when that is no date.
 std::optional<std::chrono::year_month_day> CompactDateValue(std::string_view compact)
 {
-    const std::size_t yearDigits = std::min<std::size_t>(compact.size(), compact.size() <= 6 ? 2 : 4);
-    const std::string_view year = compact.substr(compact.size() - yearDigits);
-    if (compact.size() < 4 || !Digits(compact.substr(0, 4)) || !Digits(year))
+    if (compact.size() < 4)
         return std::nullopt;
-    auto two = [&](std::size_t at) { return (compact[at] - '0') * 10 + (compact[at + 1] - '0'); };
-    int years = 0;
-    for (const char c : year)
-        years = years * 10 + (c - '0');
-    const auto date = std::chrono::year{compact.size() <= 6 ? 2000 + years : years} / two(2) / two(0);
+    const std::size_t yearDigits = compact.size() <= 6 ? 2 : 4;
+    const int day = DigitsAt(compact, 0, 2), month = DigitsAt(compact, 2, 2);
+    const int years = DigitsAt(compact, compact.size() - yearDigits, yearDigits);
+    if (day < 0 || month < 0 || years < 0)
+        return std::nullopt;
+    const auto date = std::chrono::year{compact.size() <= 6 ? 2000 + years : years} / month / day;
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
@@ -48,12 +39,11 @@ std::optional<std::chrono::year_month_day> CompactDateValue(std::string_view com
 
 std::optional<int> SecondsOfDay(std::string_view field)
 {
-    if (field.size() < 6 || !Digits(field.substr(0, 6)))
+    if (field.size() < 6)
         return std::nullopt;
-    auto two = [&](std::size_t at) { return (field[at] - '0') * 10 + (field[at + 1] - '0'); };
-    const int h = two(0), m = two(2), s = two(4);
+    const int h = DigitsAt(field, 0, 2), m = DigitsAt(field, 2, 2), s = DigitsAt(field, 4, 2);
     // 60 is a leap second.
-    if (h > 23 || m > 59 || s > 60)
+    if (h < 0 || m < 0 || s < 0 || h > 23 || m > 59 || s > 60)
         return std::nullopt;
     return h * 3600 + m * 60 + s;
 }

@@ -76,19 +76,6 @@ void DateFromSecondary(std::string_view secondaryId, const SentenceFields* secon
     WriteShiftedDate(compact, DaysBetween((*secondary)[1], primaryTime), fix.date);
 }
 
-// The value of the `count` decimal digits at `at`; -1 when one is none.
-int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
-{
-    int value = 0;
-    for (std::size_t k = at; k < at + count; ++k) {
-        const unsigned digit = static_cast<unsigned char>(text[k]) - static_cast<unsigned>('0');
-        if (digit > 9)
-            return -1;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return value;
-}
-
 // The text's one character; none when it has more or fewer.
 char Letter(const FieldText& text) { return text.size() == 1 ? text.view()[0] : '\0'; }
 
