@@ -49,11 +49,11 @@ def kill_at(args, recordings, point):
         figures.check("event-number file bad after the kill", int(before is None and bool(reported)))
         figures.check("event-number file below a recorded event after the kill",
                       int(before is not None and before < max(reported, default=0)))
-        copy = kills.local_number_copy(drives, COMPUTER)
-        figures.check("local event-number copy without a whole number after the kill", int(copy is False))
+        copy = kills.number_file(drives, drives.local(COMPUTER))
+        figures.check("local event-number copy not one good line after the kill",
+                      int(copy is None and (drives.local(COMPUTER) / "EventNumber.txt").exists()))
         figures.check("local event-number copy ahead of the event-number file after the kill",
-                      int(copy is not None and copy is not False and (before is None or copy > before)),
-                      examples=[f"copy {copy}, file {before}"])
+                      int(copy is not None and (before is None or copy > before)), examples=[f"copy {copy}, file {before}"])
 
         restart = campaign.Driver(args.driver, drives, COMPUTER, 1, first=max(runs, default=0) + 1,
                                   wait_scale=args.wait_scale)

@@ -18,25 +18,14 @@ def journaled(drives, computer):
     return {int(m.group(1)) for line in lines if line.startswith("ROW ") for m in [tag.search(line)] if m}
 
 
-def number_file(drives):
-    """The event-number file's number; None when it is missing or not one good line."""
+def number_file(drives, folder=None):
+    """The number of the event-number file in the folder (the shared one by
+    default); None when it is missing or not one good line."""
     try:
-        data = (drives.events / "EventNumber.txt").read_bytes()
+        data = ((folder or drives.events) / "EventNumber.txt").read_bytes()
     except FileNotFoundError:
         return None
     return int(data) if cruise_logs.number_file_is_good(data) else None
-
-
-def local_number_copy(drives, computer):
-    """The number on the first line of the computer's own copy of the
-    event-number file, as the logger reads it after a fall-back; None when
-    there is no copy, False when its first line is not a whole number."""
-    try:
-        data = (drives.local(computer) / "EventNumber.txt").read_bytes()
-    except FileNotFoundError:
-        return None
-    first = re.match(rb" ?([0-9]+)\r?\n", data)
-    return int(first.group(1)) if first else False
 
 
 def logs_of(drives, computer):
