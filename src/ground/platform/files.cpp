@@ -1,6 +1,43 @@
 #include "ground/platform/files.h"
 
+#include <cerrno>
+
 namespace morvane {
+
+std::string FaultText(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::NotFound: return "not found";
+    case FileFault::ReadOnly: return "the drive is read-only";
+    case FileFault::Refused: return "the drive refused the write";
+    case FileFault::Full: return "the drive is full";
+    case FileFault::InUse: return "open in another program";
+    case FileFault::Other: break;
+    }
+    return "the drive did not answer";
+}
+
+FileFault FaultOfErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return FileFault::NotFound;
+    case EROFS: return FileFault::ReadOnly;
+    case EACCES:
+    case EPERM: return FileFault::Refused;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return FileFault::Full;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return FileFault::InUse;
+    default: return FileFault::Other;
+    }
+}
 
 std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
 {

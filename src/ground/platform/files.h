@@ -7,16 +7,37 @@
 
 namespace morvane {
 
+// Why a file operation failed, as far as the operator can act on it. A
+// refusal (read-only, refused, full, not found, in use) is the drive's
+// answer, not a drive that is away: the event is kept locally and waits.
+enum class FileFault {
+    Other,     // the drive failed the request or did not answer
+    NotFound,  // the file or its folder is not there
+    ReadOnly,  // the drive takes no writes at all
+    Refused,   // the drive refuses this write (permissions)
+    Full,      // no room left on the drive
+    InUse,     // another program holds the file open
+};
+
+// A few words for the operator: "the drive is read-only".
+std::string FaultText(FileFault fault);
+// The fault of a C library error number (errno).
+FileFault FaultOfErrno(int error);
+
 // A file operation that did not succeed. Handlers that have a failure path
 // catch it; everything else lets it travel up to the handler that retries.
 class FileError : public std::runtime_error {
 public:
-    FileError(std::string path, const std::string& what)
-        : std::runtime_error(what + ": " + path), path_(std::move(path)) {}
+    FileError(std::string path, const std::string& what, FileFault fault = FileFault::Other)
+        : std::runtime_error(what + ": " + path), path_(std::move(path)), fault_(fault) {}
     const std::string& path() const { return path_; }
+    FileFault fault() const { return fault_; }
+    // The drive answered, and said no: retrying at once will not help.
+    bool refused() const { return fault_ != FileFault::Other; }
 
 private:
     std::string path_;
+    FileFault fault_;
 };
 
 // The program's only way to the disk. Paths are in the configuration's own
