@@ -37,15 +37,10 @@ public:
         note(p, l);
         real_.overwrite(p, l);
     }
-    void append(const std::string& p, const std::string& c) override
+    void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
         note(p, c);
-        real_.append(p, c);
-    }
-    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
-    {
-        note(p, newEnd.substr(oldEnd.size()));
-        return real_.replaceEnd(p, oldEnd, newEnd);
+        real_.append(p, c, firstLine);
     }
     bool create(const std::string& p, const std::string& c) override
     {

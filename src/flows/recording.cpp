@@ -107,9 +107,10 @@ bool UndoGridRow(App& app, const GridRowBefore& before)
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
-// the step that failed; past six retries the operator decides.
-// The rows of every log reach the journal before the first log is touched
-// and before the number file names the event, so that a logger that dies
+// the step that failed; past six retries the operator decides, unless the
+// drive refused the number file, when the event is saved locally.
+// The rows of every log reach the journal once the number file names the
+// event and before the first log is touched, so that a logger that dies
 // anywhere from here completes the event at its next start. A number raised
 // on a retry journals the rows again under it.
 void Journal(App& app, const std::string& numberFile)
@@ -121,6 +122,30 @@ void Journal(App& app, const std::string& numberFile)
     progress.notices.clear();
     PlanLogRows(app);
     JournalRecording(app, numberFile);
+}
+
+// The drive refuses the event-number file for good (read-only, full, not
+// there): the event takes this computer's next number, is kept in the local
+// logs and the journal, and waits; the number file is raised to it when the
+// event is forwarded. False for a correction or a Julian number, which need
+// no number file.
+bool SaveLocally(App& app, const FileError& cause)
+{
+    RecordProgress& progress = app.recording.progress;
+    if (app.review.EditingRow || JulianScheme(app) || progress.stepsDone.count("event number file"))
+        return false;
+    Journal(app, app.config.EventNumberPath);
+    progress.stepsDone.insert("event number file");
+    app.numbering.NextEventNumber = static_cast<std::int32_t>(NumericValue(app.frmActivity.Text1[5].text));
+    try {
+        app.ports.files.overwrite(app.config.LocalEventNumberPath, app.frmActivity.Text1[5].text + "\r\n");
+    } catch (const FileError&) {
+        // The copy is read only after a fall-back to local files; the journal holds the number.
+    }
+    WriteLocalLogs(app);
+    app.numbering.ClearingEvent = false;
+    SharedWriteRefused(app, cause);
+    return true;
 }
 
 bool CommitAndWrite(App& app)
@@ -135,18 +160,22 @@ bool CommitAndWrite(App& app)
                 OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
                 Journal(app, "");
             } else {
-                CommitEventNumber(app, [&](bool fileNamesIt) {
-                    Journal(app, fileNamesIt ? app.config.EventNumberPath : std::string());
-                });
+                CommitEventNumber(app, [&](bool) { Journal(app, ""); });
             }
             WriteLocalLogs(app);
             app.numbering.ClearingEvent = false;
             WriteSharedLogs(app);
             return true;
-        } catch (const FileError&) {
+        } catch (const FileError& e) {
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
+            try {
+                if (e.refused() && SaveLocally(app, e))
+                    return true;
+            } catch (const FileError&) {
+                // The program folder fails too: the operator decides.
+            }
             const Answer answer = app.ports.dialogs.show(
                 {"Unable to READ from the server!",
                  "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",

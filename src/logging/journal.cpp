@@ -56,29 +56,15 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
-// The row is in its log already: written before the logger died, or a
-// last-event file that names this event or a later one.
-bool AlreadyThere(App& app, const JournalEntry& entry, const LogRow& row)
-{
-    Files& files = app.ports.files;
-    if (row.kind != LogRow::Kind::LastEvent)
-        return RowIsAtTheEnd(files, row.path, row.text);
-    if (!files.exists(row.path))
-        return false;
-    const std::string line = ReadFirstLine(files, row.path);
-    return line == row.text || NumericValue(RecordOfRow(line)[1]) >= NumericValue(entry.number);
-}
-
 void Complete(App& app, JournalEntry& entry)
 {
-    // A logger that died before the number file named the event.
+    // An event saved locally while the drive refused the number file.
     if (!entry.numberFile.empty())
         RaiseEventNumberFile(app, entry.numberFile, entry.number);
     for (const LogRow& row : entry.rows) {
         if (Has(entry.written, row.step))
             continue;
-        if (!AlreadyThere(app, entry, row))
-            PutLogRow(app, row);
+        PutLogRow(app, row, true);
         Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
         entry.written.push_back(row.step);
     }
@@ -219,8 +205,11 @@ int CompleteJournal(App& app)
         try {
             Complete(app, *e);
             ++completed;
-        } catch (const FileError&) {
-            break; // still out of reach: the next tick tries again
+        } catch (const FileError& error) {
+            // Still out of reach: the next tick tries again.
+            if (error.fault() == FileFault::InUse)
+                app.frmActivity.StatusBar1.setText(1, InUseMessage(error.path()));
+            break;
         }
     }
     app.recording.JournalPending = static_cast<int>(

@@ -23,9 +23,10 @@ std::string HtmlLog(const std::vector<std::string>& rows)
                        "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>\r\n<TABLE BORDER=1 CELLSPACING=1>\r\n"
                        "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude"
                        "<TH>Activity<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ\r\n";
+    // The table stays open: every row is appended after the last.
     for (const auto& row : rows)
         text += row + "\r\n";
-    return text + "</TABLE>\r\n</BODY>\r\n</HTML>\r\n";
+    return text;
 }
 
 struct RecordingTest : ::testing::Test {
@@ -212,9 +213,11 @@ TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
     logger.fix("10:40:00", "18:40:00");
     logger.dialogs.shown.clear();
     logger.record();
+    // Said once, with the log that failed and why; the rest of the shared writes wait with it.
     EXPECT_EQ(logger.dialogs.texts(),
-              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm)",
-                                        "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)"}));
+              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm). "
+                                        "Q:\\Events\\2612SHEvents.htm: the drive did not answer; the event is written "
+                                        "there when the drive takes it."}));
     const std::string local = logger.file("C:\\Morvane\\2612SHEvents.csv");
     EXPECT_NE(local.find(",58,"), std::string::npos) << local;
     EXPECT_NE(local.find(",59,"), std::string::npos) << local;
