@@ -53,6 +53,8 @@ public:
         return real_.createLock(p, c);
     }
     void removeLock(const std::string& p) override { return ++calls, real_.removeLock(p); }
+    std::vector<FolderEntry> list(const std::string& f) override { return ++calls, real_.list(f); }
+    void removeTemporary(const std::string& p) override { return ++calls, real_.removeTemporary(p); }
     void makeFolder(const std::string& p) override { return ++calls, real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 

@@ -107,13 +107,12 @@ bool UndoGridRow(App& app, const GridRowBefore& before)
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
-// the step that failed; past six retries the operator decides, unless the
-// drive refused the number file, when the event is saved locally.
+// the step that failed; past six retries the operator decides.
 // The rows of every log reach the journal once the number file names the
 // event and before the first log is touched, so that a logger that dies
 // anywhere from here completes the event at its next start. A number raised
 // on a retry journals the rows again under it.
-void Journal(App& app, const std::string& numberFile)
+void Journal(App& app)
 {
     RecordProgress& progress = app.recording.progress;
     if (!progress.journalId.empty() && progress.journaledNumber == app.frmActivity.Text1[5].text)
@@ -121,31 +120,23 @@ void Journal(App& app, const std::string& numberFile)
     progress.rows.clear();
     progress.notices.clear();
     PlanLogRows(app);
-    JournalRecording(app, numberFile);
+    JournalRecording(app);
 }
 
-// The drive refuses the event-number file for good (read-only, full, not
-// there): the event takes this computer's next number, is kept in the local
-// logs and the journal, and waits; the number file is raised to it when the
-// event is forwarded. False for a correction or a Julian number, which need
-// no number file.
-bool SaveLocally(App& app, const FileError& cause)
+// Past the retries: the operator decides whether to go on trying. A drive
+// that refused the write is named with its answer, so that nobody looks for
+// a read fault; the event has no number yet (one that no other computer
+// can take is had only from the number file), so it is not recorded.
+Message RetryQuestion(const App& app, const FileError& e)
 {
-    RecordProgress& progress = app.recording.progress;
-    if (app.review.EditingRow || JulianScheme(app) || progress.stepsDone.count("event number file"))
-        return false;
-    Journal(app, app.config.EventNumberPath);
-    progress.stepsDone.insert("event number file");
-    app.numbering.NextEventNumber = static_cast<std::int32_t>(NumericValue(app.frmActivity.Text1[5].text));
-    try {
-        app.ports.files.overwrite(app.config.LocalEventNumberPath, app.frmActivity.Text1[5].text + "\r\n");
-    } catch (const FileError&) {
-        // The copy is read only after a fall-back to local files; the journal holds the number.
-    }
-    WriteLocalLogs(app);
-    app.numbering.ClearingEvent = false;
-    SharedWriteRefused(app, cause);
-    return true;
+    if (!e.refused())
+        return {"Unable to READ from the server!",
+                "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
+                Buttons::YesNo, Icon::Critical};
+    return {"Unable to write to the server!",
+            "Unable to write " + e.path() + ": " + FaultText(e.fault()) +
+                ". The event is not recorded yet. Y to retry once the drive takes it, N to give the event up.",
+            Buttons::YesNo, Icon::Critical};
 }
 
 bool CommitAndWrite(App& app)
@@ -155,12 +146,12 @@ bool CommitAndWrite(App& app)
         try {
             // A correction keeps the number of the row being corrected.
             if (app.review.EditingRow) {
-                Journal(app, "");
+                Journal(app);
             } else if (JulianScheme(app)) {
                 OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
-                Journal(app, "");
+                Journal(app);
             } else {
-                CommitEventNumber(app, [&](bool) { Journal(app, ""); });
+                CommitEventNumber(app, [&](bool) { Journal(app); });
             }
             WriteLocalLogs(app);
             app.numbering.ClearingEvent = false;
@@ -170,17 +161,7 @@ bool CommitAndWrite(App& app)
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
-            try {
-                if (e.refused() && SaveLocally(app, e))
-                    return true;
-            } catch (const FileError&) {
-                // The program folder fails too: the operator decides.
-            }
-            const Answer answer = app.ports.dialogs.show(
-                {"Unable to READ from the server!",
-                 "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
-                 Buttons::YesNo, Icon::Critical});
-            if (answer != Answer::Yes)
+            if (app.ports.dialogs.show(RetryQuestion(app, e)) != Answer::Yes)
                 return false;
             retries = 0;
         }

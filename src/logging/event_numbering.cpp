@@ -276,17 +276,6 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
         });
 }
 
-void RaiseEventNumberFile(App& app, const std::string& path, const std::string& number)
-{
-    Files& files = app.ports.files;
-    WithSharedLock(app, path, [&] {
-        const auto text = files.readIfThere(path);
-        const auto last = text ? NumberInFile(*text, path) : std::nullopt;
-        if (!last || *last < NumericValue(number))
-            files.replace(path, number + "\r\n");
-    });
-}
-
 bool RollBackEventNumber(App& app)
 {
     // The Julian numbers need no file, and one less than a Julian number is

@@ -34,11 +34,6 @@ void RefreshEventNumber(App& app);
 // Throws FileError for the recorder's retry.
 void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown);
 
-// The file at path names at least the event `number` afterwards: one that
-// names it or a later event stays, a lower or blank one is raised, none is
-// lowered; under the file's lock. Throws FileError (a garbled file too).
-void RaiseEventNumberFile(App& app, const std::string& path, const std::string& number);
-
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).
 bool RollBackEventNumber(App& app);

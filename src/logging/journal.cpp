@@ -5,7 +5,6 @@
 #include "ground/platform/computer_name.h"
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
-#include "logging/event_numbering.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,9 +57,6 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
 
 void Complete(App& app, JournalEntry& entry)
 {
-    // An event saved locally while the drive refused the number file.
-    if (!entry.numberFile.empty())
-        RaiseEventNumberFile(app, entry.numberFile, entry.number);
     for (const LogRow& row : entry.rows) {
         if (Has(entry.written, row.step))
             continue;
@@ -107,7 +103,6 @@ std::vector<JournalEntry> ReadJournal(App& app)
             std::string computer, date, time;
             in >> e->number >> computer >> date >> time;
             e->when = computer + " " + date + " " + time;
-            std::getline(in >> std::ws, e->numberFile);
         } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
             std::string step, kind, where, rest;
             in >> step >> kind >> where;
@@ -135,7 +130,7 @@ std::vector<JournalEntry> ReadJournal(App& app)
     return entries;
 }
 
-void JournalRecording(App& app, const std::string& numberFile)
+void JournalRecording(App& app)
 {
     static std::atomic<unsigned> recordings{0};
     RecordProgress& progress = app.recording.progress;
@@ -145,7 +140,7 @@ void JournalRecording(App& app, const std::string& numberFile)
     std::replace(number.begin(), number.end(), ' ', '_');
     const LocalTime now = app.ports.clock.now();
     std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
-                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + " " + numberFile + "\r\n";
+                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + "\r\n";
     for (const LogRow& row : progress.rows)
         lines += "ROW " + progress.journalId + " " + Word(row.step) + " " + KindWord(row.kind) + " " +
                  (row.shared ? "shared " : "local ") + row.path + "|" + row.header + "|" + row.text + "\r\n";

@@ -217,6 +217,8 @@ public:
         return made;
     }
     void removeLock(const std::string& p) override { write([&] { real_.removeLock(p); }); }
+    std::vector<FolderEntry> list(const std::string& f) override { return real_.list(f); }
+    void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(p); }); }
     void makeFolder(const std::string& p) override { real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
     int writes = 0;

@@ -97,6 +97,20 @@ void FaultyFiles::removeLock(const std::string& path)
     real_.removeLock(path);
 }
 
+std::vector<FolderEntry> FaultyFiles::list(const std::string& folder)
+{
+    if (hidden(folder))
+        return {};
+    return real_.list(folder);
+}
+
+void FaultyFiles::removeTemporary(const std::string& path)
+{
+    if (hidden(path))
+        throw FileError(path, "Injected failure");
+    real_.removeTemporary(path);
+}
+
 void FaultyFiles::makeFolder(const std::string& path)
 {
     if (hidden(path))

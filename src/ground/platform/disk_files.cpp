@@ -9,6 +9,7 @@
 #include <cctype>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -328,12 +329,21 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
     return read(path, [&](const fs::path& native) { return ReadTail(native, path, bytes); });
 }
 
+constexpr int kRenameTries = 10;
+constexpr std::chrono::milliseconds kRenamePause{20};
+
 void DiskFiles::replace(const std::string& path, const std::string& content)
 {
     const auto native = resolveOrThrow(path);
     const fs::path temporary = WriteTemporaryFile(native, content, path);
-    if (!RenameOver(temporary, native)) {
+    for (int tries = 1; !RenameOver(temporary, native); ++tries) {
         const FileFault fault = LastFault();
+        // A share refuses to rename over a file that another computer reads
+        // this very moment; readers let go within moments.
+        if (fault == FileFault::InUse && tries < kRenameTries) {
+            std::this_thread::sleep_for(kRenamePause);
+            continue;
+        }
         Remove(temporary);
         throw FileError(path, "Cannot replace", fault);
     }
@@ -404,6 +414,36 @@ void DiskFiles::removeLock(const std::string& path)
     if (!Remove(resolveOrThrow(path)))
         Fail(path, "Cannot remove");
     CrashPoint();
+}
+
+std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
+{
+    std::vector<FolderEntry> entries;
+    bool found = false;
+    const auto native = resolve(folder, found);
+    if (!native || !found)
+        return entries;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code timeError;
+        const auto written = it->last_write_time(timeError);
+        if (timeError || !it->is_regular_file(timeError))
+            continue;
+        entries.push_back({it->path().filename().string(),
+                           std::chrono::duration_cast<std::chrono::seconds>(now - written)});
+    }
+    if (ec)
+        throw FileError(folder, "Cannot list the folder", FaultOfErrno(ec.value()));
+    return entries;
+}
+
+void DiskFiles::removeTemporary(const std::string& path)
+{
+    if (!path.ends_with(".tmp"))
+        throw FileError(path, "Not a temporary file, not removed");
+    if (!Remove(resolveOrThrow(path)))
+        Fail(path, "Cannot remove");
 }
 
 void DiskFiles::makeFolder(const std::string& path)

@@ -24,6 +24,8 @@ public:
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
     void removeLock(const std::string& path) override;
+    std::vector<FolderEntry> list(const std::string& folder) override;
+    void removeTemporary(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
 

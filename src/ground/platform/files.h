@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,12 @@ public:
 private:
     std::string path_;
     FileFault fault_;
+};
+
+// One file of a folder.
+struct FolderEntry {
+    std::string name;
+    std::chrono::seconds age; // since it was last written, as the drive's clock has it
 };
 
 // The program's only way to the disk. Paths are in the configuration's own
@@ -91,6 +98,12 @@ public:
     // removed, so no log of any computer can be. A missing lock is no
     // failure. Throws FileError, also for a path that names no lock.
     virtual void removeLock(const std::string& path) = 0;
+    // The files of a folder: names and how long ago each was last written.
+    // Empty for a folder that is not there. Throws FileError.
+    virtual std::vector<FolderEntry> list(const std::string& folder) = 0;
+    // Removes a temporary file (its name ends in ".tmp") that a writer left;
+    // nothing else. A missing one is no failure. Throws FileError.
+    virtual void removeTemporary(const std::string& path) = 0;
     // Creates the folder and any missing parents. Throws FileError.
     virtual void makeFolder(const std::string& path) = 0;
     // Where the path lies on this machine, for messages.
