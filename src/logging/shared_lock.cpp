@@ -42,8 +42,13 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
     std::optional<std::string> seen;
     auto seenSince = start;
     for (;;) {
-        if (files.createLock(lock, mine))
-            return;
+        try {
+            if (files.createLock(lock, mine))
+                return;
+        } catch (const FileError& e) {
+            // The drive's answer is about the file the lock guards.
+            throw FileError(path, "Cannot take the lock", e.fault());
+        }
         const auto now = clock.elapsed();
         if (!seen) {
             seen = Holder(files, lock);

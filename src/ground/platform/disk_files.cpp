@@ -329,8 +329,10 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
     return read(path, [&](const fs::path& native) { return ReadTail(native, path, bytes); });
 }
 
-constexpr int kRenameTries = 10;
-constexpr std::chrono::milliseconds kRenamePause{20};
+// How often a step that another computer's open file refuses is tried at
+// once, before it fails like any other.
+constexpr int kBusyTries = 10;
+constexpr std::chrono::milliseconds kBusyPause{20};
 
 void DiskFiles::replace(const std::string& path, const std::string& content)
 {
@@ -340,8 +342,8 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         const FileFault fault = LastFault();
         // A share refuses to rename over a file that another computer reads
         // this very moment; readers let go within moments.
-        if (fault == FileFault::InUse && tries < kRenameTries) {
-            std::this_thread::sleep_for(kRenamePause);
+        if (fault == FileFault::InUse && tries < kBusyTries) {
+            std::this_thread::sleep_for(kBusyPause);
             continue;
         }
         Remove(temporary);
@@ -381,6 +383,12 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
 void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
     const fs::path native = resolveOrThrow(path);
+    // A look at the file by its name makes a client that keeps file sizes
+    // (an SMB client through FUSE) ask the server for the size its append
+    // goes to; otherwise it writes at the end it saw a moment ago, over the
+    // row another computer has added since.
+    std::error_code looked;
+    [[maybe_unused]] const auto status = fs::status(native, looked);
     const Handle h = OpenForAppend(native);
     if (h < 0)
         Fail(path, "Cannot open for writing");
@@ -411,8 +419,14 @@ void DiskFiles::removeLock(const std::string& path)
 {
     if (!path.ends_with(".lock"))
         throw FileError(path, "Not a lock, not removed");
-    if (!Remove(resolveOrThrow(path)))
-        Fail(path, "Cannot remove");
+    const fs::path native = resolveOrThrow(path);
+    // A share refuses to remove a file that another computer reads this
+    // very moment (a logger looking who holds the lock).
+    for (int tries = 1; !Remove(native); ++tries) {
+        if (LastFault() != FileFault::InUse || tries >= kBusyTries)
+            Fail(path, "Cannot remove");
+        std::this_thread::sleep_for(kBusyPause);
+    }
     CrashPoint();
 }
 
