@@ -276,6 +276,27 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
         });
 }
 
+std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt)
+{
+    std::string number;
+    WithSharedLock(app, app.config.EventNumberPath, [&] {
+        const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        if (!last)
+            throw FileError(app.config.EventNumberPath, "No event number in the file");
+        const auto next = WholeNumberIn(*last + 1.0, 1, kTopEventNumber);
+        if (!next)
+            throw FileError(app.config.EventNumberPath, "No event number is left");
+        number = std::to_string(*next);
+        app.ports.files.replace(app.config.EventNumberPath, number + "\r\n");
+        onceTheFileNamesIt(number);
+    });
+    Numbering& n = app.numbering;
+    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, static_cast<std::int32_t>(NumericValue(number)) + 1);
+    if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
+        ShowNextEventNumber(app);
+    return number;
+}
+
 bool RollBackEventNumber(App& app)
 {
     // The Julian numbers need no file, and one less than a Julian number is

@@ -34,6 +34,11 @@ void RefreshEventNumber(App& app);
 // Throws FileError for the recorder's retry.
 void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown);
 
+// The next number of the shared file for an event that had none: the file
+// is raised to it under its lock, and onceTheFileNamesIt runs there with
+// it. The box follows. Throws FileError.
+std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt);
+
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).
 bool RollBackEventNumber(App& app);

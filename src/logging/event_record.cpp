@@ -82,4 +82,16 @@ std::string HtmlRow(const EventRecord& record)
     return row + "</TD></TR>";
 }
 
+std::string WithEventNumber(const std::string& row, bool html, const std::string& number)
+{
+    const std::string_view separator = html ? "</TD><TD>" : ",";
+    const std::string_view end = html ? "</TD>" : ",";
+    const auto start = row.find(separator);
+    if (start == std::string::npos)
+        return row;
+    const auto from = start + separator.size();
+    const auto to = row.find(end, from);
+    return row.substr(0, from) + number + (to == std::string::npos ? "" : row.substr(to));
+}
+
 } // namespace morvane
