@@ -207,6 +207,12 @@ bool RecordEvent(App& app)
     w.Command1[0].enabled = false;
     app.recording.progress = {};
 
+    // A correction keeps the number of its row.
+    if (!app.review.EditingRow && !CheckTypedEventNumber(app)) {
+        w.Command1[0].text = "RECORD EVENT";
+        w.Command1[0].enabled = true;
+        return false;
+    }
     if (!NavigationIsLive(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;

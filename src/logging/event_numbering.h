@@ -43,6 +43,11 @@ std::string TakeNextEventNumber(App& app, const std::function<void(const std::st
 // when the file cannot be written (reported; nothing is rolled back).
 bool RollBackEventNumber(App& app);
 
+// Before a recording: a number typed into the box is one the file may hold
+// (a whole number 1 to 2147483646), or it is refused with a message and
+// nothing is written (false).
+bool CheckTypedEventNumber(App& app);
+
 // A double click on any box of Text1: the manual override question.
 void Text1_DblClick(App& app, int index);
 
