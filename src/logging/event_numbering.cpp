@@ -75,6 +75,27 @@ std::optional<std::int32_t> ReadAndRaise(App& app)
     return number;
 }
 
+// Whether this computer logged the event: its local event log holds a row
+// of the same number, event and UTC time (the last-event file may name
+// this computer's own event, once the number file has moved on before it,
+// or after it waited in the journal).
+bool LoggedHere(App& app, const EventRecord& event)
+{
+    const std::string path = app.config.ProgramFolder + app.frmActivity.Text1[0].text + "Events.csv";
+    try {
+        if (!app.ports.files.exists(path))
+            return false;
+        for (const std::string& line : SplitLines(app.ports.files.readTail(path, 64 * 1024))) {
+            const EventRecord own = RecordOfRow(line);
+            if (own[1] == event[1] && own[11] == event[11] && own[13] == event[13] && own[14] == event[14])
+                return true;
+        }
+    } catch (const FileError&) {
+        // The local log cannot tell: the event is shown, as one of another computer.
+    }
+    return false;
+}
+
 // Puts another computer's last event into the next grid row.
 void AdoptLastEvent(App& app)
 {
@@ -86,12 +107,15 @@ void AdoptLastEvent(App& app)
         return;
     app.review.LastEventLine = line;
     const EventRecord fields = RecordOfRow(line);
+    if (LoggedHere(app, fields))
+        return;
     // Row 0 is the header: an empty grid starts at row 1, as the recorder does.
     int& row = app.review.NextGridRow;
     if (row == 0)
         row = 1;
     EnsureEventLogRow(app, row);
-    static const int fromField[] = {1, 2, 3, 13, 14, 11, 8, 9, 12, 15};
+    // The grid's date and time are the computer's own (PST), as for the events recorded here.
+    static const int fromField[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
     for (int col = 0; col < 10; ++col)
         app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
     ++row;

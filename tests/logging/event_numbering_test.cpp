@@ -152,7 +152,7 @@ TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
     logger.drives.write("Q:\\Events\\EventNumber.txt", "58\r\n");
     EXPECT_TRUE(PollEventNumber(logger.app));
     EXPECT_EQ(w.Text1[5].text, "59");
-    const std::vector<std::string> cells = {"58",         "90.0",     "60.0",      "23-Dec-2026", "18:31:00",
+    const std::vector<std::string> cells = {"58",         "90.0",     "60.0",      "23-Dec-2026", "10:31:00",
                                             "CTD DEPLOYED", "32.41703", "-119.94238", "AMK",        "calm;23-Dec-2026 18:31:00;"};
     for (int col = 0; col < 10; ++col)
         EXPECT_EQ(w.EventLog.cell(1, col), cells[static_cast<std::size_t>(col)]) << col;
@@ -164,6 +164,18 @@ TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
     EXPECT_TRUE(PollEventNumber(logger.app));
     EXPECT_EQ(logger.app.review.NextGridRow, 2);
     EXPECT_EQ(w.EventLog.cell(0, 0), "Evt#");
+}
+
+TEST_F(PollTest, ThisComputersOwnEventIsNeverAdoptedAsAnothers)
+{
+    logger.fix("10:30:00", "18:30:00");
+    logger.record(); // 58, named by the last-event file
+    const int rows = logger.app.review.NextGridRow;
+    // Another computer has taken 59 but not yet written its last event.
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "59\r\n");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(logger.app.review.NextGridRow, rows);
+    EXPECT_EQ(w.Text1[5].text, "60");
 }
 
 TEST_F(PollTest, ClearingAndManualEntryLeaveTheBoxAlone)
