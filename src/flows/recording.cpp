@@ -40,6 +40,16 @@ bool NavigationIsLive(App& app)
     return app.ports.dialogs.show(question) == Answer::Yes;
 }
 
+// An empty Event box is asked about: a key meant for a question may have
+// replaced the event's text. False when the operator declines.
+bool EventIsNamed(App& app)
+{
+    if (!Trim(app.frmActivity.Combo1.text).empty())
+        return true;
+    return app.ports.dialogs.show({"No event!", "The Event box is empty, record the event anyways? Y/N", Buttons::YesNo,
+                                   Icon::Exclamation}) == Answer::Yes;
+}
+
 std::string GridComment(const App& app)
 {
     const FrmActivity& w = app.frmActivity;
@@ -213,7 +223,7 @@ bool RecordEvent(App& app)
         w.Command1[0].enabled = true;
         return false;
     }
-    if (!NavigationIsLive(app)) {
+    if (!NavigationIsLive(app) || !EventIsNamed(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;
         EndManualEventNumber(app);

@@ -1,4 +1,5 @@
 #include "logging/cruise_logs.h"
+#include "ground/cruise_files.h"
 
 #include "logging/event_record.h"
 #include "ground/formats.h"
@@ -51,8 +52,8 @@ std::string WithoutTableEnd(App& app, const std::string& row, const char* messag
 
 std::string CtdFilePath(const App& app)
 {
-    const std::string& cruise = app.frmActivity.Text1[0].text;
-    const std::string name = cruise.size() < 5 ? cruise : Left(Trim(cruise), 4);
+    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
+    const std::string name = cruise.size() < 5 ? cruise : Left(cruise, 4);
     return app.config.DataDirectory + name + "CTDATDEPTH.csv";
 }
 
@@ -76,8 +77,7 @@ void WriteCtdFile(App& app, const std::string& row)
 
 std::string SavedLocallyMessage(const App& app, const std::string& extension)
 {
-    return "Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
-           app.frmActivity.Text1[0].text + "Events." + extension + ")";
+    return "Unable to write to Network Drive!  Saved locally (" + CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events." + extension) + ")";
 }
 
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action)
@@ -106,7 +106,7 @@ void PlanLogRows(App& app)
     if (!progress.rows.empty() || !WritingAllowed(app))
         return;
     const FrmActivity& w = app.frmActivity;
-    const std::string& cruise = w.Text1[0].text;
+    const std::string cruise = CruiseName(w.Text1[0].text);
     auto add = [&](const char* step, LogRow::Kind kind, bool shared, std::string path, const char* header,
                    std::string text) {
         progress.rows.push_back({step, kind, shared, std::move(path), header ? header : "", std::move(text)});
@@ -168,7 +168,7 @@ void PutLogRow(App& app, const LogRow& row, bool lookFirst)
         if (lookFirst && RowIsAtTheEnd(files, row.path, row.text))
             return;
         if (row.kind == LogRow::Kind::Html)
-            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], app.frmActivity.Text1[0].text);
+            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], CruiseName(app.frmActivity.Text1[0].text));
         else
             files.append(row.path, row.text + "\r\n", row.header);
         // A share that writes an append at a place of its own choosing shows

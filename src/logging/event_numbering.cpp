@@ -1,4 +1,5 @@
 #include "logging/event_numbering.h"
+#include "ground/cruise_files.h"
 
 #include "logging/cruise_logs.h"
 #include "logging/event_record.h"
@@ -81,7 +82,7 @@ std::optional<std::int32_t> ReadAndRaise(App& app)
 // or after it waited in the journal).
 bool LoggedHere(App& app, const EventRecord& event)
 {
-    const std::string path = app.config.ProgramFolder + app.frmActivity.Text1[0].text + "Events.csv";
+    const std::string path = CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.csv");
     try {
         if (!app.ports.files.exists(path))
             return false;
@@ -99,7 +100,7 @@ bool LoggedHere(App& app, const EventRecord& event)
 // Puts another computer's last event into the next grid row.
 void AdoptLastEvent(App& app)
 {
-    const std::string path = app.config.DataDirectory + app.frmActivity.Text1[0].text + "LastEvent.csv";
+    const std::string path = CruiseFile(app.config.DataDirectory, app.frmActivity.Text1[0].text, "LastEvent.csv");
     if (!app.ports.files.exists(path))
         return;
     const std::string line = ReadFirstLine(app.ports.files, path);
@@ -208,7 +209,7 @@ NumbersFound FindNumbers(App& app)
             const auto text = files.readIfThere(c.LocalEventNumberPath);
             return text ? NumberInFile(*text, c.LocalEventNumberPath) : std::nullopt;
         });
-    found.log = attempt([&] { return LastNumberOfLog(files, c.DataDirectory + app.frmActivity.Text1[0].text + "Events.csv"); });
+    found.log = attempt([&] { return LastNumberOfLog(files, CruiseFile(c.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv")); });
     found.journal = attempt([&] {
         std::optional<std::int32_t> highest;
         if (files.exists(JournalPath(app)))

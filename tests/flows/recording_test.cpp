@@ -294,6 +294,19 @@ TEST_F(RecordingTest, OneBlockedSharedFileHoldsBackOnlyItsOwnRows)
     EXPECT_EQ(app.recording.WaitingLogs, std::set<std::string>{"Q:\\Events\\2612SHLastEvent.csv"});
 }
 
+TEST_F(RecordingTest, AnEmptyEventBoxIsAskedAboutBeforeAnythingIsLogged)
+{
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        w.Combo1.text = "  ";
+        logger.dialogs.expect("No event!", answer);
+        logger.record();
+        EXPECT_EQ(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"), answer == Answer::Yes);
+        EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
+    }
+}
+
 TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
 {
     logger.start();

@@ -628,6 +628,7 @@ TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
             char time[16];
             std::snprintf(time, sizeof time, "%02d:%02d:%02d", 10 + i / 60, i % 60, second);
             logger.fix(time, time);
+            logger.w.Combo1.text = "CTD DEPLOYED";
             logger.record();
         }
     };
