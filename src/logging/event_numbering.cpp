@@ -393,25 +393,26 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
         });
 }
 
-std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt)
+std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std::int32_t)>& onceTheFileNamesThem)
 {
-    std::string number;
+    std::int32_t first = 0;
     WithSharedLock(app, app.config.EventNumberPath, [&] {
-        const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        // A file read blank goes on from the highest number found elsewhere.
         if (!last)
-            throw FileError(app.config.EventNumberPath, "No event number in the file");
-        const auto next = WholeNumberIn(*last + 1.0, 1, kTopEventNumber);
-        if (!next)
+            last = FindNumbers(app).highest();
+        const auto top = WholeNumberIn(*last + static_cast<double>(count), 1, kTopEventNumber);
+        if (!top)
             throw FileError(app.config.EventNumberPath, "No event number is left");
-        number = std::to_string(*next);
-        app.ports.files.replace(app.config.EventNumberPath, number + "\r\n");
-        onceTheFileNamesIt(number);
+        first = *last + 1;
+        app.ports.files.replace(app.config.EventNumberPath, std::to_string(*top) + "\r\n");
+        onceTheFileNamesThem(first);
     });
     Numbering& n = app.numbering;
-    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, static_cast<std::int32_t>(NumericValue(number)) + 1);
+    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, first + count);
     if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
         ShowNextEventNumber(app);
-    return number;
+    return first;
 }
 
 bool RollBackEventNumber(App& app)

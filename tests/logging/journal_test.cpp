@@ -283,6 +283,10 @@ TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart
                                     drives.read("C:\\Morvane\\Journal.txt").find("RECORDING") != std::string::npos;
             Computer restarted(drives);
             restarted.start();
+            // The shared logs take what they missed on the poll's next tick.
+            if (restarted.app.recording.JournalPending > 0)
+                ForwardWaitingEvents(restarted.app);
+            EXPECT_EQ(restarted.app.recording.JournalPending, 0) << dieAt;
             const std::string number = drives.read("Q:\\Events\\EventNumber.txt");
             for (const char* log : kLogs) {
                 const std::string text = drives.exists(log) ? drives.read(log) : "";
