@@ -59,8 +59,8 @@ protected:
     void SetUp() override
     {
 #ifdef _WIN32
-        if (!std::setlocale(LC_ALL, "de-DE"))
-            GTEST_SKIP() << "Windows has no de-DE locale here";
+        if (!std::setlocale(LC_ALL, "German_Germany.1252"))
+            GTEST_SKIP() << "Windows has no German locale here";
 #else
         folder_ = std::filesystem::temp_directory_path() / ("morvane-locale-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
