@@ -107,12 +107,13 @@ bool UndoGridRow(App& app, const GridRowBefore& before)
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
-// the step that failed; past six retries the operator decides.
-// The rows of every log reach the journal before the first log is touched
-// and before the number file names the event, so that a logger that dies
+// the step that failed; past six retries the operator decides, unless the
+// drive refused the number file: the event is then saved locally.
+// The rows of every log reach the journal once the number file names the
+// event and before the first log is touched, so that a logger that dies
 // anywhere from here completes the event at its next start. A number raised
 // on a retry journals the rows again under it.
-void Journal(App& app, const std::string& numberFile)
+void Journal(App& app)
 {
     RecordProgress& progress = app.recording.progress;
     if (!progress.journalId.empty() && progress.journaledNumber == app.frmActivity.Text1[5].text)
@@ -120,7 +121,44 @@ void Journal(App& app, const std::string& numberFile)
     progress.rows.clear();
     progress.notices.clear();
     PlanLogRows(app);
-    JournalRecording(app, numberFile);
+    JournalRecording(app);
+}
+
+// Past the retries: the operator decides whether to go on trying. A drive
+// that refused the write is named with its answer, so that nobody looks for
+// a read fault.
+Message RetryQuestion(const App& app, const FileError& e)
+{
+    if (!e.refused())
+        return {"Unable to READ from the server!",
+                "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
+                Buttons::YesNo, Icon::Critical};
+    return {"Unable to write to the server!",
+            "Unable to write " + e.path() + ": " + FaultText(e.fault()) +
+                ". The event is not recorded yet. Y to retry once the drive takes it, N to give the event up.",
+            Buttons::YesNo, Icon::Critical};
+}
+
+// The drive refuses the event-number file for good (read-only, full, not
+// there): the event is kept in the journal, on this computer, until the
+// drive takes the number file again; it then gets the next number and goes
+// to every log. Only the number file gives a number that no other computer
+// can take. False for a correction or a Julian number, whose number needs
+// no file, and once the number file named the event.
+bool SaveLocally(App& app, const FileError& cause)
+{
+    RecordProgress& progress = app.recording.progress;
+    if (!cause.refused() || app.review.EditingRow || JulianScheme(app) || progress.stepsDone.count("event number file"))
+        return false;
+    progress.rows.clear();
+    progress.notices.clear();
+    PlanLogRows(app);
+    JournalRecording(app, false);
+    progress.numberPending = true;
+    app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + JournalPath(app) + "). " +
+                                  cause.path() + ": " + FaultText(cause.fault()) +
+                                  "; the event gets its number and goes to the logs when the drive takes it."));
+    return true;
 }
 
 bool CommitAndWrite(App& app)
@@ -130,28 +168,28 @@ bool CommitAndWrite(App& app)
         try {
             // A correction keeps the number of the row being corrected.
             if (app.review.EditingRow) {
-                Journal(app, "");
+                Journal(app);
             } else if (JulianScheme(app)) {
                 OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
-                Journal(app, "");
+                Journal(app);
             } else {
-                CommitEventNumber(app, [&](bool fileNamesIt) {
-                    Journal(app, fileNamesIt ? app.config.EventNumberPath : std::string());
-                });
+                CommitEventNumber(app, [&](bool) { Journal(app); });
             }
             WriteLocalLogs(app);
             app.numbering.ClearingEvent = false;
             WriteSharedLogs(app);
             return true;
-        } catch (const FileError&) {
+        } catch (const FileError& e) {
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
-            const Answer answer = app.ports.dialogs.show(
-                {"Unable to READ from the server!",
-                 "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
-                 Buttons::YesNo, Icon::Critical});
-            if (answer != Answer::Yes)
+            try {
+                if (SaveLocally(app, e))
+                    return true;
+            } catch (const FileError&) {
+                // The program folder fails too: the operator decides.
+            }
+            if (app.ports.dialogs.show(RetryQuestion(app, e)) != Answer::Yes)
                 return false;
             retries = 0;
         }
@@ -205,7 +243,9 @@ bool RecordEvent(App& app)
     }
     AfterRecording(app);
 
-    if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
+    // An event that waits for its number used none.
+    if (!app.review.EditingRow && !app.recording.progress.numberPending &&
+        app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
         ++app.numbering.NextEventNumber;
     w.Text1[5].text = std::to_string(app.numbering.NextEventNumber);
     ClearCommentOptions(app);

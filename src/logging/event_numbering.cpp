@@ -242,7 +242,7 @@ void RefreshEventNumber(App& app)
     }
 }
 
-void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt)
+void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown)
 {
     Config& c = app.config;
     // Kept with the recording: a retry of the local copy alone writes it too.
@@ -255,15 +255,17 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
             // A number typed below the file's numbers its own event only:
             // the file never goes back, and the next number follows it.
             if (last && own <= *last) {
-                beforeTheFileNamesIt(false);
+                onceTheNumberIsKnown(false);
                 written = std::to_string(*last);
                 app.numbering.NextEventNumber = *last;
                 return;
             }
-            beforeTheFileNamesIt(true);
+            // The file names the number before anything else does: a logger
+            // that dies from here on skips a number, never gives it twice.
             app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
             written = Box(app).text;
             app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
+            onceTheNumberIsKnown(true);
         });
     });
     // The copy is this computer's own, read by no other: written in place,
@@ -274,15 +276,25 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
         });
 }
 
-void RaiseEventNumberFile(App& app, const std::string& path, const std::string& number)
+std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt)
 {
-    Files& files = app.ports.files;
-    WithSharedLock(app, path, [&] {
-        const auto text = files.readIfThere(path);
-        const auto last = text ? NumberInFile(*text, path) : std::nullopt;
-        if (!last || *last < NumericValue(number))
-            files.replace(path, number + "\r\n");
+    std::string number;
+    WithSharedLock(app, app.config.EventNumberPath, [&] {
+        const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        if (!last)
+            throw FileError(app.config.EventNumberPath, "No event number in the file");
+        const auto next = WholeNumberIn(*last + 1.0, 1, kTopEventNumber);
+        if (!next)
+            throw FileError(app.config.EventNumberPath, "No event number is left");
+        number = std::to_string(*next);
+        app.ports.files.replace(app.config.EventNumberPath, number + "\r\n");
+        onceTheFileNamesIt(number);
     });
+    Numbering& n = app.numbering;
+    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, static_cast<std::int32_t>(NumericValue(number)) + 1);
+    if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
+        ShowNextEventNumber(app);
+    return number;
 }
 
 bool RollBackEventNumber(App& app)

@@ -6,9 +6,11 @@
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"
+#include "logging/event_record.h"
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <sstream>
 
 namespace morvane {
@@ -56,32 +58,28 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
-// The row is in its log already: written before the logger died, or a
-// last-event file that names this event or a later one.
-bool AlreadyThere(App& app, const JournalEntry& entry, const LogRow& row)
-{
-    Files& files = app.ports.files;
-    if (row.kind != LogRow::Kind::LastEvent)
-        return RowIsAtTheEnd(files, row.path, row.text);
-    if (!files.exists(row.path))
-        return false;
-    const std::string line = ReadFirstLine(files, row.path);
-    return line == row.text || NumericValue(RecordOfRow(line)[1]) >= NumericValue(entry.number);
-}
-
 void Complete(App& app, JournalEntry& entry)
 {
-    // A logger that died before the number file named the event.
-    if (!entry.numberFile.empty())
-        RaiseEventNumberFile(app, entry.numberFile, entry.number);
-    for (const LogRow& row : entry.rows) {
-        if (Has(entry.written, row.step))
+    if (entry.number == kPendingNumber)
+        entry.number = TakeNextEventNumber(app, [&](const std::string& number) {
+            Append(app, "NUMBERED " + entry.id + " " + number + "\r\n");
+        });
+    for (const LogRow& planned : entry.rows) {
+        if (Has(entry.written, planned.step))
             continue;
-        if (!AlreadyThere(app, entry, row))
-            PutLogRow(app, row);
+        LogRow row = planned;
+        row.text = WithEventNumber(row.text, row.kind == LogRow::Kind::Html, entry.number);
+        PutLogRow(app, row, true);
         Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
         entry.written.push_back(row.step);
     }
+}
+
+// Numbered events go in the order of their numbers; those that wait for a
+// number follow them, in the order they were recorded.
+double Order(const JournalEntry& e)
+{
+    return e.number == kPendingNumber ? std::numeric_limits<double>::infinity() : NumericValue(e.number);
 }
 
 std::string Plural(int n, const char* one, const char* many)
@@ -121,7 +119,6 @@ std::vector<JournalEntry> ReadJournal(App& app)
             std::string computer, date, time;
             in >> e->number >> computer >> date >> time;
             e->when = computer + " " + date + " " + time;
-            std::getline(in >> std::ws, e->numberFile);
         } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
             std::string step, kind, where, rest;
             in >> step >> kind >> where;
@@ -138,6 +135,8 @@ std::vector<JournalEntry> ReadJournal(App& app)
             row.header = rest.substr(bar + 1, bar2 - bar - 1);
             row.text = rest.substr(bar2 + 1);
             e->rows.push_back(std::move(row));
+        } else if (e && verb == "NUMBERED") {
+            in >> e->number;
         } else if (e && verb == "WRITTEN") {
             std::string step;
             in >> step;
@@ -149,17 +148,17 @@ std::vector<JournalEntry> ReadJournal(App& app)
     return entries;
 }
 
-void JournalRecording(App& app, const std::string& numberFile)
+void JournalRecording(App& app, bool numbered)
 {
     static std::atomic<unsigned> recordings{0};
     RecordProgress& progress = app.recording.progress;
     if (progress.journalId.empty())
         progress.journalId = std::to_string(ProcessId()) + "-" + std::to_string(++recordings);
-    std::string number = Trim(app.frmActivity.Text1[5].text);
+    std::string number = numbered ? Trim(app.frmActivity.Text1[5].text) : kPendingNumber;
     std::replace(number.begin(), number.end(), ' ', '_');
     const LocalTime now = app.ports.clock.now();
     std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
-                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + " " + numberFile + "\r\n";
+                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + "\r\n";
     for (const LogRow& row : progress.rows)
         lines += "ROW " + progress.journalId + " " + Word(row.step) + " " + KindWord(row.kind) + " " +
                  (row.shared ? "shared " : "local ") + row.path + "|" + row.header + "|" + row.text + "\r\n";
@@ -211,16 +210,18 @@ int CompleteJournal(App& app)
     for (auto& e : entries)
         if (e.waiting())
             waiting.push_back(&e);
-    std::stable_sort(waiting.begin(), waiting.end(), [](const JournalEntry* a, const JournalEntry* b) {
-        return NumericValue(a->number) < NumericValue(b->number);
-    });
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const JournalEntry* a, const JournalEntry* b) { return Order(*a) < Order(*b); });
     int completed = 0;
     for (JournalEntry* e : waiting) {
         try {
             Complete(app, *e);
             ++completed;
-        } catch (const FileError&) {
-            break; // still out of reach: the next tick tries again
+        } catch (const FileError& error) {
+            // Still out of reach: the next tick tries again.
+            if (error.fault() == FileFault::InUse)
+                app.frmActivity.StatusBar1.setText(1, InUseMessage(error.path()));
+            break;
         }
     }
     app.recording.JournalPending = static_cast<int>(
@@ -263,7 +264,8 @@ void mnuJournal_Click(App& app)
                 for (const LogRow& row : e.rows)
                     if (!Has(e.written, row.step))
                         logs += (logs.empty() ? "" : ", ") + row.path;
-                text += "Event " + e.number + " (" + e.when + "): " + logs + "\r";
+                const std::string number = e.number == kPendingNumber ? "(its number to come)" : e.number;
+                text += "Event " + number + " (" + e.when + "): " + logs + "\r";
             }
     } catch (const FileError&) {
         text = "Unable to read " + JournalPath(app) + "\r";

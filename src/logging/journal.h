@@ -16,12 +16,15 @@ namespace morvane {
 // shared drive is back, each missing row appended once.
 std::string JournalPath(const App& app);
 
+// The number of an event saved while the drive refused the event-number
+// file: it gets one when the drive takes the file again.
+inline constexpr const char* kPendingNumber = "PENDING";
+
 // One event of the journal.
 struct JournalEntry {
     std::string id;
-    std::string number;      // the event number the rows carry
+    std::string number;      // the event number the rows carry, or kPendingNumber
     std::string when;        // the computer and the time of the recording
-    std::string numberFile;  // the event-number file that names the event; empty when none does
     std::vector<LogRow> rows;
     std::vector<std::string> written; // the steps whose rows the logs hold
     bool abandoned = false;  // the operator gave the recording up before any log held it
@@ -31,11 +34,11 @@ struct JournalEntry {
 // The entries in the order they were journaled. Throws FileError.
 std::vector<JournalEntry> ReadJournal(App& app);
 
-// Appends the rows of the recording in progress under its event number.
-// numberFile names the event-number file the number was taken from, if any,
-// so that a completion after a crash can make sure the file names it.
+// Appends the rows of the recording in progress under its event number,
+// which the event-number file names already (or which needs none: a
+// correction, a Julian number); unnumbered, the event waits for its number.
 // Throws FileError.
-void JournalRecording(App& app, const std::string& numberFile);
+void JournalRecording(App& app, bool numbered = true);
 // The log of the step now holds the row of the recording in progress.
 void JournalWritten(App& app, const std::string& step);
 // The operator gave up the recording in progress before any log held it.
@@ -45,9 +48,10 @@ void JournalAbandoned(App& app);
 void AfterRecording(App& app);
 
 // Appends every row the journal still waits for, in event-number order,
-// never twice: each log's end is searched for the row first. A last-event
-// file is replaced only when it names no later event; an event-number file
-// is raised to the event's number, never lowered. Stops at the first row
+// never twice: each log's end is searched for the row first. An event
+// that waits for its number takes the next one of the number file first,
+// after every numbered event, and its rows carry it. A last-event
+// file is replaced only when it names no later event. Stops at the first row
 // that cannot be written (the drive is still away). Returns the events
 // completed. Never throws.
 int CompleteJournal(App& app);
