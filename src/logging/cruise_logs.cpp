@@ -284,12 +284,11 @@ void WriteSharedLogs(App& app)
         // other logs take it at once.
         if (!row.shared || progress.stepsDone.count(row.step) || waiting.count(row.path))
             continue;
-        // An existing event or HTML log that the drive did not answer for is
-        // asked again (the recorder's retry). The drive's refusal, a new log
-        // that cannot be started and any failure of the list log or the
-        // one-row file leave the row waiting in the journal.
-        const bool retried = row.step == "shared event log" || row.kind == LogRow::Kind::Html;
-        const bool existed = retried && files.exists(row.path);
+        // An existing file that the drive did not answer for is asked again
+        // (the recorder's retry): a share that is up but slow says nothing
+        // of saving locally. The drive's refusal and a new log that cannot
+        // be started leave the row waiting in the journal.
+        const bool existed = files.exists(row.path);
         try {
             WriteStep(app, row.step);
         } catch (const FileError& e) {

@@ -397,7 +397,7 @@ TEST(DiskFilesFaults, AMissingFolderIsNotFoundAndTheCausesOfTheSystemAreKnown)
         FileFault fault;
     } causes[] = {{ENOENT, FileFault::NotFound}, {EROFS, FileFault::ReadOnly}, {EACCES, FileFault::Refused},
                   {EPERM, FileFault::Refused},   {ENOSPC, FileFault::Full},    {EBUSY, FileFault::InUse},
-                  {EIO, FileFault::Other},        {ETIMEDOUT, FileFault::Other}};
+                  {EISDIR, FileFault::Refused},  {EIO, FileFault::Other},      {ETIMEDOUT, FileFault::Other}};
     for (const auto& c : causes)
         EXPECT_EQ(FaultOfErrno(c.error), c.fault) << c.error;
     EXPECT_FALSE(FileError("Q:\\x", "Cannot write").refused());
