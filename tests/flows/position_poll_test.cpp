@@ -375,7 +375,7 @@ TEST(PollPosition, AStaleGpsAnsweredCancelEndsInManualSelection)
     EXPECT_FALSE(t.w.Timer1.enabled) << "Auto Fill is off";
 }
 
-TEST(Timer2, ShowsTheClockOnlyInManualSelection)
+TEST(Timer2, ShowsTheClockWhereNoSourceDoes)
 {
     struct Case {
         const char* source;
@@ -391,6 +391,10 @@ TEST(Timer2, ShowsTheClockOnlyInManualSelection)
         {"SELECT", true, 2, {2026, 12, 23, 18, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
         {"SELECT", false, 0, {2026, 12, 23, 10, 30, 0}, "  "},
         {"GPS", true, 0, {2026, 12, 23, 10, 30, 0}, "  "},
+        {"MET", true, 0, {2026, 12, 23, 10, 30, 0}, "  "},
+        {"KNORR", true, 0, {2026, 12, 23, 10, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
+        {"SCS", true, 0, {2026, 12, 23, 10, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
+        {"", true, 0, {2026, 12, 23, 10, 30, 0}, "  "}, // not started yet
     };
     for (const Case& c : cases) {
         Polling t(c.source);
