@@ -40,8 +40,10 @@ public:
             // A fresh click, also when the release that ended the double
             // click before was dropped while its handler ran.
             widget_->setProperty(kAfterDoubleClick, false);
-        } else if (watched == widget_ && event->type() == QEvent::FocusOut &&
-            MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
+        } else if (watched == widget_ && event->type() == QEvent::FocusOut && widget_->isVisible() &&
+                   MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
+            // A closed window's control gives up the focus when it is torn
+            // down too, when its window's handlers are gone.
             notify_(ControlEvent::LostFocus);
         return false;
     }
