@@ -40,6 +40,16 @@ bool NavigationIsLive(App& app)
     return app.ports.dialogs.show(question) == Answer::Yes;
 }
 
+// An empty Event box is asked about: a key meant for a question may have
+// replaced the event's text. False when the operator declines.
+bool EventIsNamed(App& app)
+{
+    if (!Trim(app.frmActivity.Combo1.text).empty())
+        return true;
+    return app.ports.dialogs.show({"No event!", "The Event box is empty, record the event anyways? Y/N", Buttons::YesNo,
+                                   Icon::Exclamation}) == Answer::Yes;
+}
+
 std::string GridComment(const App& app)
 {
     const FrmActivity& w = app.frmActivity;
@@ -207,7 +217,13 @@ bool RecordEvent(App& app)
     w.Command1[0].enabled = false;
     app.recording.progress = {};
 
-    if (!NavigationIsLive(app)) {
+    // A correction keeps the number of its row.
+    if (!app.review.EditingRow && !CheckTypedEventNumber(app)) {
+        w.Command1[0].text = "RECORD EVENT";
+        w.Command1[0].enabled = true;
+        return false;
+    }
+    if (!NavigationIsLive(app) || !EventIsNamed(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;
         EndManualEventNumber(app);
@@ -226,9 +242,8 @@ bool RecordEvent(App& app)
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 
-    // Events that wait for the shared drive go there before this one.
-    if (app.recording.JournalPending > 0)
-        ForwardWaitingEvents(app);
+    // Events that wait for the shared drive stay queued for the poll: this
+    // one's shared rows join the queue behind them where they wait.
     if (!CommitAndWrite(app)) {
         if (UndoGridRow(app, before)) {
             try {

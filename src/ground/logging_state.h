@@ -62,6 +62,10 @@ struct Recording {
     // behind it there, so that each log keeps the order of the numbers.
     std::set<std::string> WaitingLogs;
     int RecordingsSinceCompaction = 0;
+    // While the backlog goes to the shared drive, tick by tick: how many have
+    // gone, of how many.
+    int Forwarded = 0;
+    int ForwardBacklog = 0;
 };
 
 } // namespace morvane

@@ -331,7 +331,7 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
 
 // How often a step that another computer's open file refuses is tried at
 // once, before it fails like any other.
-constexpr int kBusyTries = 10;
+constexpr int kBusyTries = 50;
 constexpr std::chrono::milliseconds kBusyPause{20};
 
 void DiskFiles::replace(const std::string& path, const std::string& content)
