@@ -56,7 +56,23 @@ std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
 
 Control& Box(App& app) { return app.frmActivity.Text1[5]; }
 
-void ShowNextEventNumber(App& app) { Box(app).text = std::to_string(app.numbering.NextEventNumber); }
+// The operator has typed a number of his own: the box was taken over and
+// changed since. A box taken over and left as it was (No to the poll's
+// question, and nothing typed) is raised to the file's next number when an
+// event is recorded; the poll leaves it alone for the operator to type in.
+bool NumberTyped(App& app)
+{
+    return app.numbering.ManualEventNumber && Box(app).text != app.numbering.ReleasedBoxText;
+}
+
+// The program's own number in the box; taken over, the box still holds
+// nothing the operator typed.
+void ShowNextEventNumber(App& app)
+{
+    Box(app).text = std::to_string(app.numbering.NextEventNumber);
+    if (app.numbering.ManualEventNumber)
+        app.numbering.ReleasedBoxText = Box(app).text;
+}
 
 void ShowReading(App& app)
 {
@@ -70,7 +86,7 @@ std::optional<std::int32_t> ReadAndRaise(App& app)
     const auto number = FileNumber(app.ports.files, app.config.EventNumberPath);
     if (number) {
         app.numbering.NextEventNumber = *number + 1;
-        if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
+        if (!NumberTyped(app) && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
             ShowNextEventNumber(app);
     }
     return number;
@@ -360,7 +376,7 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
                 last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
                 if (*last > 0)
                     app.ports.files.replace(c.EventNumberPath, std::to_string(*last) + "\r\n");
-                if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) <= *last) {
+                if (!NumberTyped(app) && NumericValue(Box(app).text) <= *last) {
                     app.numbering.NextEventNumber = *last + 1;
                     ShowNextEventNumber(app);
                 }
@@ -410,7 +426,7 @@ std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std:
     });
     Numbering& n = app.numbering;
     n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, first + count);
-    if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
+    if (!NumberTyped(app) && NumericValue(Box(app).text) < n.NextEventNumber)
         ShowNextEventNumber(app);
     return first;
 }
@@ -460,7 +476,7 @@ bool RollBackEventNumber(App& app)
 
 bool CheckTypedEventNumber(App& app)
 {
-    if (!app.numbering.ManualEventNumber || JulianScheme(app))
+    if (!NumberTyped(app) || JulianScheme(app))
         return true;
     const std::string typed = Trim(Box(app).text);
     const bool digits = !typed.empty() && typed.size() <= 10 &&
@@ -489,6 +505,7 @@ void Text1_DblClick(App& app, int)
 void ReleaseEventNumberBox(App& app)
 {
     app.numbering.ManualEventNumber = true;
+    app.numbering.ReleasedBoxText = Box(app).text;
     Box(app).locked = false;
 }
 

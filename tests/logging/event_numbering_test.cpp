@@ -221,6 +221,22 @@ TEST_F(PollTest, ReadFailuresAreRetriedThenTheOperatorTypesTheNumbers)
     EXPECT_FALSE(logger.app.ending);
 }
 
+TEST_F(PollTest, ABoxTakenOverButNotTypedIntoTakesTheFilesNextNumberWhenAnEventIsRecorded)
+{
+    logger.files.failReads("Q:\\Events\\EventNumber.txt");
+    logger.dialogs.expect("Can't Find the Event Number file, Quit?", Answer::No);
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    ASSERT_TRUE(logger.app.numbering.ManualEventNumber);
+    logger.files.failReads("Q:\\Events\\EventNumber.txt", 0);
+    // Other computers record meanwhile; nothing was typed into the box.
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "62\r\n");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "63\r\n");
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,63,"), std::string::npos);
+}
+
 TEST_F(PollTest, ReadFailuresPastTheBoundCanQuit)
 {
     logger.files.failReads("Q:\\Events\\EventNumber.txt", 3);

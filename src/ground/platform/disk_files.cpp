@@ -321,7 +321,15 @@ std::optional<std::string> DiskFiles::readIfThere(const std::string& path)
     const auto native = resolve(path, found);
     if (!native || !found)
         return std::nullopt;
-    return ReadWhole(*native, path);
+    try {
+        return ReadWhole(*native, path);
+    } catch (const FileError& e) {
+        // Gone between the look and the read: a share replaces a file by
+        // removing it and renaming the new one, for a moment there is none.
+        if (e.fault() == FileFault::NotFound)
+            return std::nullopt;
+        throw;
+    }
 }
 
 std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
