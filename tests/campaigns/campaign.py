@@ -51,12 +51,17 @@ class Drives:
         self.root = Path(tempfile.mkdtemp(prefix="morvane-campaign-"))
         self.keep = keep
         self.q = self.root / "Q"
+        self.mounts = {}  # computer -> its own mount of Q, where Q is a network share
         self.q.mkdir()
         self.lay_out_q()
 
     def lay_out_q(self):
         """The demo's shared drive, again after a file system was mounted on Q."""
         shutil.copytree(DEMO / "Q", self.q, dirs_exist_ok=True)
+
+    def q_of(self, computer):
+        """Drive Q as this computer sees it."""
+        return self.mounts.get(computer, self.q)
 
     def c(self, computer):
         drive = self.root / f"C_{computer}"
@@ -96,8 +101,9 @@ class Driver:
         self.computer = computer
         self.drain = drain
         self.lines = []
+        self.times = []  # when each line came, on the monotonic clock
         self.stderr = tempfile.TemporaryFile()
-        command = [program, "--drive", f"C={drives.c(computer)}", "--drive", f"Q={drives.q}",
+        command = [program, "--drive", f"C={drives.c(computer)}", "--drive", f"Q={drives.q_of(computer)}",
                    "--computer", computer, "--events", str(events), "--first", str(first),
                    "--wait-scale", str(wait_scale), "--drain", str(drain)]
         environment = dict(os.environ)
@@ -111,6 +117,7 @@ class Driver:
 
     def _read(self):
         for raw in self.process.stdout:
+            self.times.append(time.monotonic())
             self.lines.append(raw.decode("latin-1").rstrip("\r\n"))
 
     def started(self):
@@ -181,6 +188,9 @@ class Figures:
     """The campaign's table: per log and for the whole run. Every figure
     marked as a promised zero makes the campaign fail when it is not zero."""
     title: str
+    # On a client whose caches the program cannot make coherent, only that
+    # nothing is lost is promised; the other figures are shown all the same.
+    only_lost_promised: bool = False
     logs: list = field(default_factory=list)
     checks: list = field(default_factory=list)
     details: list = field(default_factory=list)
@@ -233,6 +243,8 @@ class Figures:
 
     def failures(self):
         failed = [f"{name}: {lost} lost" for name, _, _, _, lost, _, _, _ in self.logs if lost]
+        if self.only_lost_promised:
+            return failed
         failed += [f"{name}: {dup} duplicated" for name, _, _, _, _, dup, _, _ in self.logs if dup]
         failed += [f"{name}: {torn} torn" for name, _, _, _, _, _, torn, _ in self.logs if torn]
         failed += [f"{name}: {value}" for name, value, zero in self.checks if zero and value]
@@ -240,13 +252,16 @@ class Figures:
 
     def print(self):
         print(f"\n== {self.title} ==")
+        if self.only_lost_promised:
+            print("  (a client cache the program cannot make coherent: only 'lost' is promised)")
         header = ("log", "tried", "recorded", "rows", "lost", "duplicated", "torn", "saved locally")
         table = [header] + [tuple(map(str, row)) for row in self.logs]
         widths = [max(len(row[i]) for row in table) for i in range(len(header))]
         for row in table:
             print("  " + "  ".join(cell.ljust(w) if i == 0 else cell.rjust(w) for i, (cell, w) in enumerate(zip(row, widths))))
         for name, value, zero in self.checks:
-            print(f"  {name}: {value}" + ("" if zero else "  (not promised)"))
+            promised = zero and not self.only_lost_promised
+            print(f"  {name}: {value}" + ("" if promised else "  (not promised)"))
         for line in self.details[:40]:
             print("    " + line)
         if len(self.details) > 40:

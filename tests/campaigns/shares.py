@@ -74,9 +74,12 @@ class Network:
     with one link to the bridge; a host given a delay has its link through
     a vde hub and a wirefilter, which delays both directions."""
 
+    made = 0  # networks made by this process, for names of their own
+
     def __init__(self, root, hosts, delays=None):
         self.root = Path(root)
-        self.prefix = f"mv{os.getpid()}"
+        Network.made += 1
+        self.prefix = f"mv{os.getpid()}n{Network.made}"
         self.bridge = f"{self.prefix}-net"
         self.addresses = {}
         self.namespaces = []
