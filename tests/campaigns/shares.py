@@ -17,8 +17,6 @@ import time
 from pathlib import Path
 
 KINDS = ("smb", "sshfs", "sshfs-uncached")
-PACKAGES = ["samba", "smbnetfs", "smbclient", "sshfs", "openssh-server", "openssh-client", "nftables", "vde-switch",
-            "vde-wirefilter", "fuse3"]
 SUBNET = "10.231.0"
 SERVER = "srv"
 SHARE = "share"
@@ -330,6 +328,7 @@ class Share:
         self.network = self.server = None
         self.mounts = {}
         self.sized = False
+        self.root.mkdir(parents=True, exist_ok=True)
         try:
             if size is not None:
                 run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", self.folder])
