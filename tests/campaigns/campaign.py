@@ -230,8 +230,10 @@ class Figures:
                 self.checks[same] = (name, self.checks[same][1] + value, zero)
         self.details.extend(f"{other.title}: {line}" for line in other.details)
 
-    def check(self, name, value, promised_zero=True, examples=()):
-        self.checks.append((name, value, promised_zero))
+    def check(self, name, value, promised_zero=True, examples=(), loss=False):
+        """A figure of the run; loss marks one that counts events lost, promised
+        also where only that nothing is lost is promised."""
+        self.checks.append((name, value, promised_zero and (loss or not self.only_lost_promised)))
         if examples and value:
             self._examples(name, "", examples)
 
@@ -244,7 +246,7 @@ class Figures:
     def failures(self):
         failed = [f"{name}: {lost} lost" for name, _, _, _, lost, _, _, _ in self.logs if lost]
         if self.only_lost_promised:
-            return failed
+            return failed + [f"{name}: {value}" for name, value, zero in self.checks if zero and value]
         failed += [f"{name}: {dup} duplicated" for name, _, _, _, _, dup, _, _ in self.logs if dup]
         failed += [f"{name}: {torn} torn" for name, _, _, _, _, _, torn, _ in self.logs if torn]
         failed += [f"{name}: {value}" for name, value, zero in self.checks if zero and value]
@@ -253,15 +255,14 @@ class Figures:
     def print(self):
         print(f"\n== {self.title} ==")
         if self.only_lost_promised:
-            print("  (a client cache the program cannot make coherent: only 'lost' is promised)")
+            print("  (a client cache the program cannot make coherent: only that nothing is lost is promised)")
         header = ("log", "tried", "recorded", "rows", "lost", "duplicated", "torn", "saved locally")
         table = [header] + [tuple(map(str, row)) for row in self.logs]
         widths = [max(len(row[i]) for row in table) for i in range(len(header))]
         for row in table:
             print("  " + "  ".join(cell.ljust(w) if i == 0 else cell.rjust(w) for i, (cell, w) in enumerate(zip(row, widths))))
         for name, value, zero in self.checks:
-            promised = zero and not self.only_lost_promised
-            print(f"  {name}: {value}" + ("" if promised else "  (not promised)"))
+            print(f"  {name}: {value}" + ("" if zero else "  (not promised)"))
         for line in self.details[:40]:
             print("    " + line)
         if len(self.details) > 40:
@@ -313,7 +314,7 @@ def all_logs_figures(figures, drives, computers, runs, excused_shared=None):
 def driver_figures(figures, drivers):
     crashed = [f"{d.computer}: exit {d.process.returncode}, last line {d.lines[-1] if d.lines else '(none)'!r}; "
                f"{d.errors()[-300:]!r}" for d in drivers if not d.finished()]
-    figures.check("drivers that did not run to their end", len(crashed), examples=crashed)
+    figures.check("drivers that did not run to their end", len(crashed), examples=crashed, loss=True)
 
 
 def shown_messages(runs):

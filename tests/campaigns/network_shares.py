@@ -193,20 +193,20 @@ def figures_of(figures, drives, machines, share_up):
     last_drivers = [m.drivers[-1] for m in machines if m.drivers]
     campaign.driver_figures(figures, last_drivers)
     not_started = [line for m in machines for line in m.not_started]
-    figures.check("restarts that did not start", len(not_started), examples=not_started)
+    figures.check("restarts that did not start", len(not_started), examples=not_started, loss=True)
     campaign.all_logs_figures(figures, drives, names, runs)
     killed = sum(len(m.killed) for m in machines)
     if killed:
         partial = [k for m in machines for k in m.partial]
         figures.check(f"killed recordings ({killed}) in some logs only after the restart", len(partial),
-                      examples=partial)
+                      examples=partial, loss=True)
         numbered = sum(len(m.numbered) for m in machines)
         unfinished = [k for m in machines for k in m.unfinished]
         figures.check(f"numbered killed recordings ({numbered}) missing from a log after the restart",
-                      len(unfinished), examples=unfinished)
+                      len(unfinished), examples=unfinished, loss=True)
     waiting = [f"{d.computer}: {next((l for l in d.lines if l.startswith(('DRAINED', 'NOT-DRAINED'))), 'no drain')}"
                for d in last_drivers if not any(line.startswith(f"DRAINED {d.computer} ") for line in d.lines)]
-    figures.check("computers with events still waiting after the drain", len(waiting), examples=waiting)
+    figures.check("computers with events still waiting after the drain", len(waiting), examples=waiting, loss=True)
     told_up = [f"{m.name} at +{when - share_up:.1f} s: {campaign.message_text(line.partition(' ')[2])[:90]}"
                for m in machines for when, line in m.timed_lines()
                if when > share_up and line.startswith("MESSAGE: ")
@@ -215,7 +215,7 @@ def figures_of(figures, drives, machines, share_up):
     told = sum(campaign.message_text(m).startswith(campaign.SAVED_LOCALLY) for m in campaign.shown_messages(runs))
     figures.check("'Saved locally' messages in all", told, promised_zero=False)
     given_up = [f"{c}-{k}" for c, recordings in runs.items() for k, r in recordings.items() if r.abandoned]
-    figures.check("recordings given up", len(given_up), examples=given_up)
+    figures.check("recordings given up", len(given_up), examples=given_up, loss=True)
 
 
 # Each run: kind, computers, fault, kills -9 of each computer, delay (ms, jitter) of the first computer.
