@@ -12,6 +12,7 @@ sshfs with its default caches only that nothing is lost is promised."""
 
 import random
 import sys
+from concurrent.futures import ThreadPoolExecutor
 import threading
 import time
 
@@ -135,7 +136,8 @@ def leftovers(drives):
 
 
 def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
-    """One campaign run on a fresh share; returns its figures."""
+    """One campaign run on a fresh share; returns its figures and what each
+    computer's recordings became."""
     chance = random.Random(f"{args.seed}-{kind}-{len(computers)}-{fault}-{kills_each}-{delay}")
     title = f"{kind}: {len(computers)} computers, {events} events each"
     title += f", {fault}" if fault else ""
@@ -182,9 +184,7 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
         if share:
             share.close()
         drives.close()
-    figures.print()
-    campaign.print_messages({m.name: campaign.recordings(m.lines()) for m in machines})
-    return figures
+    return figures, {m.name: campaign.recordings(m.lines()) for m in machines}
 
 
 def figures_of(figures, drives, machines, share_up):
@@ -224,15 +224,16 @@ FULL_RUNS = [(kind, n, None, 0, None) for kind in shares.KINDS for n in (3, 5)] 
     (kind, 3, fault, 0, None) for kind in ("smb", "sshfs-uncached")
     for fault in ("server restart", "partition", "full")] + [
     ("smb", 3, "read-only", 0, None)] + [
-    (kind, 3, None, 0, (40, 10)) for kind in ("smb", "sshfs-uncached")]
+    (kind, 3, None, 0, (20, 5)) for kind in ("smb", "sshfs-uncached")]
 SHORT_RUNS = [("smb", 3, None, 0, None), ("sshfs", 3, None, 0, None), ("sshfs-uncached", 3, None, 0, None),
               ("smb", 3, None, 2, None), ("smb", 3, "server restart", 0, None), ("smb", 3, "partition", 0, None),
-              ("smb", 3, "read-only", 0, None), ("smb", 3, "full", 0, None), ("smb", 3, None, 0, (40, 10))]
+              ("smb", 3, "read-only", 0, None), ("smb", 3, "full", 0, None), ("smb", 3, None, 0, (20, 5))]
 
 
 def main():
     options = campaign.parser(__doc__)
     options.add_argument("--kind", choices=shares.KINDS, help="only the runs on this kind of share")
+    options.add_argument("--jobs", type=int, default=3, help="runs at once, each on a share of its own")
     options.add_argument("--events", type=int, help="events per computer in place of the run's own number")
     args = campaign.arguments(__doc__, full=150, short=12, options=options)
     args.size = args.events or args.size
@@ -240,11 +241,16 @@ def main():
     if missing:
         print(f"missing programs: {', '.join(missing)} (scripts/install-packages --shares installs them)")
         return 1
-    results = []
-    for kind, computers, fault, kills_each, delay in (SHORT_RUNS if args.short else FULL_RUNS):
-        if args.kind in (None, kind):
-            results.append(run(args, kind, [chr(ord("A") + i) for i in range(computers)], args.size, fault,
-                               kills_each, delay))
+    chosen = [r for r in (SHORT_RUNS if args.short else FULL_RUNS) if args.kind in (None, r[0])]
+    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        done = pool.map(lambda r: run(args, r[0], [chr(ord("A") + i) for i in range(r[1])], args.size, *r[2:]),
+                        chosen)
+        results = []
+        for figures, runs in done:
+            figures.print()
+            campaign.print_messages(runs)
+            sys.stdout.flush()
+            results.append(figures)
     return campaign.finish(results)
 
 

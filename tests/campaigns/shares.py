@@ -9,6 +9,7 @@ Every address is inside the namespaces made here; everything started here
 is ended by its process id (the processes of these namespaces) and every
 mount and namespace is removed by close(), also after a failure."""
 
+import itertools
 import os
 import shutil
 import signal
@@ -31,8 +32,11 @@ commands = []  # every command run here, for a reader who wants to set the same 
 
 
 def run(command, check=True, timeout=60, **options):
+    """Runs a command to its end; its output is captured unless options say where it goes."""
     commands.append(" ".join(map(str, command)))
-    result = subprocess.run(list(map(str, command)), capture_output=True, text=True, timeout=timeout, **options)
+    if "stdout" not in options:
+        options.update(stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    result = subprocess.run(list(map(str, command)), text=True, timeout=timeout, **options)
     if check and result.returncode != 0:
         raise RuntimeError(f"{' '.join(map(str, command))}: exit {result.returncode}: {result.stderr.strip()}")
     return result
@@ -72,20 +76,23 @@ class Network:
     with one link to the bridge; a host given a delay has its link through
     a vde hub and a wirefilter, which delays both directions."""
 
-    made = 0  # networks made by this process, for names of their own
+    numbers = itertools.count(1)  # of the networks made by this process, for names of their own
 
     def __init__(self, root, hosts, delays=None):
         self.root = Path(root)
-        Network.made += 1
-        self.prefix = f"mv{os.getpid()}n{Network.made}"
+        self.prefix = f"mv{os.getpid()}n{next(Network.numbers)}"
         self.bridge = f"{self.prefix}-net"
         self.addresses = {}
         self.namespaces = []
-        self._add_namespace(self.bridge)
-        run(["ip", "-n", self.bridge, "link", "add", "br0", "type", "bridge"])
-        run(["ip", "-n", self.bridge, "link", "set", "br0", "up"])
-        for index, host in enumerate(hosts, start=1):
-            self._add_host(index, host, (delays or {}).get(host))
+        try:
+            self._add_namespace(self.bridge)
+            run(["ip", "-n", self.bridge, "link", "add", "br0", "type", "bridge"])
+            run(["ip", "-n", self.bridge, "link", "set", "br0", "up"])
+            for index, host in enumerate(hosts, start=1):
+                self._add_host(index, host, (delays or {}).get(host))
+        except BaseException:
+            self.close()
+            raise
 
     def _add_namespace(self, name):
         run(["ip", "netns", "add", name])
