@@ -22,11 +22,10 @@ std::string Row(int number)
 
 std::string HtmlLog(int rows)
 {
-    std::vector<std::string> lines = HtmlLogLines(std::nullopt, "", "Pelorin", "2612SH");
-    lines.erase(lines.end() - 4);
+    std::string log = HtmlLogHead("Pelorin", "2612SH") + "\r\n";
     for (int i = 1; i <= rows; ++i)
-        lines.insert(lines.end() - 3, "<TR ALIGN=RIGHT><TD>" + ReplaceAll(Row(i), ",", "</TD><TD>") + "</TD></TR>");
-    return JoinCrLf(lines);
+        log += "<TR ALIGN=RIGHT><TD>" + ReplaceAll(Row(i), ",", "</TD><TD>") + "</TD></TR>\r\n";
+    return log;
 }
 
 std::string CruiseLog(int rows)

@@ -37,15 +37,10 @@ public:
         note(p, l);
         real_.overwrite(p, l);
     }
-    void append(const std::string& p, const std::string& c) override
+    void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
         note(p, c);
-        real_.append(p, c);
-    }
-    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
-    {
-        note(p, newEnd.substr(oldEnd.size()));
-        return real_.replaceEnd(p, oldEnd, newEnd);
+        real_.append(p, c, firstLine);
     }
     bool create(const std::string& p, const std::string& c) override
     {
@@ -58,6 +53,8 @@ public:
         return real_.createLock(p, c);
     }
     void removeLock(const std::string& p) override { return ++calls, real_.removeLock(p); }
+    std::vector<FolderEntry> list(const std::string& f) override { return ++calls, real_.list(f); }
+    void removeTemporary(const std::string& p) override { return ++calls, real_.removeTemporary(p); }
     void makeFolder(const std::string& p) override { return ++calls, real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 

@@ -108,11 +108,11 @@ bool UndoGridRow(App& app, const GridRowBefore& before)
 
 // The event number and the logs. A failure is retried after 2 seconds from
 // the step that failed; past six retries the operator decides.
-// The rows of every log reach the journal before the first log is touched
-// and before the number file names the event, so that a logger that dies
+// The rows of every log reach the journal once the number file names the
+// event and before the first log is touched, so that a logger that dies
 // anywhere from here completes the event at its next start. A number raised
 // on a retry journals the rows again under it.
-void Journal(App& app, const std::string& numberFile)
+void Journal(App& app)
 {
     RecordProgress& progress = app.recording.progress;
     if (!progress.journalId.empty() && progress.journaledNumber == app.frmActivity.Text1[5].text)
@@ -120,7 +120,23 @@ void Journal(App& app, const std::string& numberFile)
     progress.rows.clear();
     progress.notices.clear();
     PlanLogRows(app);
-    JournalRecording(app, numberFile);
+    JournalRecording(app);
+}
+
+// Past the retries: the operator decides whether to go on trying. A drive
+// that refused the write is named with its answer, so that nobody looks for
+// a read fault; the event has no number yet (one that no other computer
+// can take is had only from the number file), so it is not recorded.
+Message RetryQuestion(const App& app, const FileError& e)
+{
+    if (!e.refused())
+        return {"Unable to READ from the server!",
+                "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
+                Buttons::YesNo, Icon::Critical};
+    return {"Unable to write to the server!",
+            "Unable to write " + e.path() + ": " + FaultText(e.fault()) +
+                ". The event is not recorded yet. Y to retry once the drive takes it, N to give the event up.",
+            Buttons::YesNo, Icon::Critical};
 }
 
 bool CommitAndWrite(App& app)
@@ -130,28 +146,22 @@ bool CommitAndWrite(App& app)
         try {
             // A correction keeps the number of the row being corrected.
             if (app.review.EditingRow) {
-                Journal(app, "");
+                Journal(app);
             } else if (JulianScheme(app)) {
                 OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
-                Journal(app, "");
+                Journal(app);
             } else {
-                CommitEventNumber(app, [&](bool fileNamesIt) {
-                    Journal(app, fileNamesIt ? app.config.EventNumberPath : std::string());
-                });
+                CommitEventNumber(app, [&](bool) { Journal(app); });
             }
             WriteLocalLogs(app);
             app.numbering.ClearingEvent = false;
             WriteSharedLogs(app);
             return true;
-        } catch (const FileError&) {
+        } catch (const FileError& e) {
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
-            const Answer answer = app.ports.dialogs.show(
-                {"Unable to READ from the server!",
-                 "Having trouble reading " + app.config.EventNumberPath + " Y to retry after checking Q is available.",
-                 Buttons::YesNo, Icon::Critical});
-            if (answer != Answer::Yes)
+            if (app.ports.dialogs.show(RetryQuestion(app, e)) != Answer::Yes)
                 return false;
             retries = 0;
         }

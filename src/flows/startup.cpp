@@ -5,6 +5,7 @@
 #include "events/event_list.h"
 #include "grid/station_list.h"
 #include "logging/journal.h"
+#include "logging/leftovers.h"
 #include "logging/order_occupied.h"
 #include "review/displayed_events.h"
 #include "flows/starter_folder.h"
@@ -166,6 +167,9 @@ bool LoadMainWindow(App& app)
 
     if (!LoadConfigurationOrStarter(app))
         return false;
+    // What loggers that died left behind: temporary files and locks.
+    for (const std::string* folder : {&c.DataDirectory, &c.NavDirectory, &c.ProgramFolder})
+        ClearLeftovers(app.ports.files, *folder);
     // Recordings that a logger ending in their middle left unfinished, and
     // events the shared drive missed, before anything reads the logs.
     CompleteJournal(app);

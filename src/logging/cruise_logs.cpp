@@ -5,6 +5,7 @@
 #include "logging/html_log.h"
 #include "ground/text.h"
 #include "logging/journal.h"
+#include "logging/shared_lock.h"
 
 #include <algorithm>
 
@@ -99,13 +100,6 @@ bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row
     return at != std::string::npos && (at == 0 ? tail.size() < kTail : tail[at - 1] == '\n');
 }
 
-void AppendCsvRow(Files& files, const std::string& path, const std::string& header, const std::string& row)
-{
-    if (!header.empty() && !files.exists(path) && files.create(path, header + "\r\n" + row + "\r\n"))
-        return;
-    files.append(path, row + "\r\n");
-}
-
 void PlanLogRows(App& app)
 {
     RecordProgress& progress = app.recording.progress;
@@ -148,30 +142,64 @@ void PlanLogRows(App& app)
     add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", kListLogHeader, row);
 }
 
-void PutLogRow(App& app, const LogRow& row)
+namespace {
+
+// The last-event file names the event of the row, or a later one.
+bool NamesThisOrALaterEvent(Files& files, const std::string& path, const std::string& row)
 {
-    switch (row.kind) {
-    case LogRow::Kind::Html:
-        AddHtmlRow(app, row.path, row.text);
-        return;
-    case LogRow::Kind::LastEvent:
-        app.ports.files.replace(row.path, row.text + "\r\n");
-        return;
-    case LogRow::Kind::Csv:
-        AppendCsvRow(app.ports.files, row.path, row.header, row.text);
-        return;
-    }
+    if (!files.exists(path))
+        return false;
+    const std::string line = ReadFirstLine(files, path);
+    return line == row || NumericValue(RecordOfRow(line)[1]) >= NumericValue(RecordOfRow(row)[1]);
+}
+
+} // namespace
+
+void PutLogRow(App& app, const LogRow& row, bool lookFirst)
+{
+    Files& files = app.ports.files;
+    auto put = [&] {
+        if (row.kind == LogRow::Kind::LastEvent) {
+            // Another computer's later event stays the last.
+            if (!NamesThisOrALaterEvent(files, row.path, row.text))
+                files.replace(row.path, row.text + "\r\n");
+            return;
+        }
+        if (lookFirst && RowIsAtTheEnd(files, row.path, row.text))
+            return;
+        if (row.kind == LogRow::Kind::Html)
+            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], app.frmActivity.Text1[0].text);
+        else
+            files.append(row.path, row.text + "\r\n", row.header);
+        // A share that writes an append at a place of its own choosing shows
+        // here: the row is written again, never lost.
+        if (row.shared && !RowIsAtTheEnd(files, row.path, row.text))
+            throw FileError(row.path, "The row did not reach the log whole");
+    };
+    if (row.shared)
+        WithSharedLock(app, row.path, put);
+    else
+        put();
 }
 
 bool WriteLogRow(App& app, const LogRow& row)
 {
-    if (row.kind == LogRow::Kind::Html)
-        return AppendHtmlRow(app, row.path, row.text);
     // A retry of a row that may have reached the log checks the log's end first.
     const bool retry = !app.recording.progress.stepsTried.insert(row.step).second;
-    if (row.kind != LogRow::Kind::Csv || !retry || !RowIsAtTheEnd(app.ports.files, row.path, row.text))
-        PutLogRow(app, row);
-    return true;
+    if (row.shared || row.kind != LogRow::Kind::Html || app.ports.files.exists(row.path)) {
+        PutLogRow(app, row, retry);
+        return true;
+    }
+    try {
+        PutLogRow(app, row, retry);
+        return true;
+    } catch (const FileError&) {
+        // The local log could not be started: said once, and the CSV logs go on.
+        if (app.ports.files.exists(row.path))
+            throw;
+        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
+        return false;
+    }
 }
 
 namespace {
@@ -215,34 +243,55 @@ void WriteSharedLogs(App& app)
     if (std::any_of(progress.rows.begin(), progress.rows.end(),
                     [&](const LogRow& row) { return row.shared && waiting.count(row.path); }))
         return;
+    // An existing log that a drive did not answer for is asked again (the
+    // recorder's retry); the drive's refusal of any log, a new log that
+    // cannot be started and any failure of the small files leave the event
+    // waiting in the journal.
     Files& files = app.ports.files;
-    auto reportAndSkip = [&] {
-        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
-        progress.sharedWritesSkipped = true;
-    };
-    const std::string eventLog = app.config.DataDirectory + app.frmActivity.Text1[0].text + "Events.csv";
-    const bool eventLogExists = files.exists(eventLog);
-    WriteStep(app, "shared html log");
+    const std::string log = app.config.DataDirectory + app.frmActivity.Text1[0].text + "Events.";
+    bool logs = true;
     try {
-        WriteStep(app, "shared event log");
-    } catch (const FileError&) {
-        // Only a new log that cannot be made falls back; an existing one retries.
-        if (eventLogExists)
+        logs = files.exists(log + "csv") && (!app.frmActivity.mnuhtml.checked || files.exists(log + "htm"));
+    } catch (const FileError& e) {
+        if (!e.refused())
             throw;
-        reportAndSkip();
-    }
-    if (progress.sharedWritesSkipped)
+        SharedWriteRefused(app, e);
         return;
+    }
     try {
+        WriteStep(app, "shared html log");
+        WriteStep(app, "shared event log");
+        logs = false;
         WriteStep(app, "last event file");
         WriteStep(app, "shared list log");
         app.nav.MetItems.fill("");
         const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
                                        [](const LogRow& r) { return r.step == "shared list log"; });
-        OnceStep(app, "ctd file", [&] { WriteCtdFile(app, list->text); });
-    } catch (const FileError&) {
-        reportAndSkip();
+        OnceStep(app, "ctd file", [&] {
+            WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); });
+        });
+    } catch (const FileError& e) {
+        if (logs && !e.refused())
+            throw;
+        SharedWriteRefused(app, e);
     }
+}
+
+void SharedWriteRefused(App& app, const FileError& e)
+{
+    app.recording.progress.sharedWritesSkipped = true;
+    if (e.fault() == FileFault::InUse) {
+        app.frmActivity.StatusBar1.setText(1, InUseMessage(e.path()));
+        return;
+    }
+    const char* local = e.path().ends_with(".htm") ? "htm" : "csv";
+    app.ports.dialogs.show(Notice(SavedLocallyMessage(app, local) + ". " + e.path() + ": " + FaultText(e.fault()) +
+                                  "; the event is written there when the drive takes it."));
+}
+
+std::string InUseMessage(const std::string& path)
+{
+    return path + " is open in another program; the event waits and is written when it is closed.";
 }
 
 } // namespace morvane

@@ -13,27 +13,25 @@ namespace morvane {
 void PlanLogRows(App& app);
 
 // Puts one row into its log: a CSV row appended (a new log gets its header
-// in the same step), an HTML row added before the table end, the last-event
-// file replaced. Throws FileError.
-void PutLogRow(App& app, const LogRow& row);
+// in the same write), an HTML row appended, the last-event file replaced
+// unless it names a later event. A shared log is written under its lock
+// and its row read back. With lookFirst, a row already at the log's end is
+// not written again. Throws FileError.
+void PutLogRow(App& app, const LogRow& row, bool lookFirst);
 
-// The recording's write of a row: PutLogRow, but a retried CSV row is first
-// looked for at the log's end, and a new HTML log that cannot be created is
-// reported (false).
+// The recording's write of a row: PutLogRow, a retry looking first; a new
+// local HTML log that cannot be started is reported (false).
 bool WriteLogRow(App& app, const LogRow& row);
 
 // Whether the row stands as a whole line near the end of the log.
 bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row);
 
-// Appends the CSV row; a new log gets its header first, in the same step,
-// so that two computers starting the log at once give it one header.
-void AppendCsvRow(Files& files, const std::string& path, const std::string& header, const std::string& row);
-
 // Appends the event to the cruise logs in the program folder.
 void WriteLocalLogs(App& app);
 // Appends it to the shared logs in the data directory and replaces the
-// last-event and CTD files there. A shared write that fails is reported and
-// the rest of the shared writes of this event are skipped. While an earlier
+// last-event and CTD files there. A shared write that the drive refuses
+// (or a small file's write that fails) is reported and the rest of the
+// shared writes of this event are skipped: the event waits in the journal. While an earlier
 // event of this computer waits for one of these logs, nothing is written:
 // the event waits behind it in the journal.
 void WriteSharedLogs(App& app);
@@ -41,6 +39,11 @@ void WriteSharedLogs(App& app);
 // "Unable to write to Network Drive!  Saved locally (" + the local copy of
 // the cruise log with this extension + ")".
 std::string SavedLocallyMessage(const App& app, const std::string& extension);
+
+// The shared writes of this event are skipped and the operator told why.
+void SharedWriteRefused(App& app, const FileError& e);
+// Status panel 1 while a shared file is held open by another program.
+std::string InUseMessage(const std::string& path);
 
 // Runs a step of the recording in progress unless it has already been done.
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action);

@@ -242,7 +242,7 @@ void RefreshEventNumber(App& app)
     }
 }
 
-void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt)
+void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown)
 {
     Config& c = app.config;
     // Kept with the recording: a retry of the local copy alone writes it too.
@@ -255,15 +255,17 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
             // A number typed below the file's numbers its own event only:
             // the file never goes back, and the next number follows it.
             if (last && own <= *last) {
-                beforeTheFileNamesIt(false);
+                onceTheNumberIsKnown(false);
                 written = std::to_string(*last);
                 app.numbering.NextEventNumber = *last;
                 return;
             }
-            beforeTheFileNamesIt(true);
+            // The file names the number before anything else does: a logger
+            // that dies from here on skips a number, never gives it twice.
             app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
             written = Box(app).text;
             app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
+            onceTheNumberIsKnown(true);
         });
     });
     // The copy is this computer's own, read by no other: written in place,
@@ -272,17 +274,6 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileN
         OnceStep(app, "local event number copy", [&] {
             app.ports.files.overwrite(c.LocalEventNumberPath, written + "\r\n");
         });
-}
-
-void RaiseEventNumberFile(App& app, const std::string& path, const std::string& number)
-{
-    Files& files = app.ports.files;
-    WithSharedLock(app, path, [&] {
-        const auto text = files.readIfThere(path);
-        const auto last = text ? NumberInFile(*text, path) : std::nullopt;
-        if (!last || *last < NumericValue(number))
-            files.replace(path, number + "\r\n");
-    });
 }
 
 bool RollBackEventNumber(App& app)

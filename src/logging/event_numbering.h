@@ -28,16 +28,11 @@ void RefreshEventNumber(App& app);
 
 // Recording: re-reads the file, raises the box if another computer has
 // recorded, and writes the number used to the file and its local copy, all
-// under the file's lock. beforeTheFileNamesIt runs once the box holds the
-// event's number, just before the file is written (true) or left as it is
-// (false: a number typed below the file's). Throws FileError for the
-// recorder's retry.
-void CommitEventNumber(App& app, const std::function<void(bool)>& beforeTheFileNamesIt);
-
-// The file at path names at least the event `number` afterwards: one that
-// names it or a later event stays, a lower or blank one is raised, none is
-// lowered; under the file's lock. Throws FileError (a garbled file too).
-void RaiseEventNumberFile(App& app, const std::string& path, const std::string& number);
+// under the file's lock. onceTheNumberIsKnown runs, still under the lock,
+// once the file names the event's number (true), or once the box holds a
+// number typed below the file's, which leaves the file as it is (false).
+// Throws FileError for the recorder's retry.
+void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown);
 
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).

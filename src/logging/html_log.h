@@ -1,27 +1,29 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/platform/files.h"
 
-#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace morvane {
 
-// The lines of an HTML log after one more row: the non-blank lines of the
-// existing log up to its table end, the row, and the closing lines; or the
-// whole skeleton around the row for a new log (no existing lines), whose
-// head names its character set. A log written without that line keeps its
-// head as it is.
-std::vector<std::string> HtmlLogLines(const std::optional<std::vector<std::string>>& existing, const std::string& row,
-                                      const std::string& project, const std::string& cruise);
+// The HTML log is only ever appended to, as the CSV logs are: a client that
+// caches file sizes cannot write over another computer's row, and nothing
+// is rewritten from a stale read. Its table is left open (browsers close
+// it at the end of the page).
 
-// Adds the row before the table end of the HTML log at path, creating the
-// log when missing. Throws FileError.
-void AddHtmlRow(App& app, const std::string& path, const std::string& row);
+// The first lines of a new log, up to its table's header row; its head
+// names the character set.
+std::string HtmlLogHead(const std::string& project, const std::string& cruise);
 
-// Appends the row to the HTML log at path. A log that cannot be created is
-// reported and left (false); any other failure is thrown (FileError).
-bool AppendHtmlRow(App& app, const std::string& path, const std::string& row);
+// What is appended for the row after the log's last bytes `tail`: the row
+// alone while the table is open, or a new table with its header row first
+// where the table was closed (a log written with closing lines).
+std::string HtmlRowAfter(std::string_view tail, const std::string& row);
+
+// Appends the row to the HTML log at path, starting the log when missing.
+// A shared log's lock is the caller's. Throws FileError.
+void AddHtmlRow(Files& files, const std::string& path, const std::string& row, const std::string& project,
+                const std::string& cruise);
 
 } // namespace morvane

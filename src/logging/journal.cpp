@@ -5,7 +5,6 @@
 #include "ground/platform/computer_name.h"
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
-#include "logging/event_numbering.h"
 
 #include <algorithm>
 #include <atomic>
@@ -56,29 +55,12 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
-// The row is in its log already: written before the logger died, or a
-// last-event file that names this event or a later one.
-bool AlreadyThere(App& app, const JournalEntry& entry, const LogRow& row)
-{
-    Files& files = app.ports.files;
-    if (row.kind != LogRow::Kind::LastEvent)
-        return RowIsAtTheEnd(files, row.path, row.text);
-    if (!files.exists(row.path))
-        return false;
-    const std::string line = ReadFirstLine(files, row.path);
-    return line == row.text || NumericValue(RecordOfRow(line)[1]) >= NumericValue(entry.number);
-}
-
 void Complete(App& app, JournalEntry& entry)
 {
-    // A logger that died before the number file named the event.
-    if (!entry.numberFile.empty())
-        RaiseEventNumberFile(app, entry.numberFile, entry.number);
     for (const LogRow& row : entry.rows) {
         if (Has(entry.written, row.step))
             continue;
-        if (!AlreadyThere(app, entry, row))
-            PutLogRow(app, row);
+        PutLogRow(app, row, true);
         Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
         entry.written.push_back(row.step);
     }
@@ -121,7 +103,6 @@ std::vector<JournalEntry> ReadJournal(App& app)
             std::string computer, date, time;
             in >> e->number >> computer >> date >> time;
             e->when = computer + " " + date + " " + time;
-            std::getline(in >> std::ws, e->numberFile);
         } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
             std::string step, kind, where, rest;
             in >> step >> kind >> where;
@@ -149,7 +130,7 @@ std::vector<JournalEntry> ReadJournal(App& app)
     return entries;
 }
 
-void JournalRecording(App& app, const std::string& numberFile)
+void JournalRecording(App& app)
 {
     static std::atomic<unsigned> recordings{0};
     RecordProgress& progress = app.recording.progress;
@@ -159,7 +140,7 @@ void JournalRecording(App& app, const std::string& numberFile)
     std::replace(number.begin(), number.end(), ' ', '_');
     const LocalTime now = app.ports.clock.now();
     std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
-                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + " " + numberFile + "\r\n";
+                        ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + "\r\n";
     for (const LogRow& row : progress.rows)
         lines += "ROW " + progress.journalId + " " + Word(row.step) + " " + KindWord(row.kind) + " " +
                  (row.shared ? "shared " : "local ") + row.path + "|" + row.header + "|" + row.text + "\r\n";
@@ -219,8 +200,11 @@ int CompleteJournal(App& app)
         try {
             Complete(app, *e);
             ++completed;
-        } catch (const FileError&) {
-            break; // still out of reach: the next tick tries again
+        } catch (const FileError& error) {
+            // Still out of reach: the next tick tries again.
+            if (error.fault() == FileFault::InUse)
+                app.frmActivity.StatusBar1.setText(1, InUseMessage(error.path()));
+            break;
         }
     }
     app.recording.JournalPending = static_cast<int>(

@@ -21,7 +21,6 @@ struct JournalEntry {
     std::string id;
     std::string number;      // the event number the rows carry
     std::string when;        // the computer and the time of the recording
-    std::string numberFile;  // the event-number file that names the event; empty when none does
     std::vector<LogRow> rows;
     std::vector<std::string> written; // the steps whose rows the logs hold
     bool abandoned = false;  // the operator gave the recording up before any log held it
@@ -31,11 +30,10 @@ struct JournalEntry {
 // The entries in the order they were journaled. Throws FileError.
 std::vector<JournalEntry> ReadJournal(App& app);
 
-// Appends the rows of the recording in progress under its event number.
-// numberFile names the event-number file the number was taken from, if any,
-// so that a completion after a crash can make sure the file names it.
-// Throws FileError.
-void JournalRecording(App& app, const std::string& numberFile);
+// Appends the rows of the recording in progress under its event number,
+// which the event-number file names already (or which needs none: a
+// correction, a Julian number). Throws FileError.
+void JournalRecording(App& app);
 // The log of the step now holds the row of the recording in progress.
 void JournalWritten(App& app, const std::string& step);
 // The operator gave up the recording in progress before any log held it.
@@ -46,8 +44,7 @@ void AfterRecording(App& app);
 
 // Appends every row the journal still waits for, in event-number order,
 // never twice: each log's end is searched for the row first. A last-event
-// file is replaced only when it names no later event; an event-number file
-// is raised to the event's number, never lowered. Stops at the first row
+// file is replaced only when it names no later event. Stops at the first row
 // that cannot be written (the drive is still away). Returns the events
 // completed. Never throws.
 int CompleteJournal(App& app);

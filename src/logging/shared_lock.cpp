@@ -30,32 +30,43 @@ std::string Holder(Files& files, const std::string& lock)
     }
 }
 
+// Each poll is one exclusive create; the holder is read when the lock is
+// first found taken and again when its lease has run out, on a clock that
+// only goes forward. A lock that another logger took meanwhile starts a
+// lease of its own.
 void Acquire(App& app, const std::string& path, const std::string& lock, const std::string& mine)
 {
     Files& files = app.ports.files;
-    std::string seen;
-    std::chrono::milliseconds waited{0};
-    std::chrono::milliseconds unchanged{0};
+    Clock& clock = app.ports.clock;
+    const auto start = clock.elapsed();
+    std::optional<std::string> seen;
+    auto seenSince = start;
     for (;;) {
-        if (files.createLock(lock, mine))
-            return;
-        const std::string holder = Holder(files, lock);
-        unchanged = holder == seen ? unchanged + kLockPoll : std::chrono::milliseconds{0};
-        seen = holder;
-        if (unchanged >= kLockLease) {
+        try {
+            if (files.createLock(lock, mine))
+                return;
+        } catch (const FileError& e) {
+            // The drive's answer is about the file the lock guards.
+            throw FileError(path, "Cannot take the lock", e.fault());
+        }
+        const auto now = clock.elapsed();
+        if (!seen) {
+            seen = Holder(files, lock);
+            seenSince = now;
+        } else if (now - seenSince >= kLockLease) {
             // Only the lock that was seen to stand still goes, never a fresh one.
-            if (Holder(files, lock) == seen)
+            const std::string holder = Holder(files, lock);
+            if (holder == *seen)
                 files.removeLock(lock);
-            unchanged = std::chrono::milliseconds{0};
+            seen.reset();
             continue;
         }
-        if (waited >= kLockWait) {
-            app.frmActivity.StatusBar1.setText(1, path + " is locked by " + Trim(ReplaceAll(holder, "\r\n", "")) +
+        if (now - start >= kLockWait) {
+            app.frmActivity.StatusBar1.setText(1, path + " is locked by " + Trim(ReplaceAll(*seen, "\r\n", "")) +
                                                       "; trying again.");
             throw FileError(path, "Locked by another logger");
         }
         app.ports.waits.wait(kLockPoll);
-        waited += kLockPoll;
     }
 }
 

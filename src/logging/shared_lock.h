@@ -13,10 +13,12 @@ namespace morvane {
 // event-number file, the order-occupied file and the HTML logs, so that two
 // computers never take the same number or lose each other's row.
 //
-// A lock that stays the same for kLockLease of waiting is taken to be left
-// by a logger that died while it held it, and is taken over. When the lock
-// cannot be had within kLockWait, status panel 1 says who holds it and a
-// FileError is thrown: the handler's retry tries again.
+// A lock that stays the same for kLockLease, measured on a clock that only
+// goes forward, is taken to be left by a logger that died while it held it,
+// and is taken over. When the lock cannot be had within kLockWait, status
+// panel 1 says who holds it and a FileError is thrown: the handler's retry
+// tries again. The shared logs, the last-event and CTD files are written
+// under their locks too.
 void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action);
 
 inline constexpr std::chrono::milliseconds kLockLease{5000};

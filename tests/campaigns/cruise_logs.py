@@ -102,8 +102,7 @@ def read_csv_log(path, name, header, tag_pattern):
 
 
 def read_html_log(path, name, project, cruise, tag_pattern):
-    """An HTML log: the head, rows of 15 cells, a single table end and the
-    closing lines, nothing else."""
+    """An HTML log: the head and rows of 15 cells, nothing else."""
     log = LogRows(name, path)
     if not path.exists():
         log.missing_file = True
@@ -116,14 +115,15 @@ def read_html_log(path, name, project, cruise, tag_pattern):
         head = html_skeleton(project, cruise, charset=False)
     if lines[:len(head)] != head:
         log.tear("the head is not the log's head", " | ".join(lines[:len(head)]))
-    ends = [i for i, line in enumerate(lines) if "/TABLE" in line.upper()]
-    if len(ends) != 1:
-        log.tear(f"{len(ends)} table ends", " | ".join(lines[i] for i in ends))
-    end = ends[0] if ends else len(lines)
-    if lines[end:] != HTML_CLOSING:
-        log.tear("after the rows", " | ".join(lines[end:]))
-    for number in range(len(head), end):
+    # Only appended to: rows after the head; a log that an older logger
+    # closed goes on in a new table after its closing lines.
+    reopening = HTML_CLOSING + head[-2:]
+    number = len(head)
+    while number < len(lines):
         line = lines[number]
+        if lines[number:number + len(reopening)] == reopening:
+            number += len(reopening)
+            continue
         match = HTML_ROW.fullmatch(line)
         cells = match.group(1).split("</TD><TD>") if match else []
         tag = tag_of(cells[COMMENT_CELL], tag_pattern) if len(cells) == HTML_CELLS else None
@@ -131,6 +131,7 @@ def read_html_log(path, name, project, cruise, tag_pattern):
             log.tear(f"line {number + 1}", line)
         else:
             log.add(tag, cells[1])
+        number += 1
     return log
 
 

@@ -66,16 +66,17 @@ class LogChecks(unittest.TestCase):
         log = cruise_logs.read_csv_log(path, "shared", HEADER, cruise_logs.SHARED_TAG)
         self.assertEqual((log.torn, dict(log.tags)), ([], {("A", 1): 1}))
 
-    def test_html_log_is_its_head_its_rows_and_one_table_end(self):
+    def test_html_log_is_its_head_and_its_rows(self):
         head = cruise_logs.html_skeleton("Pelorin", "2612SH")
-        good = head + [html_row(1, "c=A-1;x;"), html_row(2, "c=B-1;x;")] + cruise_logs.HTML_CLOSING
+        good = head + [html_row(1, "c=A-1;x;"), html_row(2, "c=B-1;x;")]
         log = self.html_log(good)
         self.assertEqual((log.torn, sorted(log.tags)), ([], [("A", 1), ("B", 1)]))
+        reopened = good + cruise_logs.HTML_CLOSING + head[-2:] + [html_row(3, "c=A-2;x;")]
+        self.assertEqual(self.html_log(reopened).torn, [], "a log an older logger closed goes on in a new table")
         cases = {
-            "two table ends": good + cruise_logs.HTML_CLOSING,
-            "a row after the table end": good + [html_row(3, "c=A-2;x;")],
-            "no table end": good[:-3],
-            "a row of 14 cells": head + [html_row(1, "c=A-1;x;").replace("<TD>1</TD>", "")] + cruise_logs.HTML_CLOSING,
+            "closing lines in the middle of the rows": good + cruise_logs.HTML_CLOSING + [html_row(3, "c=A-2;x;")],
+            "a torn row": good + [html_row(3, "c=A-2;x;")[:40]],
+            "a row of 14 cells": head + [html_row(1, "c=A-1;x;").replace("<TD>1</TD>", "")],
             "the head of another cruise": cruise_logs.html_skeleton("Pelorin", "2701SH") + good[len(head):],
         }
         for name, lines in cases.items():

@@ -4,8 +4,9 @@ test build's MORVANE_CRASH_AT), for the first event of a cruise and for
 later ones, each time on fresh drives, then started again to record one
 more event. After the restart every event that got a number (the journal
 holds it, or the event-number file names it) must be in every log, local
-and shared, exactly once under one number; no number may be used twice or
-given to no event, and the event-number file must never go back."""
+and shared, exactly once under one number; no number may be used twice, at
+most the killed recording's own number is skipped, and the event-number
+file must never go back."""
 
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -70,8 +71,12 @@ def kill_at(args, recordings, point):
         figures.check("killed recordings in some logs only", len(kills.partly_logged(logs, COMPUTER, in_flight)))
         figures.check("numbered events missing from a log", len(kills.missing_numbered(logs, COMPUTER, numbered)),
                       examples=kills.missing_numbered(logs, COMPUTER, numbered))
+        # A kill after the number file named the number and before the
+        # journal did skips that one number: skipped, never given twice.
         gaps = kills.numbers_given_to_no_event(logs, after)
-        figures.check("event numbers given to no event", len(gaps), examples=gaps)
+        figures.check("event numbers skipped by the kill", len(gaps), promised_zero=False, examples=gaps)
+        figures.check("event numbers skipped beyond the killed recording's own", max(0, len(gaps) - 1),
+                      examples=gaps)
         figures.check("event-number file lower after the restart",
                       int(after is None or (before is not None and after < before)), examples=[f"{before}->{after}"])
         used = max(reported, default=0)

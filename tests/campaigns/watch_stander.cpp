@@ -45,7 +45,7 @@ Answer WatchStander::answer(const Message& message)
         if (title == "Close Program? Y/N" || title == "Can't Find the Event Number file, Quit?" ||
             title == "Can't Find the MET data file, Quit?" || title == "GPS not logging, return to activate?")
             return Answer::No;
-        if (title == "Unable to READ from the server!")
+        if (title == "Unable to READ from the server!" || title == "Unable to write to the server!")
             return serverRetries_++ < patience_ ? Answer::Yes : Answer::No;
         return Answer::Yes;
     }

@@ -2,6 +2,7 @@
 #include "logger.h"
 #include "occurrences.h"
 #include "flows/recording.h"
+#include "logging/journal.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,10 @@ std::string HtmlLog(const std::vector<std::string>& rows)
                        "<H2><CENTER>Pelorin 2612SH EVENT LOG</CENTER></H2>\r\n<TABLE BORDER=1 CELLSPACING=1>\r\n"
                        "<TR><TH>STUDY<TH>Event#<TH>Line<TH>Sta<TH>PST_Date<TH>PST_Time<TH>Latitude<TH>Longitude"
                        "<TH>Activity<TH>Event<TH>Init.<TH>UTC_Date<TH>UTC_Time<TH>Comments<TH>Ord_Occ\r\n";
+    // The table stays open: every row is appended after the last.
     for (const auto& row : rows)
         text += row + "\r\n";
-    return text + "</TABLE>\r\n</BODY>\r\n</HTML>\r\n";
+    return text;
 }
 
 struct RecordingTest : ::testing::Test {
@@ -199,6 +201,48 @@ TEST_F(RecordingTest, PastTheBoundTheOperatorCanAbandon)
     EXPECT_TRUE(w.Command1[0].enabled);
 }
 
+TEST_F(RecordingTest, ADriveThatRefusesTheNumberFileIsNamedWithItsAnswerAndNoNumberIsGiven)
+{
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    logger.files.failWrites("Q:\\Events\\EventNumber.txt.lock", testing::FaultyFiles::kAlways, FileFault::ReadOnly);
+    logger.dialogs.expect("Unable to write to the server!", Answer::No);
+    logger.record();
+    EXPECT_EQ(logger.dialogs.shown.back().text,
+              "Unable to write Q:\\Events\\EventNumber.txt: the drive is read-only. The event is not recorded yet. Y to "
+              "retry once the drive takes it, N to give the event up.");
+    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    // Given up: nothing waits to be completed under a number the file never named.
+    EXPECT_EQ(logger.app.recording.JournalPending, 0);
+    ASSERT_TRUE(LoadMainWindow(app));
+    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
+    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHEvents.csv"));
+}
+
+TEST_F(RecordingTest, ASharedLogOpenInAnotherProgramHoldsTheEventBackAndSaysWhich)
+{
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    logger.record(); // 58
+    logger.files.failWrites("Q:\\Events\\2612SHEvents.csv", testing::FaultyFiles::kAlways, FileFault::InUse);
+    logger.fix("10:40:00", "18:40:00");
+    logger.dialogs.shown.clear();
+    logger.record(); // 59
+    EXPECT_TRUE(logger.dialogs.texts().empty());
+    EXPECT_EQ(w.StatusBar1.text(1), "Q:\\Events\\2612SHEvents.csv is open in another program; the event waits and is "
+                                    "written when it is closed.");
+    EXPECT_EQ(app.recording.JournalPending, 1);
+    EXPECT_NE(logger.file("C:\\Morvane\\2612SHEvents.csv").find(",59,"), std::string::npos);
+    EXPECT_EQ(logger.file("Q:\\Events\\2612SHEvents.csv").find(",59,"), std::string::npos);
+    logger.files.failWrites("Q:\\Events\\2612SHEvents.csv", 0);
+    ForwardWaitingEvents(app);
+    EXPECT_EQ(app.recording.JournalPending, 0);
+    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
+        EXPECT_EQ(testing::Occurrences(logger.file(log), ",59,") + testing::Occurrences(logger.file(log), "<TD>59</TD>"), 1)
+            << log;
+}
+
 TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
 {
     logger.start();
@@ -212,9 +256,11 @@ TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
     logger.fix("10:40:00", "18:40:00");
     logger.dialogs.shown.clear();
     logger.record();
+    // Said once, with the log that failed and why; the rest of the shared writes wait with it.
     EXPECT_EQ(logger.dialogs.texts(),
-              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm)",
-                                        "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)"}));
+              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm). "
+                                        "Q:\\Events\\2612SHEvents.htm: the drive did not answer; the event is written "
+                                        "there when the drive takes it."}));
     const std::string local = logger.file("C:\\Morvane\\2612SHEvents.csv");
     EXPECT_NE(local.find(",58,"), std::string::npos) << local;
     EXPECT_NE(local.find(",59,"), std::string::npos) << local;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -252,17 +253,44 @@ TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfIts
     EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
 }
 
-TEST(DiskFilesReplaceEnd, AWriteCutShortLeavesAnEndThatIsNotTheOldOne)
+TEST(DiskFilesAppend, ARowWhoseWriteWasCutShortIsCompletedWhenWrittenAgain)
 {
     testing::TempDrives drives;
     DiskFiles files{drives.map()};
-    drives.write("Q:\\log.htm", "<TR>a\r\n</T>\r\n");
+    drives.write("Q:\\log.csv", "a\r\n");
     {
-        const FileSizeLimit limit(13);
-        EXPECT_THROW(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"), FileError);
+        const FileSizeLimit limit(8);
+        EXPECT_THROW(files.append("Q:\\log.csv", "bbbbbbbb\r\n"), FileError);
     }
-    EXPECT_EQ(drives.read("Q:\\log.htm"), "<TR>a\r\n<TR>b\r");
-    EXPECT_FALSE(files.replaceEnd("Q:\\log.htm", "\r\n</T>\r\n", "\r\n<TR>b\r\n</T>\r\n"));
+    ASSERT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb");
+    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbbbbb\r\n");
+}
+
+TEST(DiskFilesAppend, WhatFollowsTheEndOfTheFile)
+{
+    const struct {
+        const char* name;
+        std::string before;
+        std::string firstLine;
+        std::string after;
+    } cases[] = {
+        {"an empty file gets the first line", "", "H1,H2", "H1,H2\r\nrow,1\r\n"},
+        {"a file with lines gets no first line", "H1,H2\r\nrow,0\r\n", "H1,H2", "H1,H2\r\nrow,0\r\nrow,1\r\n"},
+        {"a torn first line is completed", "H1,", "H1,H2", "H1,H2\r\nrow,1\r\n"},
+        {"a torn row of this content is completed", "H\r\nrow,", "", "H\r\nrow,1\r\n"},
+        {"another torn row stays, on a line of its own", "H\r\nrow,2,x", "", "H\r\nrow,2,x\r\nrow,1\r\n"},
+        {"a row torn before its LF is completed", "H\r\nrow,1\r", "", "H\r\nrow,1\r\n"},
+        {"no file yet", "-", "H1,H2", "H1,H2\r\nrow,1\r\n"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDrives drives;
+        DiskFiles files{drives.map()};
+        if (c.before != "-")
+            drives.write("Q:\\log.csv", c.before);
+        files.append("Q:\\log.csv", "row,1\r\n", c.firstLine);
+        EXPECT_EQ(drives.read("Q:\\log.csv"), c.after) << c.name;
+    }
 }
 
 TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
@@ -344,29 +372,26 @@ TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)
     EXPECT_EQ(entries, 1);
 }
 
-TEST(DiskFilesReplaceEnd, WritesOverTheEndOnlyWhenItIsTheExpectedOne)
+TEST(DiskFilesFaults, AMissingFolderIsNotFoundAndTheCausesOfTheSystemAreKnown)
 {
     testing::TempDrives drives;
     DiskFiles files{drives.map()};
-    const std::string end = "\r\n</T>\r\n";
-    drives.write("C:\\log.htm", "<TR>a\r\n</T>\r\n");
-    EXPECT_TRUE(files.replaceEnd("C:\\log.htm", end, "\r\n<TR>b" + end));
-    EXPECT_EQ(drives.read("C:\\log.htm"), "<TR>a\r\n<TR>b\r\n</T>\r\n");
-    const struct {
-        const char* name;
-        std::string content;
-    } others[] = {
-        {"another end", "<TR>a\r\n</X>\r\n"},
-        {"the end without its last line break", "<TR>a\r\n</T>\r\n</T>"},
-        {"shorter than the end", "T>\r\n"},
-        {"empty", ""},
-    };
-    for (const auto& other : others) {
-        drives.write("C:\\other.htm", other.content);
-        EXPECT_FALSE(files.replaceEnd("C:\\other.htm", end, "\r\n<TR>b" + end)) << other.name;
-        EXPECT_EQ(drives.read("C:\\other.htm"), other.content) << other.name;
+    try {
+        files.append("Q:\\NoSuchCruise\\2612SHEvents.csv", "row\r\n");
+        FAIL() << "appended into a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.fault(), FileFault::NotFound);
+        EXPECT_TRUE(e.refused());
     }
-    EXPECT_THROW(files.replaceEnd("C:\\none.htm", end, "\r\n<TR>b" + end), FileError);
+    const struct {
+        int error;
+        FileFault fault;
+    } causes[] = {{ENOENT, FileFault::NotFound}, {EROFS, FileFault::ReadOnly}, {EACCES, FileFault::Refused},
+                  {EPERM, FileFault::Refused},   {ENOSPC, FileFault::Full},    {EBUSY, FileFault::InUse},
+                  {EIO, FileFault::Other},        {ETIMEDOUT, FileFault::Other}};
+    for (const auto& c : causes)
+        EXPECT_EQ(FaultOfErrno(c.error), c.fault) << c.error;
+    EXPECT_FALSE(FileError("Q:\\x", "Cannot write").refused());
 }
 
 TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)

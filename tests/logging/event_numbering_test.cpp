@@ -450,7 +450,13 @@ struct BusyLockFiles : testing::FaultyFiles {
     }
     // Another logger holds every lock.
     bool createLock(const std::string&, const std::string&) override { return false; }
+    void removeLock(const std::string& path) override
+    {
+        ++removed;
+        FaultyFiles::removeLock(path);
+    }
     int turns = 0;
+    int removed = 0;
 };
 
 TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
@@ -463,9 +469,44 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
     bool ran = false;
     EXPECT_THROW(WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; }), FileError);
     EXPECT_FALSE(ran);
+    // A lock taken anew during the lease is never taken over.
+    EXPECT_EQ(files.removed, 0);
     EXPECT_EQ(app.frmActivity.StatusBar1.text(1).rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0),
               0u)
         << app.frmActivity.StatusBar1.text(1);
+}
+
+// A share on which every look at a lock takes its time, as a round trip does.
+struct SlowShareFiles : testing::FaultyFiles {
+    SlowShareFiles(Files& real, testing::FakeClock& clock) : FaultyFiles(real), clock_(clock) {}
+    bool createLock(const std::string& path, const std::string& content) override
+    {
+        clock_.advance(std::chrono::milliseconds(120));
+        return FaultyFiles::createLock(path, content);
+    }
+    testing::FakeClock& clock_;
+};
+
+TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    SlowShareFiles files{disk, fakes.clock};
+    App app{fakes.over(files)};
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    drives.write(lock, "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1\r\n");
+    const auto start = fakes.clock.elapsed();
+    bool ran = false;
+    WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    const auto took = fakes.clock.elapsed() - start;
+    // The lease and a poll or two; counting polls would make it 5 s of waits and 120 ms on each poll.
+    EXPECT_GE(took, kLockLease);
+    EXPECT_LT(took, kLockLease + std::chrono::seconds(1));
+    // The holder is read when the lock is first found, when its lease ends, and once by the release.
+    EXPECT_LE(files.readsOf(lock), 3);
+    EXPECT_FALSE(drives.exists(lock));
 }
 
 TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)

@@ -30,7 +30,8 @@ TEST(Journal, HoldsEveryRowBeforeTheLogsAndMarksEachWritten)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("RECORDING ", 0), 0u) << journal;
     EXPECT_NE(lines[0].find(" 58 "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("Q:\\Events\\EventNumber.txt"), std::string::npos);
+    // The number file named the event before the journal did: nothing to raise later.
+    EXPECT_EQ(lines[0].find("Q:\\Events\\EventNumber.txt"), std::string::npos) << lines[0];
     EXPECT_EQ(Occurrences(journal, "\r\nROW "), 7);
     EXPECT_EQ(Occurrences(journal, "\r\nWRITTEN "), 7);
     // The rows come before the first WRITTEN line, and are the logs' own.
@@ -199,12 +200,9 @@ public:
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
     void overwrite(const std::string& p, const std::string& l) override { write([&] { real_.overwrite(p, l); }); }
-    void append(const std::string& p, const std::string& c) override { write([&] { real_.append(p, c); }); }
-    bool replaceEnd(const std::string& p, const std::string& oldEnd, const std::string& newEnd) override
+    void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
-        bool replaced = false;
-        write([&] { replaced = real_.replaceEnd(p, oldEnd, newEnd); });
-        return replaced;
+        write([&] { real_.append(p, c, firstLine); });
     }
     bool create(const std::string& p, const std::string& c) override
     {
@@ -219,6 +217,8 @@ public:
         return made;
     }
     void removeLock(const std::string& p) override { write([&] { real_.removeLock(p); }); }
+    std::vector<FolderEntry> list(const std::string& f) override { return real_.list(f); }
+    void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(p); }); }
     void makeFolder(const std::string& p) override { real_.makeFolder(p); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
     int writes = 0;

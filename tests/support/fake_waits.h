@@ -19,7 +19,7 @@ public:
         if (sleepsBelowASecond && duration < std::chrono::seconds(1))
             std::this_thread::sleep_for(duration);
         waits.push_back(duration);
-        clock_.advance(std::chrono::duration_cast<std::chrono::seconds>(duration));
+        clock_.advance(duration);
     }
     std::vector<std::chrono::milliseconds> waits;
     bool sleepsBelowASecond = false;

@@ -56,44 +56,37 @@ std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
 void FaultyFiles::replace(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
+        throw FileError(path, "Injected write failure", writeFault(path));
     real_.replace(path, content);
 }
 
 void FaultyFiles::overwrite(const std::string& path, const std::string& line)
 {
     if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
+        throw FileError(path, "Injected write failure", writeFault(path));
     real_.overwrite(path, line);
 }
 
-void FaultyFiles::append(const std::string& path, const std::string& content)
+void FaultyFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
     if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
-    real_.append(path, content);
+        throw FileError(path, "Injected write failure", writeFault(path));
+    real_.append(path, content, firstLine);
     if (Trip(lostAnswers_, path))
         throw FileError(path, "Injected lost answer");
-}
-
-bool FaultyFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
-{
-    if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
-    return real_.replaceEnd(path, oldEnd, newEnd);
 }
 
 bool FaultyFiles::create(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
+        throw FileError(path, "Injected write failure", writeFault(path));
     return real_.create(path, content);
 }
 
 bool FaultyFiles::createLock(const std::string& path, const std::string& content)
 {
     if (hidden(path) || Trip(writeFaults_, path))
-        throw FileError(path, "Injected write failure");
+        throw FileError(path, "Injected write failure", writeFault(path));
     return real_.createLock(path, content);
 }
 
@@ -102,6 +95,20 @@ void FaultyFiles::removeLock(const std::string& path)
     if (hidden(path))
         throw FileError(path, "Injected failure");
     real_.removeLock(path);
+}
+
+std::vector<FolderEntry> FaultyFiles::list(const std::string& folder)
+{
+    if (hidden(folder))
+        return {};
+    return real_.list(folder);
+}
+
+void FaultyFiles::removeTemporary(const std::string& path)
+{
+    if (hidden(path))
+        throw FileError(path, "Injected failure");
+    real_.removeTemporary(path);
 }
 
 void FaultyFiles::makeFolder(const std::string& path)

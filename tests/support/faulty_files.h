@@ -17,8 +17,13 @@ public:
 
     // Reads of the path fail the next `times` calls (kAlways: every call).
     void failReads(const std::string& path, int times = kAlways) { readFaults_[path] = times; }
-    // Writes (replace, overwrite, append, replaceEnd) of the path fail likewise.
-    void failWrites(const std::string& path, int times = kAlways) { writeFaults_[path] = times; }
+    // Writes (replace, overwrite, append, create) of the path fail likewise,
+    // for the reason given.
+    void failWrites(const std::string& path, int times = kAlways, FileFault fault = FileFault::Other)
+    {
+        writeFaults_[path] = times;
+        writeFaultKinds_[path] = fault;
+    }
     // Appends of the path reach the disk but report a failure the next
     // `times` calls, as a drive that loses its answer.
     void loseAppendAnswers(const std::string& path, int times) { lostAnswers_[path] = times; }
@@ -37,21 +42,28 @@ public:
     std::string readTail(const std::string& path, std::size_t bytes) override;
     void replace(const std::string& path, const std::string& content) override;
     void overwrite(const std::string& path, const std::string& line) override;
-    void append(const std::string& path, const std::string& content) override;
-    bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
+    void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) override;
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
     void removeLock(const std::string& path) override;
+    std::vector<FolderEntry> list(const std::string& folder) override;
+    void removeTemporary(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override { return real_.nativePath(path); }
 
 private:
     static bool Trip(std::map<std::string, int>& faults, const std::string& path);
     bool hidden(const std::string& path) const;
+    FileFault writeFault(const std::string& path) const
+    {
+        const auto kind = writeFaultKinds_.find(path);
+        return kind == writeFaultKinds_.end() ? FileFault::Other : kind->second;
+    }
 
     Files& real_;
     std::map<std::string, int> readFaults_;
     std::map<std::string, int> writeFaults_;
+    std::map<std::string, FileFault> writeFaultKinds_;
     std::map<std::string, int> existsFaults_;
     std::map<std::string, int> lostAnswers_;
     std::map<std::string, int> reads_;

@@ -1,11 +1,13 @@
 #include "ground/platform/computer_name.h"
 
 #include <cctype>
+#include <cerrno>
 
 #ifdef _WIN32
 #include <process.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -36,6 +38,22 @@ long ProcessId()
     return static_cast<long>(::_getpid());
 #else
     return static_cast<long>(::getpid());
+#endif
+}
+
+bool ProcessRuns(long pid)
+{
+#ifdef _WIN32
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+#else
+    // A process of another user is there too, though it may not be signalled.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 #endif
 }
 

@@ -11,4 +11,7 @@ std::string ComputerName();
 // This process's number, as the system gives it.
 long ProcessId();
 
+// Whether a process of this number runs on this computer.
+bool ProcessRuns(long pid);
+
 } // namespace morvane

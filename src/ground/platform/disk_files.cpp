@@ -2,24 +2,14 @@
 
 #include "ground/platform/computer_name.h"
 #include "ground/platform/crash_points.h"
+#include "ground/platform/native_file.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <fstream>
-#include <system_error>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include <string_view>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -48,85 +38,34 @@ std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::stri
     return std::nullopt;
 }
 
-#ifdef _WIN32
-using Handle = int;
-Handle OpenForAppend(const fs::path& native)
-{
-    return ::_wopen(native.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-Handle OpenNew(const fs::path& native)
-{
-    return ::_wopen(native.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-long long SizeOf(Handle h) { return ::_lseeki64(h, 0, SEEK_END); }
-bool ReadByteAt(Handle h, long long at, char& c) { return ::_lseeki64(h, at, SEEK_SET) == at && ::_read(h, &c, 1) == 1; }
-long long WriteOnce(Handle h, const std::string& bytes)
-{
-    return ::_write(h, bytes.data(), static_cast<unsigned>(bytes.size()));
-}
-bool Flush(Handle h) { return ::_commit(h) == 0; }
-Handle OpenForReading(const fs::path& native) { return ::_wopen(native.c_str(), _O_RDONLY | _O_BINARY); }
-long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::_read(h, into, static_cast<unsigned>(bytes)); }
-Handle OpenForUpdate(const fs::path& native) { return ::_wopen(native.c_str(), _O_RDWR | _O_BINARY); }
-bool ReadAt(Handle h, long long at, std::string& bytes)
-{
-    return ::_lseeki64(h, at, SEEK_SET) == at &&
-           ::_read(h, bytes.data(), static_cast<unsigned>(bytes.size())) == static_cast<int>(bytes.size());
-}
-bool WriteAt(Handle h, long long at, const std::string& bytes)
-{
-    return ::_lseeki64(h, at, SEEK_SET) == at && WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
-}
-bool Close(Handle h) { return ::_close(h) == 0; }
-#else
-using Handle = int;
-Handle OpenForAppend(const fs::path& native)
-{
-    return ::open(native.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-}
-Handle OpenNew(const fs::path& native) { return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
-long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
-bool ReadByteAt(Handle h, long long at, char& c) { return ::pread(h, &c, 1, at) == 1; }
-long long WriteOnce(Handle h, const std::string& bytes) { return ::write(h, bytes.data(), bytes.size()); }
-bool Flush(Handle h) { return ::fsync(h) == 0; }
-Handle OpenForReading(const fs::path& native) { return ::open(native.c_str(), O_RDONLY | O_CLOEXEC); }
-long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::read(h, into, bytes); }
-Handle OpenForUpdate(const fs::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
-bool ReadAt(Handle h, long long at, std::string& bytes)
-{
-    return ::pread(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
-}
-bool WriteAt(Handle h, long long at, const std::string& bytes)
-{
-    return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
-}
-bool Close(Handle h) { return ::close(h) == 0; }
-#endif
+using namespace native;
 
-// One write of the whole content, so that no other computer's row can come
-// between two pieces of it, then the flush to the disk.
-bool WriteAndFlush(Handle h, const std::string& bytes)
+// Writes all the bytes, in one write where the disk takes them whole (so
+// that no other computer's row comes between two pieces), then flushes
+// them to the disk. A write cut short goes on from where it stopped.
+bool WriteAndFlush(Handle h, std::string_view bytes)
 {
     CrashPoint();
-    const bool written = WriteOnce(h, bytes) == static_cast<long long>(bytes.size());
+    while (!bytes.empty()) {
+        const long long wrote = WriteOnce(h, bytes);
+        if (wrote <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
     CrashPoint();
-    const bool flushed = written && Flush(h);
+    const bool flushed = Flush(h);
     CrashPoint();
     return flushed;
 }
 
 // A temporary name in the file's folder for this writer: this computer, this
-// process and a count of its own.
+// process and a count of its own. The leftovers of a process that died are
+// known by it.
 fs::path TemporaryBeside(const fs::path& native)
 {
     static std::atomic<unsigned> counter{0};
-#ifdef _WIN32
-    const long pid = ::_getpid();
-#else
-    const long pid = static_cast<long>(::getpid());
-#endif
     fs::path temporary = native;
-    temporary += "." + ComputerName() + "." + std::to_string(pid) + "." + std::to_string(++counter) + ".tmp";
+    temporary += "." + ComputerName() + "." + std::to_string(ProcessId()) + "." + std::to_string(++counter) + ".tmp";
     return temporary;
 }
 
@@ -134,51 +73,65 @@ fs::path TemporaryBeside(const fs::path& native)
 // taken only when a file has the name already.
 constexpr int kTemporaryNames = 100;
 
-// Writes a temporary file beside the file, durably unless told otherwise,
-// and gives its name. The file is made new and exclusively, so it is this
-// writer's own even where two computers share a name or a process number
-// comes round again: nothing there before is cut, and only it is removed
-// when the write fails.
-fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, const std::string& path,
-                            bool flushed = true)
+[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw FileError(path, what, LastFault()); }
+
+// Makes the file new and exclusively, with its content, durably unless told
+// otherwise: false when a file has the name already. It needs no hard links,
+// which many shares lack. A failed write removes only the file it made.
+bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed)
+{
+    const Handle h = OpenNew(native);
+    if (h < 0) {
+        if (LastWasExisting())
+            return false;
+        Fail(path, "Cannot create");
+    }
+    const bool written =
+        flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
+    const FileFault fault = written ? FileFault::Other : LastFault();
+    const bool closed = Close(h);
+    if (!written || !closed) {
+        Remove(native);
+        throw FileError(path, "Cannot write", fault);
+    }
+    return true;
+}
+
+// Writes a temporary file of this writer's own beside the file and gives
+// its name.
+fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, const std::string& path)
 {
     for (int tries = 0; tries < kTemporaryNames; ++tries) {
         const fs::path temporary = TemporaryBeside(native);
-        const Handle h = OpenNew(temporary);
-        if (h < 0 && errno == EEXIST)
-            continue;
-        if (h < 0)
-            throw FileError(path, "Cannot open for writing");
-        const bool written =
-            flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
-        const bool closed = Close(h);
-        if (!written || !closed) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            throw FileError(path, "Cannot write");
-        }
-        return temporary;
+        if (CreateNew(temporary, content, path, true))
+            return temporary;
     }
     throw FileError(path, "Cannot open for writing");
 }
 
-// Gives the finished temporary file the name, unless a file has it already.
-bool LinkNew(const fs::path& temporary, const fs::path& native)
+// What an append writes after the file's last bytes (`tail`, the whole file
+// when tailIsWhole). A line left unfinished that is the start of this very
+// content (its write cut short, on a full drive say) is completed from
+// there; any other unfinished line stays as it is (it may be another
+// computer's) and the content starts a line of its own. An empty file gets
+// its first line before the content.
+std::string Continuation(std::string_view tail, bool tailIsWhole, const std::string& firstLine,
+                         const std::string& content)
 {
-#ifdef _WIN32
-    if (::MoveFileExW(temporary.c_str(), native.c_str(), MOVEFILE_WRITE_THROUGH))
-        return true;
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-        return false;
-    throw std::system_error(static_cast<int>(error), std::system_category());
-#else
-    if (::link(temporary.c_str(), native.c_str()) == 0)
-        return true;
-    if (errno == EEXIST)
-        return false;
-    throw std::system_error(errno, std::generic_category());
-#endif
+    const std::string whole = firstLine.empty() ? content : firstLine + "\r\n" + content;
+    if (tail.empty())
+        return tailIsWhole ? whole : content;
+    if (tail.back() == '\n')
+        return content;
+    const auto lineStart = tail.rfind('\n');
+    const bool fileStart = lineStart == std::string_view::npos && tailIsWhole;
+    const std::string& ours = fileStart ? whole : content;
+    if (lineStart != std::string_view::npos || tailIsWhole) {
+        const std::string_view unfinished = fileStart ? tail : tail.substr(lineStart + 1);
+        if (unfinished.size() < ours.size() && std::string_view(ours).starts_with(unfinished))
+            return ours.substr(unfinished.size());
+    }
+    return "\r\n" + content;
 }
 
 // The whole file in as few calls as a disk allows: a read that gives less
@@ -187,15 +140,16 @@ std::string ReadWhole(const fs::path& native, const std::string& path)
 {
     const Handle h = OpenForReading(native);
     if (h < 0)
-        throw FileError(path, "Cannot open for reading");
+        Fail(path, "Cannot open for reading");
     std::string content;
     char block[1 << 16];
     for (;;) {
         const long long got = ReadSome(h, block, sizeof block);
         if (got < 0) {
-            const bool folder = errno == EISDIR;
+            const bool folder = LastWasFolder();
+            const FileFault fault = LastFault();
             Close(h);
-            throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read");
+            throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read", fault);
         }
         content.append(block, static_cast<std::size_t>(got));
         if (static_cast<std::size_t>(got) < sizeof block)
@@ -230,7 +184,7 @@ bool Present(const fs::path& native, const std::string& path)
     if (status.type() == fs::file_type::not_found)
         return false;
     if (ec)
-        throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")");
+        throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")", FaultOfErrno(ec.value()));
     return true;
 }
 
@@ -375,15 +329,25 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
     return read(path, [&](const fs::path& native) { return ReadTail(native, path, bytes); });
 }
 
+// How often a step that another computer's open file refuses is tried at
+// once, before it fails like any other.
+constexpr int kBusyTries = 10;
+constexpr std::chrono::milliseconds kBusyPause{20};
+
 void DiskFiles::replace(const std::string& path, const std::string& content)
 {
     const auto native = resolveOrThrow(path);
     const fs::path temporary = WriteTemporaryFile(native, content, path);
-    std::error_code ec;
-    fs::rename(temporary, native, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        throw FileError(path, "Cannot replace");
+    for (int tries = 1; !RenameOver(temporary, native); ++tries) {
+        const FileFault fault = LastFault();
+        // A share refuses to rename over a file that another computer reads
+        // this very moment; readers let go within moments.
+        if (fault == FileFault::InUse && tries < kBusyTries) {
+            std::this_thread::sleep_for(kBusyPause);
+            continue;
+        }
+        Remove(temporary);
+        throw FileError(path, "Cannot replace", fault);
     }
     CrashPoint();
 }
@@ -416,82 +380,84 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
         throw FileError(path, "Cannot write");
 }
 
-void DiskFiles::append(const std::string& path, const std::string& content)
+void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
     const fs::path native = resolveOrThrow(path);
+    // A look at the file by its name makes a client that keeps file sizes
+    // (an SMB client through FUSE) ask the server for the size its append
+    // goes to; otherwise it writes at the end it saw a moment ago, over the
+    // row another computer has added since.
+    std::error_code looked;
+    [[maybe_unused]] const auto status = fs::status(native, looked);
     const Handle h = OpenForAppend(native);
     if (h < 0)
-        throw FileError(path, "Cannot open for writing");
-    // A line left unfinished by a failed write stays as it is (it may be
-    // followed by other computers' rows); the content starts a line of its own.
+        Fail(path, "Cannot open for writing");
+    // The end of the file, as long as the content and its first line: enough
+    // to tell an unfinished line that this content would complete.
     const long long size = SizeOf(h);
-    char last = '\n';
-    bool ok = size >= 0 && (size == 0 || ReadByteAt(h, size - 1, last));
-    ok = ok && WriteAndFlush(h, last == '\n' ? content : "\r\n" + content);
+    const long long want = std::min<long long>(size, static_cast<long long>(firstLine.size() + content.size() + 2));
+    std::string tail(static_cast<std::size_t>(std::max<long long>(want, 0)), '\0');
+    bool ok = size >= 0 && (tail.empty() || ReadAt(h, size - want, tail));
+    ok = ok && WriteAndFlush(h, Continuation(tail, want == size, firstLine, content));
+    const FileFault fault = ok ? FileFault::Other : LastFault();
     const bool closed = Close(h);
     if (!ok || !closed)
-        throw FileError(path, "Cannot write");
-}
-
-bool DiskFiles::replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd)
-{
-    const fs::path native = resolveOrThrow(path);
-    const Handle h = OpenForUpdate(native);
-    if (h < 0)
-        throw FileError(path, "Cannot open for writing");
-    const long long size = SizeOf(h);
-    const long long at = size - static_cast<long long>(oldEnd.size());
-    std::string end(oldEnd.size(), '\0');
-    const bool read = size >= 0 && (at < 0 || ReadAt(h, at, end));
-    const bool matches = read && at >= 0 && end == oldEnd;
-    // One write: a crash in it leaves an end that is not the old one, and
-    // the next writer rebuilds the end from what is there.
-    const bool written = !matches || (WriteAt(h, at, newEnd) && Flush(h));
-    const bool closed = Close(h);
-    if (!read)
-        throw FileError(path, "Cannot read");
-    if (!written || !closed)
-        throw FileError(path, "Cannot write");
-    return matches;
+        throw FileError(path, "Cannot write", fault);
 }
 
 bool DiskFiles::create(const std::string& path, const std::string& content)
 {
-    return createFile(path, content, true);
+    return CreateNew(resolveOrThrow(path), content, path, true);
 }
 
 bool DiskFiles::createLock(const std::string& path, const std::string& content)
 {
-    return createFile(path, content, false);
-}
-
-bool DiskFiles::createFile(const std::string& path, const std::string& content, bool flushed)
-{
-    const auto native = resolveOrThrow(path);
-    const fs::path temporary = WriteTemporaryFile(native, content, path, flushed);
-    bool created = false;
-    std::error_code ec;
-    try {
-        created = LinkNew(temporary, native);
-    } catch (const std::system_error&) {
-        fs::remove(temporary, ec);
-        throw FileError(path, "Cannot create");
-    }
-    CrashPoint();
-    fs::remove(temporary, ec);
-    return created;
+    return CreateNew(resolveOrThrow(path), content, path, false);
 }
 
 void DiskFiles::removeLock(const std::string& path)
 {
     if (!path.ends_with(".lock"))
         throw FileError(path, "Not a lock, not removed");
-    const auto native = resolveOrThrow(path);
-    std::error_code ec;
-    fs::remove(native, ec);
-    if (ec)
-        throw FileError(path, "Cannot remove");
+    const fs::path native = resolveOrThrow(path);
+    // A share refuses to remove a file that another computer reads this
+    // very moment (a logger looking who holds the lock).
+    for (int tries = 1; !Remove(native); ++tries) {
+        if (LastFault() != FileFault::InUse || tries >= kBusyTries)
+            Fail(path, "Cannot remove");
+        std::this_thread::sleep_for(kBusyPause);
+    }
     CrashPoint();
+}
+
+std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
+{
+    std::vector<FolderEntry> entries;
+    bool found = false;
+    const auto native = resolve(folder, found);
+    if (!native || !found)
+        return entries;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code timeError;
+        const auto written = it->last_write_time(timeError);
+        if (timeError || !it->is_regular_file(timeError))
+            continue;
+        entries.push_back({it->path().filename().string(),
+                           std::chrono::duration_cast<std::chrono::seconds>(now - written)});
+    }
+    if (ec)
+        throw FileError(folder, "Cannot list the folder", FaultOfErrno(ec.value()));
+    return entries;
+}
+
+void DiskFiles::removeTemporary(const std::string& path)
+{
+    if (!path.ends_with(".tmp"))
+        throw FileError(path, "Not a temporary file, not removed");
+    if (!Remove(resolveOrThrow(path)))
+        Fail(path, "Cannot remove");
 }
 
 void DiskFiles::makeFolder(const std::string& path)

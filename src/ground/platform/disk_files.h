@@ -20,11 +20,12 @@ public:
     void replace(const std::string& path, const std::string& content) override;
     void overwrite(const std::string& path, const std::string& line) override;
     std::string readTail(const std::string& path, std::size_t bytes) override;
-    void append(const std::string& path, const std::string& content) override;
-    bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) override;
+    void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) override;
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
     void removeLock(const std::string& path) override;
+    std::vector<FolderEntry> list(const std::string& folder) override;
+    void removeTemporary(const std::string& path) override;
     void makeFolder(const std::string& path) override;
     std::string nativePath(const std::string& path) override;
 
@@ -42,7 +43,6 @@ private:
     // Runs a read on the native path kept for the path, and once more on the
     // path looked up afresh when that fails.
     template <typename Read> auto read(const std::string& path, Read read);
-    bool createFile(const std::string& path, const std::string& content, bool flushed);
 
     DriveMap drives_;
     ResolvedPaths resolved_;

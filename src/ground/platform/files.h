@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,12 @@ private:
     FileFault fault_;
 };
 
+// One file of a folder.
+struct FolderEntry {
+    std::string name;
+    std::chrono::seconds age; // since it was last written, as the drive's clock has it
+};
+
 // The program's only way to the disk. Paths are in the configuration's own
 // form ("C:\Morvane\Buttons.txt", "Q:\...\Events\"); the implementation maps
 // them to the machine when it touches the disk.
@@ -73,20 +80,15 @@ public:
     virtual void overwrite(const std::string& path, const std::string& line) = 0;
     // Appends, creating the file when missing; the bytes reach the disk
     // before it returns. Never cuts the file: other computers may have
-    // appended meanwhile. Content that would follow a line left unfinished
-    // (a torn write of any computer) starts on a line of its own. Throws
-    // FileError.
-    virtual void append(const std::string& path, const std::string& content) = 0;
-    // When the file's last bytes are exactly oldEnd, writes newEnd (at least
-    // as long) in their place and returns true once it is on the disk; false,
-    // leaving the file as it was, when the file ends otherwise. Only for a
-    // file that no one else writes meanwhile (its lock is held): nothing
-    // before the end is read or rewritten. Throws FileError, also for a
-    // missing file.
-    virtual bool replaceEnd(const std::string& path, const std::string& oldEnd, const std::string& newEnd) = 0;
-    // Creates the file with its whole content in one step, so that another
-    // computer sees either no file or all of it. False when a file is
-    // already there. Throws FileError.
+    // appended meanwhile. An empty file gets firstLine (a log's header) and
+    // its line end before the content, in the same write. Content that
+    // would follow a line left unfinished starts on a line of its own, but a
+    // line that is the start of this very content (its write cut short)
+    // is completed. Throws FileError.
+    virtual void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) = 0;
+    // Creates the file exclusively, with its content, and returns once the
+    // bytes are on the disk: false when a file is already there. Another
+    // computer may see it empty for a moment. Throws FileError.
     virtual bool create(const std::string& path, const std::string& content) = 0;
     // As create, without waiting for the bytes to reach the disk: for a
     // lock, which matters only while its holder runs (one left by a crash is
@@ -96,6 +98,12 @@ public:
     // removed, so no log of any computer can be. A missing lock is no
     // failure. Throws FileError, also for a path that names no lock.
     virtual void removeLock(const std::string& path) = 0;
+    // The files of a folder: names and how long ago each was last written.
+    // Empty for a folder that is not there. Throws FileError.
+    virtual std::vector<FolderEntry> list(const std::string& folder) = 0;
+    // Removes a temporary file (its name ends in ".tmp") that a writer left;
+    // nothing else. A missing one is no failure. Throws FileError.
+    virtual void removeTemporary(const std::string& path) = 0;
     // Creates the folder and any missing parents. Throws FileError.
     virtual void makeFolder(const std::string& path) = 0;
     // Where the path lies on this machine, for messages.

@@ -18,4 +18,9 @@ LocalTime SystemClock::now()
     return day + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
 }
 
+std::chrono::milliseconds SystemClock::elapsed()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace morvane

@@ -8,6 +8,7 @@ namespace morvane {
 class SystemClock : public Clock {
 public:
     LocalTime now() override;
+    std::chrono::milliseconds elapsed() override;
 };
 
 } // namespace morvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ground/platform/files.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace morvane::native {
+
+// The few operations on an open file that the disk files are made of, one
+// set for each operating system. A handle below 0 is a failed open, and
+// LastFault() tells why; every call that fails leaves its cause there too.
+using Handle = int;
+
+// Reads and writes, created when missing; every write goes to the end.
+Handle OpenForAppend(const std::filesystem::path& native);
+// A new file only: fails when a file is already there.
+Handle OpenNew(const std::filesystem::path& native);
+Handle OpenForReading(const std::filesystem::path& native);
+// Reads and writes an existing file in place.
+Handle OpenForUpdate(const std::filesystem::path& native);
+
+long long SizeOf(Handle h);
+bool ReadAt(Handle h, long long at, std::string& bytes);
+long long ReadSome(Handle h, char* into, std::size_t bytes);
+// At most the whole of bytes in one write; what it wrote, or -1.
+long long WriteOnce(Handle h, std::string_view bytes);
+bool WriteAt(Handle h, long long at, std::string_view bytes);
+// The file's bytes are on the disk.
+bool Flush(Handle h);
+bool Close(Handle h);
+
+// Why the last failed call failed.
+FileFault LastFault();
+// Whether the last failed call failed because the path is a folder, or
+// because a file is already there.
+bool LastWasFolder();
+bool LastWasExisting();
+
+// Gives the file `from` the name `to`, over a file that has it. False with
+// LastFault() set when it cannot.
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes the file; true also when it was not there.
+bool Remove(const std::filesystem::path& native);
+
+} // namespace morvane::native

@@ -1,0 +1,62 @@
+#include "ground/platform/native_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace morvane::native {
+
+Handle OpenForAppend(const std::filesystem::path& native)
+{
+    return ::open(native.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+}
+
+Handle OpenNew(const std::filesystem::path& native)
+{
+    return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+Handle OpenForReading(const std::filesystem::path& native) { return ::open(native.c_str(), O_RDONLY | O_CLOEXEC); }
+
+Handle OpenForUpdate(const std::filesystem::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
+
+long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
+
+bool ReadAt(Handle h, long long at, std::string& bytes)
+{
+    return ::pread(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
+
+long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::read(h, into, bytes); }
+
+long long WriteOnce(Handle h, std::string_view bytes) { return ::write(h, bytes.data(), bytes.size()); }
+
+bool WriteAt(Handle h, long long at, std::string_view bytes)
+{
+    return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
+}
+
+bool Flush(Handle h) { return ::fsync(h) == 0; }
+
+bool Close(Handle h) { return ::close(h) == 0; }
+
+FileFault LastFault() { return FaultOfErrno(errno); }
+
+bool LastWasFolder() { return errno == EISDIR; }
+
+bool LastWasExisting() { return errno == EEXIST; }
+
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    // An SMB share refuses to rename over a file that another client holds open.
+    if (errno == EEXIST)
+        errno = EBUSY;
+    return false;
+}
+
+bool Remove(const std::filesystem::path& native) { return ::unlink(native.c_str()) == 0 || errno == ENOENT; }
+
+} // namespace morvane::native
