@@ -134,11 +134,12 @@ class Driver:
         self.reader.join()
         return code
 
-    def wait_done(self, events):
-        """Waits for the driver to end by itself; one that hangs is killed
-        and so counts as a driver that did not run to its end."""
+    def wait_done(self, events, seconds_each=3):
+        """Waits for the driver to end by itself, seconds_each for every event;
+        one that hangs is killed and so counts as a driver that did not run to
+        its end."""
         try:
-            return self.wait(timeout=60 + 3 * events + self.drain)
+            return self.wait(timeout=60 + seconds_each * events + self.drain)
         except subprocess.TimeoutExpired:
             self.lines.append("HUNG: killed after waiting for it")
             return self.kill()

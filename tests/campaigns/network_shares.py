@@ -25,6 +25,9 @@ DRAIN_SECONDS = 90
 # 3 s, sshfs 14 s after a partition); past this the share counts as up.
 SETTLE_SECONDS = 25
 KILLS_EVERY = (0.5, 3.0)  # seconds between a computer's start and its kill
+# A recording on a share that fails, or far away, may take many round
+# trips; past this a driver counts as hung.
+SECONDS_EACH = 40
 
 
 class Faults:
@@ -111,7 +114,7 @@ class Computer:
                 self.unfinished += [f"{self.name}-{k}" for k in
                                     kills.missing_numbered(logs, self.name, self.numbered & {last})]
             if not killing:
-                driver.wait_done(self.events)
+                driver.wait_done(self.events, SECONDS_EACH)
                 return
             time.sleep(self.chance.uniform(*KILLS_EVERY))
             driver.kill()
@@ -187,6 +190,18 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
     return figures, {m.name: campaign.recordings(m.lines()) for m in machines}
 
 
+def recording_seconds(machines):
+    """How long each recording took, from its TRYING line to its outcome."""
+    for machine in machines:
+        began = None
+        for when, line in machine.timed_lines():
+            if line.startswith("TRYING "):
+                began = when
+            elif line.startswith(("RECORDED ", "ABANDONED ")) and began is not None:
+                yield when - began
+                began = None
+
+
 def figures_of(figures, drives, machines, share_up):
     runs = {m.name: campaign.recordings(m.lines()) for m in machines}
     names = [m.name for m in machines]
@@ -214,6 +229,10 @@ def figures_of(figures, drives, machines, share_up):
     figures.check("'Saved locally' messages while the share was up", len(told_up), examples=told_up)
     told = sum(campaign.message_text(m).startswith(campaign.SAVED_LOCALLY) for m in campaign.shown_messages(runs))
     figures.check("'Saved locally' messages in all", told, promised_zero=False)
+    took = sorted(recording_seconds(machines))
+    if took:
+        figures.check(f"seconds a recording took: median {took[len(took) // 2]:.1f}, slowest", round(took[-1], 1),
+                      promised_zero=False)
     given_up = [f"{c}-{k}" for c, recordings in runs.items() for k, r in recordings.items() if r.abandoned]
     figures.check("recordings given up", len(given_up), examples=given_up, loss=True)
 
@@ -227,7 +246,7 @@ FULL_RUNS = [(kind, n, None, 0, None) for kind in shares.KINDS for n in (3, 5)] 
     (kind, 3, None, 0, (20, 5)) for kind in ("smb", "sshfs-uncached")]
 SHORT_RUNS = [("smb", 3, None, 0, None), ("sshfs", 3, None, 0, None), ("sshfs-uncached", 3, None, 0, None),
               ("smb", 3, None, 2, None), ("smb", 3, "server restart", 0, None), ("smb", 3, "partition", 0, None),
-              ("smb", 3, "read-only", 0, None), ("smb", 3, "full", 0, None), ("smb", 3, None, 0, (20, 5))]
+              ("smb", 3, "read-only", 0, None), ("smb", 3, "full", 0, None), ("smb", 3, None, 0, (5, 2))]
 
 
 def main():
