@@ -52,10 +52,10 @@ class Faults:
 
     def _run(self):
         try:
-            while not self.stop.wait(self.chance.uniform(1.0, 4.0)):
+            while not self.stop.wait(self.chance.uniform(0.3, 3.0)):
                 self.fail()
                 self.struck += 1
-                self.stop.wait(self.chance.uniform(1.0, 6.0))
+                self.stop.wait(self.chance.uniform(1.0, 5.0))
                 self.undo()
                 self.up_since = time.monotonic()
         except Exception as error:  # the campaign reports it as a finding
@@ -160,10 +160,10 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
         machines = [Computer(args, drives, c, events, kills_each, random.Random(chance.random())) for c in computers]
         if fault:
             faults = Faults(share, fault, computers[0], chance)
-            # The faults strike during the first half of the recordings.
+            # The faults strike during the first half of the recordings, at least twice.
             deadline = time.monotonic() + 120 + 6 * events
-            while time.monotonic() < deadline and not any(
-                    2 * m.done()[0] >= events or m.done()[1] for m in machines):
+            while time.monotonic() < deadline and not all(m.done()[1] for m in machines) and (
+                    faults.struck < 2 or not any(2 * m.done()[0] >= events for m in machines)):
                 time.sleep(0.1)
             faults.finish()
         for machine in machines:
@@ -254,7 +254,7 @@ def main():
     options.add_argument("--kind", choices=shares.KINDS, help="only the runs on this kind of share")
     options.add_argument("--jobs", type=int, default=3, help="runs at once, each on a share of its own")
     options.add_argument("--events", type=int, help="events per computer in place of the run's own number")
-    args = campaign.arguments(__doc__, full=150, short=12, options=options)
+    args = campaign.arguments(__doc__, full=150, short=20, options=options)
     args.size = args.events or args.size
     missing = shares.missing_tools()
     if missing:
