@@ -157,6 +157,7 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
         drives.lay_out_q()
         drives.mounts = {c: share.path(c) for c in computers}
         sampler = campaign.NumberFileSampler(drives.events / "EventNumber.txt")
+        began = time.monotonic()
         machines = [Computer(args, drives, c, events, kills_each, random.Random(chance.random())) for c in computers]
         if fault:
             faults = Faults(share, fault, computers[0], chance)
@@ -169,8 +170,8 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
         for machine in machines:
             machine.thread.join()
         sampler.finish(figures)
-        share_up = (faults.up_since if faults else time.monotonic() - 1e9) + SETTLE_SECONDS
-        figures_of(figures, drives, machines, share_up)
+        share_up = faults.up_since + SETTLE_SECONDS if faults else began
+        figures_of(figures, drives, machines, began, share_up)
         left = leftovers(drives)
         figures.check("temporary and lock files left in the share", len(left), examples=left)
         if faults:
@@ -202,7 +203,7 @@ def recording_seconds(machines):
                 began = None
 
 
-def figures_of(figures, drives, machines, share_up):
+def figures_of(figures, drives, machines, began, share_up):
     runs = {m.name: campaign.recordings(m.lines()) for m in machines}
     names = [m.name for m in machines]
     last_drivers = [m.drivers[-1] for m in machines if m.drivers]
@@ -222,7 +223,7 @@ def figures_of(figures, drives, machines, share_up):
     waiting = [f"{d.computer}: {next((l for l in d.lines if l.startswith(('DRAINED', 'NOT-DRAINED'))), 'no drain')}"
                for d in last_drivers if not any(line.startswith(f"DRAINED {d.computer} ") for line in d.lines)]
     figures.check("computers with events still waiting after the drain", len(waiting), examples=waiting, loss=True)
-    told_up = [f"{m.name} at +{when - share_up:.1f} s: {campaign.message_text(line.partition(' ')[2])[:90]}"
+    told_up = [f"{m.name} {when - began:.1f} s into the run: {campaign.message_text(line.partition(' ')[2])[:300]}"
                for m in machines for when, line in m.timed_lines()
                if when > share_up and line.startswith("MESSAGE: ")
                and campaign.message_text(line.partition(" ")[2]).startswith(campaign.SAVED_LOCALLY)]
