@@ -1,4 +1,5 @@
 #include "exports/cruise_events.h"
+#include "ground/cruise_files.h"
 
 #include "ground/formats.h"
 #include "ground/text.h"
@@ -44,10 +45,9 @@ std::vector<EventRecord> EventsOfLog(const std::vector<std::string>& lines)
 
 CruiseEvents ReadCruiseEvents(App& app)
 {
-    const std::string name = Trim(app.frmActivity.Text1[0].text) + "Events.csv";
-    std::string path = app.config.DataDirectory + name;
+    std::string path = CruiseFile(app.config.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv");
     if (app.config.DataDirectory.empty() || !app.ports.files.exists(path))
-        path = app.config.ProgramFolder + name;
+        path = CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.csv");
     if (!app.ports.files.exists(path))
         return {path, {}};
     return {path, EventsOfLog(ReadLines(app.ports.files, path))};

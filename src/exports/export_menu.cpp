@@ -1,4 +1,5 @@
 #include "exports/export_menu.h"
+#include "ground/cruise_files.h"
 
 #include "exports/cruise_events.h"
 #include "exports/cruise_summary.h"
@@ -59,7 +60,7 @@ void mnuExportGeoJson_Click(App& app) { Export(app, ".geojson", EventsGeoJson); 
 
 void mnuExportKml_Click(App& app)
 {
-    const std::string cruise = Trim(app.frmActivity.Text1[0].text);
+    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
     Export(app, ".kml", [&](const std::vector<EventRecord>& events, int& leftOut) {
         return EventsKml(events, cruise, leftOut);
     });
@@ -68,7 +69,7 @@ void mnuExportKml_Click(App& app)
 void mnuCruiseSummary_Click(App& app)
 {
     LoadTrack(app);
-    const std::string cruise = Trim(app.frmActivity.Text1[0].text);
+    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
     const double trackNm = TrackLengthNm(app.track);
     Export(app, ".html", [&](const std::vector<EventRecord>& events, int& leftOut) {
         leftOut = 0;

@@ -40,6 +40,16 @@ bool NavigationIsLive(App& app)
     return app.ports.dialogs.show(question) == Answer::Yes;
 }
 
+// An empty Event box is asked about: a key meant for a question may have
+// replaced the event's text. False when the operator declines.
+bool EventIsNamed(App& app)
+{
+    if (!Trim(app.frmActivity.Combo1.text).empty())
+        return true;
+    return app.ports.dialogs.show({"No event!", "The Event box is empty, record the event anyways? Y/N", Buttons::YesNo,
+                                   Icon::Exclamation}) == Answer::Yes;
+}
+
 std::string GridComment(const App& app)
 {
     const FrmActivity& w = app.frmActivity;
@@ -107,7 +117,8 @@ bool UndoGridRow(App& app, const GridRowBefore& before)
 }
 
 // The event number and the logs. A failure is retried after 2 seconds from
-// the step that failed; past six retries the operator decides.
+// the step that failed; past six retries the operator decides, unless the
+// drive refused the number file: the event is then saved locally.
 // The rows of every log reach the journal once the number file names the
 // event and before the first log is touched, so that a logger that dies
 // anywhere from here completes the event at its next start. A number raised
@@ -125,8 +136,7 @@ void Journal(App& app)
 
 // Past the retries: the operator decides whether to go on trying. A drive
 // that refused the write is named with its answer, so that nobody looks for
-// a read fault; the event has no number yet (one that no other computer
-// can take is had only from the number file), so it is not recorded.
+// a read fault.
 Message RetryQuestion(const App& app, const FileError& e)
 {
     if (!e.refused())
@@ -137,6 +147,28 @@ Message RetryQuestion(const App& app, const FileError& e)
             "Unable to write " + e.path() + ": " + FaultText(e.fault()) +
                 ". The event is not recorded yet. Y to retry once the drive takes it, N to give the event up.",
             Buttons::YesNo, Icon::Critical};
+}
+
+// The drive refuses the event-number file for good (read-only, full, not
+// there): the event is kept in the journal, on this computer, until the
+// drive takes the number file again; it then gets the next number and goes
+// to every log. Only the number file gives a number that no other computer
+// can take. False for a correction or a Julian number, whose number needs
+// no file, and once the number file named the event.
+bool SaveLocally(App& app, const FileError& cause)
+{
+    RecordProgress& progress = app.recording.progress;
+    if (!cause.refused() || app.review.EditingRow || JulianScheme(app) || progress.stepsDone.count("event number file"))
+        return false;
+    progress.rows.clear();
+    progress.notices.clear();
+    PlanLogRows(app);
+    JournalRecording(app, false);
+    progress.numberPending = true;
+    app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + JournalPath(app) + "). " +
+                                  cause.path() + ": " + FaultText(cause.fault()) +
+                                  "; the event gets its number and goes to the logs when the drive takes it."));
+    return true;
 }
 
 bool CommitAndWrite(App& app)
@@ -161,6 +193,12 @@ bool CommitAndWrite(App& app)
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
+            try {
+                if (SaveLocally(app, e))
+                    return true;
+            } catch (const FileError&) {
+                // The program folder fails too: the operator decides.
+            }
             if (app.ports.dialogs.show(RetryQuestion(app, e)) != Answer::Yes)
                 return false;
             retries = 0;
@@ -179,7 +217,13 @@ bool RecordEvent(App& app)
     w.Command1[0].enabled = false;
     app.recording.progress = {};
 
-    if (!NavigationIsLive(app)) {
+    // A correction keeps the number of its row.
+    if (!app.review.EditingRow && !CheckTypedEventNumber(app)) {
+        w.Command1[0].text = "RECORD EVENT";
+        w.Command1[0].enabled = true;
+        return false;
+    }
+    if (!NavigationIsLive(app) || !EventIsNamed(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;
         EndManualEventNumber(app);
@@ -215,7 +259,9 @@ bool RecordEvent(App& app)
     }
     AfterRecording(app);
 
-    if (!app.review.EditingRow && app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
+    // An event that waits for its number used none.
+    if (!app.review.EditingRow && !app.recording.progress.numberPending &&
+        app.numbering.NextEventNumber < std::numeric_limits<std::int32_t>::max())
         ++app.numbering.NextEventNumber;
     w.Text1[5].text = std::to_string(app.numbering.NextEventNumber);
     ClearCommentOptions(app);

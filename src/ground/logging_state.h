@@ -41,6 +41,7 @@ struct RecordProgress {
     std::optional<LocalTime> localStamp;  // clock reading of the local logs
     std::optional<LocalTime> sharedStamp; // clock reading of the shared logs
     bool sharedWritesSkipped = false;     // a shared write failed and was reported
+    bool numberPending = false;           // saved in the journal alone: the drive refused the number file
     std::vector<LogRow> rows;             // every row of the event, once the number is known
     std::string journalId;                // the event's entry in the journal; empty until journaled
     std::string journaledNumber;          // the event number the journal holds for it

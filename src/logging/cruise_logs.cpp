@@ -1,4 +1,5 @@
 #include "logging/cruise_logs.h"
+#include "ground/cruise_files.h"
 
 #include "logging/event_record.h"
 #include "ground/formats.h"
@@ -51,8 +52,8 @@ std::string WithoutTableEnd(App& app, const std::string& row, const char* messag
 
 std::string CtdFilePath(const App& app)
 {
-    const std::string& cruise = app.frmActivity.Text1[0].text;
-    const std::string name = cruise.size() < 5 ? cruise : Left(Trim(cruise), 4);
+    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
+    const std::string name = cruise.size() < 5 ? cruise : Left(cruise, 4);
     return app.config.DataDirectory + name + "CTDATDEPTH.csv";
 }
 
@@ -76,8 +77,7 @@ void WriteCtdFile(App& app, const std::string& row)
 
 std::string SavedLocallyMessage(const App& app, const std::string& extension)
 {
-    return "Unable to write to Network Drive!  Saved locally (" + app.config.ProgramFolder +
-           app.frmActivity.Text1[0].text + "Events." + extension + ")";
+    return "Unable to write to Network Drive!  Saved locally (" + CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events." + extension) + ")";
 }
 
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action)
@@ -106,7 +106,7 @@ void PlanLogRows(App& app)
     if (!progress.rows.empty() || !WritingAllowed(app))
         return;
     const FrmActivity& w = app.frmActivity;
-    const std::string& cruise = w.Text1[0].text;
+    const std::string cruise = CruiseName(w.Text1[0].text);
     auto add = [&](const char* step, LogRow::Kind kind, bool shared, std::string path, const char* header,
                    std::string text) {
         progress.rows.push_back({step, kind, shared, std::move(path), header ? header : "", std::move(text)});
@@ -168,7 +168,7 @@ void PutLogRow(App& app, const LogRow& row, bool lookFirst)
         if (lookFirst && RowIsAtTheEnd(files, row.path, row.text))
             return;
         if (row.kind == LogRow::Kind::Html)
-            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], app.frmActivity.Text1[0].text);
+            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], CruiseName(app.frmActivity.Text1[0].text));
         else
             files.append(row.path, row.text + "\r\n", row.header);
         // A share that writes an append at a place of its own choosing shows
@@ -236,45 +236,45 @@ void WriteSharedLogs(App& app)
     if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
         return;
     PlanLogRows(app);
-    // Behind an earlier event that still waits for one of these logs, this
-    // one waits in the journal too, so that each log keeps the order of the
-    // numbers.
-    const auto& waiting = app.recording.WaitingLogs;
-    if (std::any_of(progress.rows.begin(), progress.rows.end(),
-                    [&](const LogRow& row) { return row.shared && waiting.count(row.path); }))
-        return;
-    // An existing log that a drive did not answer for is asked again (the
-    // recorder's retry); the drive's refusal of any log, a new log that
-    // cannot be started and any failure of the small files leave the event
-    // waiting in the journal.
     Files& files = app.ports.files;
-    const std::string log = app.config.DataDirectory + app.frmActivity.Text1[0].text + "Events.";
-    bool logs = true;
-    try {
-        logs = files.exists(log + "csv") && (!app.frmActivity.mnuhtml.checked || files.exists(log + "htm"));
-    } catch (const FileError& e) {
-        if (!e.refused())
-            throw;
-        SharedWriteRefused(app, e);
-        return;
+    auto& waiting = app.recording.WaitingLogs;
+    std::optional<FileError> refused;
+    for (const LogRow& row : progress.rows) {
+        // Behind an earlier event that still waits for this log, the row
+        // waits too, so that each log keeps the order of the numbers; the
+        // other logs take it at once.
+        if (!row.shared || progress.stepsDone.count(row.step) || waiting.count(row.path))
+            continue;
+        // An existing event or HTML log that the drive did not answer for is
+        // asked again (the recorder's retry). The drive's refusal, a new log
+        // that cannot be started and any failure of the list log or the
+        // one-row file leave the row waiting in the journal.
+        const bool retried = row.step == "shared event log" || row.kind == LogRow::Kind::Html;
+        const bool existed = retried && files.exists(row.path);
+        try {
+            WriteStep(app, row.step);
+        } catch (const FileError& e) {
+            if (existed && !e.refused())
+                throw;
+            waiting.insert(row.path);
+            if (!refused)
+                refused = e;
+        }
     }
+    app.nav.MetItems.fill("");
+    const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
+                                   [](const LogRow& r) { return r.step == "shared list log"; });
     try {
-        WriteStep(app, "shared html log");
-        WriteStep(app, "shared event log");
-        logs = false;
-        WriteStep(app, "last event file");
-        WriteStep(app, "shared list log");
-        app.nav.MetItems.fill("");
-        const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
-                                       [](const LogRow& r) { return r.step == "shared list log"; });
-        OnceStep(app, "ctd file", [&] {
-            WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); });
-        });
+        if (list != progress.rows.end() && !waiting.count(list->path))
+            OnceStep(app, "ctd file", [&] {
+                WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); });
+            });
     } catch (const FileError& e) {
-        if (logs && !e.refused())
-            throw;
-        SharedWriteRefused(app, e);
+        if (!refused)
+            refused = e;
     }
+    if (refused)
+        SharedWriteRefused(app, *refused);
 }
 
 void SharedWriteRefused(App& app, const FileError& e)

@@ -30,10 +30,10 @@ bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row
 void WriteLocalLogs(App& app);
 // Appends it to the shared logs in the data directory and replaces the
 // last-event and CTD files there. A shared write that the drive refuses
-// (or a small file's write that fails) is reported and the rest of the
-// shared writes of this event are skipped: the event waits in the journal. While an earlier
-// event of this computer waits for one of these logs, nothing is written:
-// the event waits behind it in the journal.
+// (or a one-row file's write that fails) is reported once, and that log's
+// row waits in the journal; the other logs take theirs. While an earlier
+// event of this computer waits for one of these logs, this event's row for
+// it waits behind it.
 void WriteSharedLogs(App& app);
 
 // "Unable to write to Network Drive!  Saved locally (" + the local copy of

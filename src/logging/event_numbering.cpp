@@ -1,7 +1,9 @@
 #include "logging/event_numbering.h"
+#include "ground/cruise_files.h"
 
 #include "logging/cruise_logs.h"
 #include "logging/event_record.h"
+#include "logging/journal.h"
 #include "events/comments.h"
 #include "ground/formats.h"
 #include "ground/text.h"
@@ -74,10 +76,31 @@ std::optional<std::int32_t> ReadAndRaise(App& app)
     return number;
 }
 
+// Whether this computer logged the event: its local event log holds a row
+// of the same number, event and UTC time (the last-event file may name
+// this computer's own event, once the number file has moved on before it,
+// or after it waited in the journal).
+bool LoggedHere(App& app, const EventRecord& event)
+{
+    const std::string path = CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.csv");
+    try {
+        if (!app.ports.files.exists(path))
+            return false;
+        for (const std::string& line : SplitLines(app.ports.files.readTail(path, 64 * 1024))) {
+            const EventRecord own = RecordOfRow(line);
+            if (own[1] == event[1] && own[11] == event[11] && own[13] == event[13] && own[14] == event[14])
+                return true;
+        }
+    } catch (const FileError&) {
+        // The local log cannot tell: the event is shown, as one of another computer.
+    }
+    return false;
+}
+
 // Puts another computer's last event into the next grid row.
 void AdoptLastEvent(App& app)
 {
-    const std::string path = app.config.DataDirectory + app.frmActivity.Text1[0].text + "LastEvent.csv";
+    const std::string path = CruiseFile(app.config.DataDirectory, app.frmActivity.Text1[0].text, "LastEvent.csv");
     if (!app.ports.files.exists(path))
         return;
     const std::string line = ReadFirstLine(app.ports.files, path);
@@ -85,12 +108,15 @@ void AdoptLastEvent(App& app)
         return;
     app.review.LastEventLine = line;
     const EventRecord fields = RecordOfRow(line);
+    if (LoggedHere(app, fields))
+        return;
     // Row 0 is the header: an empty grid starts at row 1, as the recorder does.
     int& row = app.review.NextGridRow;
     if (row == 0)
         row = 1;
     EnsureEventLogRow(app, row);
-    static const int fromField[] = {1, 2, 3, 13, 14, 11, 8, 9, 12, 15};
+    // The grid's date and time are the computer's own (PST), as for the events recorded here.
+    static const int fromField[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
     for (int col = 0; col < 10; ++col)
         app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
     ++row;
@@ -146,6 +172,83 @@ void FallBackToLocalFiles(App& app)
     ShowNextEventNumber(app);
 }
 
+// The number of the last row of a log, if it has one.
+std::optional<std::int32_t> LastNumberOfLog(Files& files, const std::string& path)
+{
+    if (!files.exists(path))
+        return std::nullopt;
+    const auto lines = SplitLines(files.readTail(path, 64 * 1024));
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (const auto number = WholeNumberIn(NumericValue(RecordOfRow(*line)[1]), 1, kTopEventNumber))
+            return static_cast<std::int32_t>(*number);
+    return std::nullopt;
+}
+
+// What the cruise's numbers have reached, by the other places that hold
+// them, for a number file read blank: this computer's copy, the last event
+// of the shared event log, the journal's highest number.
+struct NumbersFound {
+    std::optional<std::int32_t> copy, log, journal;
+    std::int32_t highest() const { return std::max({copy.value_or(0), log.value_or(0), journal.value_or(0)}); }
+};
+
+NumbersFound FindNumbers(App& app)
+{
+    NumbersFound found;
+    auto attempt = [](auto read) {
+        try {
+            return read();
+        } catch (const FileError&) {
+            return std::optional<std::int32_t>();
+        }
+    };
+    Files& files = app.ports.files;
+    const Config& c = app.config;
+    if (c.LocalEventNumberPath != c.EventNumberPath)
+        found.copy = attempt([&] {
+            const auto text = files.readIfThere(c.LocalEventNumberPath);
+            return text ? NumberInFile(*text, c.LocalEventNumberPath) : std::nullopt;
+        });
+    found.log = attempt([&] { return LastNumberOfLog(files, CruiseFile(c.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv")); });
+    found.journal = attempt([&] {
+        std::optional<std::int32_t> highest;
+        if (files.exists(JournalPath(app)))
+            for (const JournalEntry& e : ReadJournal(app))
+                if (const auto n = WholeNumberIn(NumericValue(e.number), 1, kTopEventNumber); n && e.number != kPendingNumber)
+                    highest = std::max<std::int32_t>(highest.value_or(0), static_cast<std::int32_t>(*n));
+        return highest;
+    });
+    return found;
+}
+
+std::string Said(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : "none"; }
+
+// A number file read blank never sends the numbers back: the file is given
+// the highest number found elsewhere, under its lock, and the operator is
+// told what was found.
+void RecoverBlankNumberFile(App& app)
+{
+    const std::string& path = app.config.EventNumberPath;
+    const NumbersFound found = FindNumbers(app);
+    std::optional<std::int32_t> inFile;
+    WithSharedLock(app, path, [&] {
+        inFile = FileNumber(app.ports.files, path);
+        if (!inFile && found.highest() > 0)
+            app.ports.files.replace(path, std::to_string(found.highest()) + "\r\n");
+    });
+    // Another computer wrote the file meanwhile: its number stands.
+    app.numbering.NextEventNumber = std::max(inFile.value_or(0), found.highest()) + 1;
+    ShowNextEventNumber(app);
+    if (inFile)
+        return;
+    app.ports.dialogs.show({"Event number file blank",
+                            path + " was blank. Found: this computer's copy " + Said(found.copy) +
+                                ", the shared event log's last event " + Said(found.log) + ", the journal's last event " +
+                                Said(found.journal) + ". The next event number is " +
+                                std::to_string(app.numbering.NextEventNumber) + ".",
+                            Buttons::Ok, Icon::Exclamation});
+}
+
 } // namespace
 
 bool JulianScheme(const App& app) { return app.config.NumberScheme == "JULIAN"; }
@@ -171,6 +274,8 @@ bool TakeEventNumberAtStart(App& app)
                 if (const auto number = FileNumber(app.ports.files, path)) {
                     app.numbering.NextEventNumber = *number + 1;
                     ShowNextEventNumber(app);
+                } else {
+                    RecoverBlankNumberFile(app);
                 }
                 return true;
             }
@@ -249,7 +354,17 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
     std::string& written = app.recording.progress.numberFileText;
     OnceStep(app, "event number file", [&] {
         WithSharedLock(app, c.EventNumberPath, [&] {
-            const auto last = ReadAndRaise(app);
+            auto last = ReadAndRaise(app);
+            // A file read blank: the numbers go on from the highest found elsewhere.
+            if (!last) {
+                last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
+                if (*last > 0)
+                    app.ports.files.replace(c.EventNumberPath, std::to_string(*last) + "\r\n");
+                if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) <= *last) {
+                    app.numbering.NextEventNumber = *last + 1;
+                    ShowNextEventNumber(app);
+                }
+            }
             ShowReading(app);
             const double own = NumericValue(Box(app).text);
             // A number typed below the file's numbers its own event only:
@@ -260,6 +375,8 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
                 app.numbering.NextEventNumber = *last;
                 return;
             }
+            if (own > kTopEventNumber)
+                throw FileError(c.EventNumberPath, "No event number is left below " + std::to_string(own));
             // The file names the number before anything else does: a logger
             // that dies from here on skips a number, never gives it twice.
             app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
@@ -274,6 +391,27 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
         OnceStep(app, "local event number copy", [&] {
             app.ports.files.overwrite(c.LocalEventNumberPath, written + "\r\n");
         });
+}
+
+std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt)
+{
+    std::string number;
+    WithSharedLock(app, app.config.EventNumberPath, [&] {
+        const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        if (!last)
+            throw FileError(app.config.EventNumberPath, "No event number in the file");
+        const auto next = WholeNumberIn(*last + 1.0, 1, kTopEventNumber);
+        if (!next)
+            throw FileError(app.config.EventNumberPath, "No event number is left");
+        number = std::to_string(*next);
+        app.ports.files.replace(app.config.EventNumberPath, number + "\r\n");
+        onceTheFileNamesIt(number);
+    });
+    Numbering& n = app.numbering;
+    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, static_cast<std::int32_t>(NumericValue(number)) + 1);
+    if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
+        ShowNextEventNumber(app);
+    return number;
 }
 
 bool RollBackEventNumber(App& app)
@@ -317,6 +455,25 @@ bool RollBackEventNumber(App& app)
     ShowNextEventNumber(app);
     SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");
     return true;
+}
+
+bool CheckTypedEventNumber(App& app)
+{
+    if (!app.numbering.ManualEventNumber || JulianScheme(app))
+        return true;
+    const std::string typed = Trim(Box(app).text);
+    const bool digits = !typed.empty() && typed.size() <= 10 &&
+                        std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const long long number = digits ? std::stoll(typed) : 0;
+    if (number >= 1 && number <= kTopEventNumber) {
+        Box(app).text = std::to_string(number);
+        return true;
+    }
+    app.ports.dialogs.show({"Enter Event Number Manually Y/N?",
+                            "\"" + typed + "\" is not an event number: type a whole number from 1 to " +
+                                std::to_string(kTopEventNumber) + ". Nothing was recorded.",
+                            Buttons::Ok, Icon::Exclamation});
+    return false;
 }
 
 void Text1_DblClick(App& app, int)

@@ -34,9 +34,19 @@ void RefreshEventNumber(App& app);
 // Throws FileError for the recorder's retry.
 void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown);
 
+// The next number of the shared file for an event that had none: the file
+// is raised to it under its lock, and onceTheFileNamesIt runs there with
+// it. The box follows. Throws FileError.
+std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt);
+
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).
 bool RollBackEventNumber(App& app);
+
+// Before a recording: a number typed into the box is one the file may hold
+// (a whole number 1 to 2147483646), or it is refused with a message and
+// nothing is written (false).
+bool CheckTypedEventNumber(App& app);
 
 // A double click on any box of Text1: the manual override question.
 void Text1_DblClick(App& app, int index);

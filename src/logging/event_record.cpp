@@ -82,4 +82,24 @@ std::string HtmlRow(const EventRecord& record)
     return row + "</TD></TR>";
 }
 
+std::string WithEventNumber(const std::string& row, bool html, const std::string& number)
+{
+    if (!html) {
+        const std::vector<std::string> fields = SplitCsvRow(row);
+        if (fields.size() < 2)
+            return row;
+        std::vector<std::string> numbered = fields;
+        numbered[1] = number;
+        return CsvRow(numbered);
+    }
+    // A cell's text never holds the markup between two cells: it is written as text.
+    const std::string_view between = "</TD><TD>";
+    const auto start = row.find(between);
+    if (start == std::string::npos)
+        return row;
+    const auto from = start + between.size();
+    const auto to = row.find("</TD>", from);
+    return row.substr(0, from) + number + (to == std::string::npos ? "" : row.substr(to));
+}
+
 } // namespace morvane

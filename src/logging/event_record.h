@@ -32,4 +32,8 @@ EventRecord AssembleRecord(const App& app, PositionForm position, const std::str
 // The 15-cell HTML table row (no calculated line and station), on one line.
 std::string HtmlRow(const EventRecord& record);
 
+// A row of any log with another event number: the second field of a CSV
+// row, the second cell of an HTML row.
+std::string WithEventNumber(const std::string& row, bool html, const std::string& number);
+
 } // namespace morvane

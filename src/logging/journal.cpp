@@ -5,9 +5,12 @@
 #include "ground/platform/computer_name.h"
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
+#include "logging/event_numbering.h"
+#include "logging/event_record.h"
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <sstream>
 
 namespace morvane {
@@ -57,13 +60,26 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
 
 void Complete(App& app, JournalEntry& entry)
 {
-    for (const LogRow& row : entry.rows) {
-        if (Has(entry.written, row.step))
+    if (entry.number == kPendingNumber)
+        entry.number = TakeNextEventNumber(app, [&](const std::string& number) {
+            Append(app, "NUMBERED " + entry.id + " " + number + "\r\n");
+        });
+    for (const LogRow& planned : entry.rows) {
+        if (Has(entry.written, planned.step))
             continue;
+        LogRow row = planned;
+        row.text = WithEventNumber(row.text, row.kind == LogRow::Kind::Html, entry.number);
         PutLogRow(app, row, true);
         Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
         entry.written.push_back(row.step);
     }
+}
+
+// Numbered events go in the order of their numbers; those that wait for a
+// number follow them, in the order they were recorded.
+double Order(const JournalEntry& e)
+{
+    return e.number == kPendingNumber ? std::numeric_limits<double>::infinity() : NumericValue(e.number);
 }
 
 std::string Plural(int n, const char* one, const char* many)
@@ -119,6 +135,8 @@ std::vector<JournalEntry> ReadJournal(App& app)
             row.header = rest.substr(bar + 1, bar2 - bar - 1);
             row.text = rest.substr(bar2 + 1);
             e->rows.push_back(std::move(row));
+        } else if (e && verb == "NUMBERED") {
+            in >> e->number;
         } else if (e && verb == "WRITTEN") {
             std::string step;
             in >> step;
@@ -130,13 +148,13 @@ std::vector<JournalEntry> ReadJournal(App& app)
     return entries;
 }
 
-void JournalRecording(App& app)
+void JournalRecording(App& app, bool numbered)
 {
     static std::atomic<unsigned> recordings{0};
     RecordProgress& progress = app.recording.progress;
     if (progress.journalId.empty())
         progress.journalId = std::to_string(ProcessId()) + "-" + std::to_string(++recordings);
-    std::string number = Trim(app.frmActivity.Text1[5].text);
+    std::string number = numbered ? Trim(app.frmActivity.Text1[5].text) : kPendingNumber;
     std::replace(number.begin(), number.end(), ' ', '_');
     const LocalTime now = app.ports.clock.now();
     std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
@@ -192,9 +210,8 @@ int CompleteJournal(App& app)
     for (auto& e : entries)
         if (e.waiting())
             waiting.push_back(&e);
-    std::stable_sort(waiting.begin(), waiting.end(), [](const JournalEntry* a, const JournalEntry* b) {
-        return NumericValue(a->number) < NumericValue(b->number);
-    });
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const JournalEntry* a, const JournalEntry* b) { return Order(*a) < Order(*b); });
     int completed = 0;
     for (JournalEntry* e : waiting) {
         try {
@@ -247,7 +264,8 @@ void mnuJournal_Click(App& app)
                 for (const LogRow& row : e.rows)
                     if (!Has(e.written, row.step))
                         logs += (logs.empty() ? "" : ", ") + row.path;
-                text += "Event " + e.number + " (" + e.when + "): " + logs + "\r";
+                const std::string number = e.number == kPendingNumber ? "(its number to come)" : e.number;
+                text += "Event " + number + " (" + e.when + "): " + logs + "\r";
             }
     } catch (const FileError&) {
         text = "Unable to read " + JournalPath(app) + "\r";

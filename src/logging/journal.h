@@ -16,10 +16,14 @@ namespace morvane {
 // shared drive is back, each missing row appended once.
 std::string JournalPath(const App& app);
 
+// The number of an event saved while the drive refused the event-number
+// file: it gets one when the drive takes the file again.
+inline constexpr const char* kPendingNumber = "PENDING";
+
 // One event of the journal.
 struct JournalEntry {
     std::string id;
-    std::string number;      // the event number the rows carry
+    std::string number;      // the event number the rows carry, or kPendingNumber
     std::string when;        // the computer and the time of the recording
     std::vector<LogRow> rows;
     std::vector<std::string> written; // the steps whose rows the logs hold
@@ -32,8 +36,9 @@ std::vector<JournalEntry> ReadJournal(App& app);
 
 // Appends the rows of the recording in progress under its event number,
 // which the event-number file names already (or which needs none: a
-// correction, a Julian number). Throws FileError.
-void JournalRecording(App& app);
+// correction, a Julian number); unnumbered, the event waits for its number.
+// Throws FileError.
+void JournalRecording(App& app, bool numbered = true);
 // The log of the step now holds the row of the recording in progress.
 void JournalWritten(App& app, const std::string& step);
 // The operator gave up the recording in progress before any log held it.
@@ -43,7 +48,9 @@ void JournalAbandoned(App& app);
 void AfterRecording(App& app);
 
 // Appends every row the journal still waits for, in event-number order,
-// never twice: each log's end is searched for the row first. A last-event
+// never twice: each log's end is searched for the row first. An event
+// that waits for its number takes the next one of the number file first,
+// after every numbered event, and its rows carry it. A last-event
 // file is replaced only when it names no later event. Stops at the first row
 // that cannot be written (the drive is still away). Returns the events
 // completed. Never throws.

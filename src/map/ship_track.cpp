@@ -1,4 +1,5 @@
 #include "map/ship_track.h"
+#include "ground/cruise_files.h"
 
 #include "ground/csv_row.h"
 #include "ground/formats.h"
@@ -32,7 +33,7 @@ void AppendToFile(App& app, const GeoPoint& point)
 
 std::string TrackPath(const App& app)
 {
-    return app.config.ProgramFolder + Trim(app.frmActivity.Text1[0].text) + "Track.csv";
+    return CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Track.csv");
 }
 
 void LoadTrack(App& app)

@@ -1,4 +1,5 @@
 #include "review/displayed_events.h"
+#include "ground/cruise_files.h"
 
 #include "ground/csv_row.h"
 #include "ground/formats.h"
@@ -151,7 +152,7 @@ void LoadDisplayedEvents(App& app)
     review.NextGridRow = 0;
     review.LastEventLine.clear();
 
-    const std::string path = app.config.DataDirectory + w.Text1[0].text + "Events.csv";
+    const std::string path = CruiseFile(app.config.DataDirectory, w.Text1[0].text, "Events.csv");
     if (!app.ports.files.exists(path))
         return;
     std::string text;

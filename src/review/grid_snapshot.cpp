@@ -1,4 +1,5 @@
 #include "review/grid_snapshot.h"
+#include "ground/cruise_files.h"
 
 #include "ground/csv_row.h"
 
@@ -21,7 +22,7 @@ void SaveGridSnapshot(App& app)
     if (text.empty())
         return;
     try {
-        app.ports.files.append(app.config.ProgramFolder + app.frmActivity.Text1[0].text + "Events.ins", text);
+        app.ports.files.append(CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.ins"), text);
     } catch (const FileError&) {
     }
 }

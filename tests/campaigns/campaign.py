@@ -270,6 +270,10 @@ class Figures:
             print(f"    ... and {len(self.details) - 40} more findings")
 
 
+def kept_for_its_number(recording):
+    return any(SAVED_LOCALLY + "C:\\Morvane\\Journal.txt)" in message_text(m) for m in recording.messages)
+
+
 def all_logs_figures(figures, drives, computers, runs, excused_shared=None):
     """The figures of every local and shared log, the event numbers across
     them and the one-row last-event file; runs maps each computer to its
@@ -297,9 +301,13 @@ def all_logs_figures(figures, drives, computers, runs, excused_shared=None):
     mismatched = cruise_logs.mismatched_numbers(everything)
     figures.check("events under different numbers in different logs", len(mismatched),
                   examples=[f"{t}: {sorted(n)}" for t, n in sorted(mismatched.items())])
-    reported = [(c, k, r.number) for c in computers for k, r in runs[c].items() if r.recorded]
-    unknown = [f"{c}-{k}" for c, k, n in reported if n == "?"]
+    # An event whose number file the share refused waits in the journal for
+    # its number, and reaches the logs (counted above) once the share is back.
+    reported = [(c, k, r) for c in computers for k, r in runs[c].items() if r.recorded]
+    unknown = [f"{c}-{k}" for c, k, r in reported if r.number == "?" and not kept_for_its_number(r)]
     figures.check("recordings reported without a local row", len(unknown), examples=unknown)
+    waited = [f"{c}-{k}" for c, k, r in reported if kept_for_its_number(r)]
+    figures.check("events kept in the journal for their number", len(waited), promised_zero=False, examples=waited)
 
     csv_logs = [r for r in everything if r.path.suffix == ".csv" and r.path.exists()]
     counts = cruise_logs.pandas_row_counts([r.path for r in csv_logs])

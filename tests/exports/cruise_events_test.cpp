@@ -28,6 +28,21 @@ TEST(CruiseEvents, EachEventOnceWithItsLatestRow)
     EXPECT_DOUBLE_EQ(EventPosition(events[1])->lon, -117.31);
 }
 
+TEST(CruiseEvents, SpacesAroundTheCruiseNameLeadEveryReaderToTheLogTheRecorderWrote)
+{
+    testing::Logger logger;
+    logger.start();
+    logger.w.Text1[0].text = " 2612SH ";
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLastEvent.csv",
+                            "C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHEvents.htm"})
+        EXPECT_TRUE(logger.drives.exists(log)) << log;
+    const auto read = ReadCruiseEvents(logger.app);
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0][1], "58");
+}
+
 TEST(CruiseEvents, APositionIsNeitherMissingNorEmptyNorNoFix)
 {
     for (const auto& [lat, lon] : {std::pair{"-99", "-99"}, {"", "-117.3"}, {"00.000000", "00.000000"}, {"x", "y"}}) {

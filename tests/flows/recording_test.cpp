@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace morvane {
 namespace {
 
@@ -201,23 +203,53 @@ TEST_F(RecordingTest, PastTheBoundTheOperatorCanAbandon)
     EXPECT_TRUE(w.Command1[0].enabled);
 }
 
-TEST_F(RecordingTest, ADriveThatRefusesTheNumberFileIsNamedWithItsAnswerAndNoNumberIsGiven)
+TEST_F(RecordingTest, AnEventTheNumberFileRefusesWaitsInTheJournalAndTakesTheNextNumberWhenItIsBack)
+{
+    testing::Logger other(logger.drives.q(), true);
+    logger.start();
+    other.start();
+    logger.fix("10:30:00", "18:30:00");
+    logger.files.failWrites("Q:\\Events\\EventNumber.txt.lock", testing::FaultyFiles::kAlways, FileFault::ReadOnly);
+    logger.dialogs.shown.clear();
+    logger.record();
+    EXPECT_EQ(logger.dialogs.texts(),
+              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\Journal.txt). "
+                                        "Q:\\Events\\EventNumber.txt: the drive is read-only; the event gets its number "
+                                        "and goes to the logs when the drive takes it."}));
+    EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
+    EXPECT_EQ(app.recording.JournalPending, 1);
+    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
+    // Meanwhile another computer, which the drive still serves, takes 58.
+    other.fix("10:35:00", "18:35:00");
+    other.record();
+    ASSERT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "58\r\n");
+
+    logger.files.failWrites("Q:\\Events\\EventNumber.txt.lock", 0);
+    ForwardWaitingEvents(app);
+    EXPECT_EQ(app.recording.JournalPending, 0);
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "59\r\n");
+    const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
+    EXPECT_EQ(testing::Occurrences(shared, "2612SH,58,"), 1) << shared;
+    EXPECT_EQ(testing::Occurrences(shared, "2612SH,59,"), 1) << shared;
+    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv", "C:\\Morvane\\2612SHEvents.htm",
+                            "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm", "Q:\\Events\\2612SHLastEvent.csv"})
+        EXPECT_EQ(testing::Occurrences(logger.file(log), "2612SH,59,") +
+                      testing::Occurrences(logger.file(log), "<TD>2612SH</TD><TD>59</TD>"),
+                  1)
+            << log;
+    EXPECT_EQ(w.Text1[5].text, "60");
+}
+
+TEST_F(RecordingTest, ALocalLogTheDriveRefusesIsNamedWithItsAnswer)
 {
     logger.start();
     logger.fix("10:30:00", "18:30:00");
-    logger.files.failWrites("Q:\\Events\\EventNumber.txt.lock", testing::FaultyFiles::kAlways, FileFault::ReadOnly);
+    logger.files.failWrites("C:\\Morvane\\2612SHEvents.csv", testing::FaultyFiles::kAlways, FileFault::Full);
     logger.dialogs.expect("Unable to write to the server!", Answer::No);
     logger.record();
     EXPECT_EQ(logger.dialogs.shown.back().text,
-              "Unable to write Q:\\Events\\EventNumber.txt: the drive is read-only. The event is not recorded yet. Y to "
+              "Unable to write C:\\Morvane\\2612SHEvents.csv: the drive is full. The event is not recorded yet. Y to "
               "retry once the drive takes it, N to give the event up.");
-    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
-    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
-    // Given up: nothing waits to be completed under a number the file never named.
-    EXPECT_EQ(logger.app.recording.JournalPending, 0);
-    ASSERT_TRUE(LoadMainWindow(app));
-    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
-    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHEvents.csv"));
 }
 
 TEST_F(RecordingTest, ASharedLogOpenInAnotherProgramHoldsTheEventBackAndSaysWhich)
@@ -243,6 +275,38 @@ TEST_F(RecordingTest, ASharedLogOpenInAnotherProgramHoldsTheEventBackAndSaysWhic
             << log;
 }
 
+TEST_F(RecordingTest, OneBlockedSharedFileHoldsBackOnlyItsOwnRows)
+{
+    logger.start();
+    // A folder where the last-event file belongs: it can never be replaced.
+    std::filesystem::create_directories(logger.drives.q() / "Events" / "2612SHLastEvent.csv");
+    for (const char* time : {"10:30:00", "10:40:00", "10:50:00"}) {
+        logger.fix(time, time);
+        logger.record(); // 58, 59, 60
+    }
+    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
+        for (const char* number : {"58", "59", "60"})
+            EXPECT_EQ(testing::Occurrences(logger.file(log), std::string(",") + number + ",") +
+                          testing::Occurrences(logger.file(log), std::string("<TD>") + number + "</TD>"),
+                      1)
+                << log << " " << number;
+    EXPECT_EQ(app.recording.JournalPending, 3);
+    EXPECT_EQ(app.recording.WaitingLogs, std::set<std::string>{"Q:\\Events\\2612SHLastEvent.csv"});
+}
+
+TEST_F(RecordingTest, AnEmptyEventBoxIsAskedAboutBeforeAnythingIsLogged)
+{
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        w.Combo1.text = "  ";
+        logger.dialogs.expect("No event!", answer);
+        logger.record();
+        EXPECT_EQ(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"), answer == Answer::Yes);
+        EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
+    }
+}
+
 TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
 {
     logger.start();
@@ -256,7 +320,7 @@ TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
     logger.fix("10:40:00", "18:40:00");
     logger.dialogs.shown.clear();
     logger.record();
-    // Said once, with the log that failed and why; the rest of the shared writes wait with it.
+    // Said once, with the first log that failed and why.
     EXPECT_EQ(logger.dialogs.texts(),
               (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm). "
                                         "Q:\\Events\\2612SHEvents.htm: the drive did not answer; the event is written "
@@ -265,8 +329,9 @@ TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
     EXPECT_NE(local.find(",58,"), std::string::npos) << local;
     EXPECT_NE(local.find(",59,"), std::string::npos) << local;
     EXPECT_NE(logger.file("C:\\Morvane\\2612SHLab.csv").find(",59,"), std::string::npos);
-    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHLastEvent.csv"));
-    EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHLab.csv"));
+    // The logs the drive still takes have the event at once.
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHLastEvent.csv").find(",59,"), std::string::npos);
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHLab.csv").find(",59,"), std::string::npos);
     EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "59\r\n");
     EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
     EXPECT_EQ(w.Text1[5].text, "60");

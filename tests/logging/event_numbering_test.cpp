@@ -4,8 +4,13 @@
 #include "occurrences.h"
 #include "flows/position_poll.h"
 #include "logging/shared_lock.h"
+#include "ground/platform/computer_name.h"
 
 #include <set>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,7 +25,7 @@ TEST(TakeEventNumberAtStart, TheBoxShowsTheNumberAfterTheFilesNumber)
     const struct {
         const char* file;
         const char* box;
-    } cases[] = {{"57\r\n", "58"}, {" 1\r\n", "2"}, {"\r\n58\r\n", "000"}, {"32767\r\n", "32768"}, {"99999\r\n", "100000"}};
+    } cases[] = {{"57\r\n", "58"}, {" 1\r\n", "2"}, {"32767\r\n", "32768"}, {"99999\r\n", "100000"}};
     for (const auto& c : cases) {
         Logger logger(c.file);
         logger.start();
@@ -152,7 +157,7 @@ TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
     logger.drives.write("Q:\\Events\\EventNumber.txt", "58\r\n");
     EXPECT_TRUE(PollEventNumber(logger.app));
     EXPECT_EQ(w.Text1[5].text, "59");
-    const std::vector<std::string> cells = {"58",         "90.0",     "60.0",      "23-Dec-2026", "18:31:00",
+    const std::vector<std::string> cells = {"58",         "90.0",     "60.0",      "23-Dec-2026", "10:31:00",
                                             "CTD DEPLOYED", "32.41703", "-119.94238", "AMK",        "calm;23-Dec-2026 18:31:00;"};
     for (int col = 0; col < 10; ++col)
         EXPECT_EQ(w.EventLog.cell(1, col), cells[static_cast<std::size_t>(col)]) << col;
@@ -164,6 +169,18 @@ TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
     EXPECT_TRUE(PollEventNumber(logger.app));
     EXPECT_EQ(logger.app.review.NextGridRow, 2);
     EXPECT_EQ(w.EventLog.cell(0, 0), "Evt#");
+}
+
+TEST_F(PollTest, ThisComputersOwnEventIsNeverAdoptedAsAnothers)
+{
+    logger.fix("10:30:00", "18:30:00");
+    logger.record(); // 58, named by the last-event file
+    const int rows = logger.app.review.NextGridRow;
+    // Another computer has taken 59 but not yet written its last event.
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "59\r\n");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(logger.app.review.NextGridRow, rows);
+    EXPECT_EQ(w.Text1[5].text, "60");
 }
 
 TEST_F(PollTest, ClearingAndManualEntryLeaveTheBoxAlone)
@@ -376,6 +393,100 @@ TEST(ManualEventNumber, ANumberTypedBelowTheFilesNumbersItsOwnEventOnly)
     EXPECT_EQ(logger.w.Text1[5].text, "101");
 }
 
+TEST(ManualEventNumber, OnlyANumberTheFileMayHoldIsTakenAnythingElseIsRefusedWithNothingWritten)
+{
+    const struct {
+        const char* typed;
+        const char* logged; // nullptr: refused
+        const char* file;
+    } cases[] = {
+        {"99999999999", nullptr, "57"}, {"2147483647", nullptr, "57"}, {"abc", nullptr, "57"},
+        {"", nullptr, "57"},            {"-5", nullptr, "57"},         {"70.6", nullptr, "57"},
+        {"1e3", nullptr, "57"},         {"0", nullptr, "57"},          {" 0061 ", "61", "61"},
+        {"2147483646", "2147483646", "2147483646"},
+    };
+    for (const auto& c : cases) {
+        Logger logger;
+        logger.start();
+        logger.dialogs.expect("Enter Event Number Manually Y/N?", Answer::Yes);
+        Text1_DblClick(logger.app, 5);
+        logger.w.Text1[5].text = c.typed;
+        logger.fix("10:30:00", "18:30:00");
+        logger.dialogs.shown.clear();
+        logger.record();
+        EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), std::string(c.file) + "\r\n") << c.typed;
+        if (!c.logged) {
+            ASSERT_EQ(logger.dialogs.shown.size(), 1u) << c.typed;
+            EXPECT_EQ(logger.dialogs.shown[0].title, "Enter Event Number Manually Y/N?");
+            EXPECT_NE(logger.dialogs.shown[0].text.find("Nothing was recorded."), std::string::npos);
+            EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv")) << c.typed;
+            EXPECT_EQ(logger.w.Command1[0].text, "RECORD EVENT");
+            continue;
+        }
+        EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find(std::string("2612SH,") + c.logged + ","),
+                  std::string::npos)
+            << c.typed;
+    }
+    // Past the largest number the file holds, nothing more is written.
+    Logger logger("2147483646\r\n");
+    logger.start();
+    logger.fix("10:30:00", "18:30:00");
+    logger.dialogs.expect("Unable to READ from the server!", Answer::No);
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "2147483646\r\n");
+    EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
+}
+
+TEST(BlankNumberFile, TheNumbersGoOnFromTheHighestFoundElsewhere)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        const char* copy;    // this computer's copy; nullptr for none
+        const char* journalNumber;
+        const char* next;
+        const char* said;
+    } cases[] = {
+        {"an empty file, the shared log ahead", "", "50\r\n", nullptr, "58",
+         "Found: this computer's copy 50, the shared event log's last event 57, the journal's last event none. The "
+         "next event number is 58."},
+        {"a blank first line, the copy ahead", "\r\n57\r\n", "70\r\n", nullptr, "71",
+         "Found: this computer's copy 70, the shared event log's last event 57, the journal's last event none. The "
+         "next event number is 71."},
+        {"the journal ahead", "", nullptr, "80", "81",
+         "Found: this computer's copy none, the shared event log's last event 57, the journal's last event 80. The "
+         "next event number is 81."},
+    };
+    for (const auto& c : cases) {
+        Logger logger;
+        logger.drives.write("Q:\\Events\\2612SHEvents.csv",
+                            "Cruise,Event#\r\n2612SH,56,93.3\r\n2612SH,57,93.3\r\n");
+        if (c.copy)
+            logger.drives.write("C:\\Morvane\\EventNumber.txt", c.copy);
+        if (c.journalNumber)
+            logger.drives.write("C:\\Morvane\\Journal.txt", std::string("RECORDING 9-1 ") + c.journalNumber +
+                                                                   " PC 23-Dec-2026 10:00:00\r\n");
+        logger.drives.write("Q:\\Events\\EventNumber.txt", c.file);
+        logger.start();
+        EXPECT_EQ(logger.w.Text1[5].text, c.next) << c.name;
+        const Message& told = logger.dialogs.shown.back();
+        EXPECT_EQ(told.title, "Event number file blank") << c.name;
+        EXPECT_EQ(told.text, "Q:\\Events\\EventNumber.txt was blank. " + std::string(c.said)) << c.name;
+        const std::string highest = std::to_string(std::stoi(c.next) - 1);
+        EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), highest + "\r\n") << c.name;
+        EXPECT_FALSE(logger.drives.exists("Q:\\Events\\EventNumber.txt.lock")) << c.name;
+    }
+    // Read blank at the recording: the event takes the number after the highest.
+    Logger logger;
+    logger.start();
+    logger.drives.write("Q:\\Events\\2612SHEvents.csv", "Cruise,Event#\r\n2612SH,90,93.3\r\n");
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "");
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "91\r\n");
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,91,"), std::string::npos);
+}
+
 TEST(ManualEventNumber, ALocalCopyWrittenOnARetryHoldsWhatTheSharedFileHolds)
 {
     Logger logger;
@@ -476,6 +587,33 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
         << app.frmActivity.StatusBar1.text(1);
 }
 
+#ifndef _WIN32
+TEST(SharedLock, ALockOfAProcessOfThisComputerThatNoLongerRunsIsTakenAtOnce)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FaultyFiles files{disk};
+    testing::FakePorts fakes;
+    App app{fakes.over(files)};
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    drives.write(lock, ComputerName() + " process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
+    bool ran = false;
+    WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_LT(fakes.clock.elapsed(), kLockPoll * 2);
+    EXPECT_EQ(app.frmActivity.StatusBar1.text(1), "Took over the lock of Q:\\Events\\EventNumber.txt left by process " +
+                                                      std::to_string(child) + " of this computer, which no longer runs.");
+    // Another computer's lock of the same process number keeps its lease.
+    drives.write(lock, "SHIPPC2 process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
+    WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [] {});
+    EXPECT_GE(fakes.clock.elapsed(), kLockLease);
+}
+#endif
+
 // A share on which every look at a lock takes its time, as a round trip does.
 struct SlowShareFiles : testing::FaultyFiles {
     SlowShareFiles(Files& real, testing::FakeClock& clock) : FaultyFiles(real), clock_(clock) {}
@@ -522,6 +660,7 @@ TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
             char time[16];
             std::snprintf(time, sizeof time, "%02d:%02d:%02d", 10 + i / 60, i % 60, second);
             logger.fix(time, time);
+            logger.w.Combo1.text = "CTD DEPLOYED";
             logger.record();
         }
     };

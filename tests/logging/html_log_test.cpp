@@ -85,6 +85,19 @@ TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
     EXPECT_EQ(CsvRow(record).substr(0, 9), "f0,f1,f2,");
 }
 
+TEST(WithEventNumber, ChangesTheNumberOfAnyLogsRowAndNothingElse)
+{
+    EventRecord record;
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = "f" + std::to_string(i);
+    record[1] = "58";
+    record[15] = "net torn, \"5\" mesh </TD><TD> 58";
+    EventRecord numbered = record;
+    numbered[1] = "61";
+    EXPECT_EQ(WithEventNumber(CsvRow(record), false, "61"), CsvRow(numbered));
+    EXPECT_EQ(WithEventNumber(HtmlRow(record), true, "61"), HtmlRow(numbered));
+}
+
 TEST(HtmlRow, ALineBreakTypedIntoAFieldLeavesTheRowOneLine)
 {
     EventRecord record;
