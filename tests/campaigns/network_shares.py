@@ -26,8 +26,8 @@ DRAIN_SECONDS = 90
 SETTLE_SECONDS = 25
 KILLS_EVERY = (0.5, 3.0)  # seconds between a computer's start and its kill
 # A recording on a share that fails, or far away, may take many round
-# trips; past this a driver counts as hung.
-SECONDS_EACH = 40
+# trips; past this many seconds an event a driver counts as hung.
+SECONDS_EACH = 15
 
 
 class Faults:
