@@ -317,6 +317,15 @@ bool PollEventNumber(App& app)
         return true;
     }
     Numbering& n = app.numbering;
+    // While the poll waits for the file, and asks about it, the main button
+    // shows that a press is not taken now; it is as it was afterwards.
+    Control& button = app.frmActivity.Command1[0];
+    const bool enabled = button.enabled;
+    struct Restore {
+        Control& button;
+        bool enabled;
+        ~Restore() { button.enabled = enabled; }
+    } restore{button, enabled};
     for (;;) {
         try {
             const auto text = app.ports.files.readIfThere(app.config.EventNumberPath);
@@ -336,6 +345,7 @@ bool PollEventNumber(App& app)
             ShowReading(app);
             return true;
         } catch (const FileError&) {
+            button.enabled = false;
             app.ports.waits.wait(std::chrono::seconds(1));
             ++n.EventNumberFailures;
             if (n.EventNumberFailures <= kPollFailuresBeforeQuestion) {

@@ -237,6 +237,17 @@ TEST_F(PollTest, ABoxTakenOverButNotTypedIntoTakesTheFilesNextNumberWhenAnEventI
     EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,63,"), std::string::npos);
 }
 
+TEST_F(PollTest, WhileThePollWaitsForTheFileTheMainButtonShowsItTakesNoPress)
+{
+    ASSERT_TRUE(w.Command1[0].enabled);
+    std::vector<bool> enabledAtWaits;
+    logger.waits.onWait = [&] { enabledAtWaits.push_back(w.Command1[0].enabled); };
+    logger.files.failReads("Q:\\Events\\EventNumber.txt", 3);
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(enabledAtWaits, std::vector<bool>(3, false));
+    EXPECT_TRUE(w.Command1[0].enabled);
+}
+
 TEST_F(PollTest, ReadFailuresPastTheBoundCanQuit)
 {
     logger.files.failReads("Q:\\Events\\EventNumber.txt", 3);
