@@ -265,6 +265,20 @@ void RecoverBlankNumberFile(App& app)
                             Buttons::Ok, Icon::Exclamation});
 }
 
+// A share replaces a file by removing the old one and renaming the new:
+// for a moment there is none. Looked for again before the operator is asked.
+bool ThereAfterALookOrTwo(App& app, const std::string& path)
+{
+    constexpr int kLooks = 5;
+    for (int look = 1;; ++look) {
+        if (app.ports.files.exists(path))
+            return true;
+        if (look == kLooks)
+            return false;
+        app.ports.waits.wait(std::chrono::milliseconds(200));
+    }
+}
+
 } // namespace
 
 bool JulianScheme(const App& app) { return app.config.NumberScheme == "JULIAN"; }
@@ -286,7 +300,7 @@ bool TakeEventNumberAtStart(App& app)
     for (;;) {
         const std::string& path = app.config.EventNumberPath;
         try {
-            if (app.ports.files.exists(path)) {
+            if (ThereAfterALookOrTwo(app, path)) {
                 if (const auto number = FileNumber(app.ports.files, path)) {
                     app.numbering.NextEventNumber = *number + 1;
                     ShowNextEventNumber(app);

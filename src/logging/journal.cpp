@@ -7,6 +7,7 @@
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"
 #include "logging/event_record.h"
+#include "logging/leftovers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -308,6 +309,9 @@ void ForwardWaitingEvents(App& app)
     ShowWaitingEvents(app);
     const int forwarded = r.Forwarded;
     r.Forwarded = r.ForwardBacklog = 0;
+    // What failed writes of this outage could not remove goes now the drive is back.
+    if (forwarded > 0)
+        ClearLeftovers(app.ports.files, app.config.DataDirectory);
     if (forwarded > 0)
         app.ports.dialogs.show({"Shared drive back",
                                 Plural(forwarded, "event", "events") + " recorded while the shared drive was away " +

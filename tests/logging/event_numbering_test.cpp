@@ -74,6 +74,18 @@ TEST(TakeEventNumberAtStart, AMissingFileIsRetriedThenReplacedByALocalOne)
     EXPECT_EQ(logger.dialogs.shown.size(), 4u);
 }
 
+TEST(TakeEventNumberAtStart, AFileThatIsAwayForAMomentIsLookedForAgainBeforeTheOperatorIsAsked)
+{
+    Logger logger;
+    // A share replacing the file: it is not there for the first look.
+    logger.files.hide("Q:\\Events\\EventNumber.txt");
+    logger.waits.onWait = [&] { logger.files.hide("Q:\\NoSuchDrive\\"); };
+    logger.start();
+    EXPECT_EQ(logger.w.Text1[5].text, "58");
+    for (const Message& shown : logger.dialogs.shown)
+        EXPECT_NE(shown.title, "Unable to find Eventnumber.txt!");
+}
+
 TEST(TakeEventNumberAtStart, TheLocalFallBackKeepsTheNumbersOfAnEarlierOne)
 {
     Logger logger("");
