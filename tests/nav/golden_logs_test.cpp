@@ -98,7 +98,7 @@ TEST(GoldenLogs, EveryCycleDecodesToItsTable)
             ExpectDecodes(each, row);
         }
         EXPECT_EQ(next, log.size()) << "every line of the log belongs to a cycle";
-        EXPECT_EQ(each.f.Dropped, 0);
+        EXPECT_EQ(each.f.Dropped.total(), 0);
 
         // The whole log in one collection, as a 5-second tick takes a busy
         // or fast receiver: the last cycle is the one decoded.
