@@ -57,6 +57,8 @@ struct FrmCommCheck {
     ControlArray<0, 2> Option5; // 1, 2
     ControlArray<0, 2> Label1;
     ControlArray<0, 2> Text2; // configuration lines 14 and 15
+    ControlArray<0, 2> Label2; // around txtSilent
+    Control txtSilent;         // sampling periods without a new fix cycle before the feed is silent
     Control lblInput;         // the GPS input and what arrived on it
     Control lblSenders;       // the UDP senders and their datagrams
     Control txtDisplay;
