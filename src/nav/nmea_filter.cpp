@@ -55,10 +55,10 @@ DatagramSentences SentencesOfDatagram(std::string_view datagram)
     }
     std::size_t start = 0;
     while (start < datagram.size()) {
-        std::size_t end = datagram.find_first_of("\r\n", start);
-        const bool whole = end != std::string_view::npos;
-        if (!whole)
-            end = datagram.size();
+        std::size_t end = start;
+        while (end < datagram.size() && datagram[end] != '\r' && datagram[end] != '\n')
+            ++end;
+        const bool whole = end < datagram.size();
         ForEachSentence(
             datagram.substr(start, end - start), whole,
             [&](std::string_view sentence) { result.sentences.emplace_back(sentence); },

@@ -42,9 +42,13 @@ void ForEachSentence(std::string_view line, bool whole, Take take, Drop drop)
 {
     std::size_t start = 0;
     while (start < line.size()) {
-        const std::size_t next = line.find_first_of("$!", start + 1);
-        std::string_view piece = line.substr(start, next == std::string_view::npos ? next : next - start);
-        start = next == std::string_view::npos ? line.size() : next;
+        // A plain loop: a datagram feed at 10,000 a second is split on the
+        // window's thread, and this scan is most of it.
+        std::size_t next = start + 1;
+        while (next < line.size() && line[next] != '$' && line[next] != '!')
+            ++next;
+        std::string_view piece = line.substr(start, next - start);
+        start = next;
         const std::size_t first = piece.find_first_not_of('\0');
         if (first == std::string_view::npos)
             continue;
