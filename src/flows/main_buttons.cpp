@@ -179,16 +179,21 @@ void Command1_Click(App& app, int index)
         StationButton(app);
     }
 
+    bool recorded = false;
     if (w.Command1[0].text == "Start") {
         if (!StartSequence(app))
             return;
     } else if (w.Command1[0].text == "RECORD EVENT" && index == 0) {
         if (!RecordEvent(app))
             return;
+        recorded = true;
     }
     EndManualEventNumber(app);
     app.ports.waits.wait(std::chrono::seconds(2));
     CommonExit(app);
+    // Not the Event box, where a key meant for a question would type over
+    // the next event.
+    w.focusMainButton = recorded;
 }
 
 } // namespace morvane

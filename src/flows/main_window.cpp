@@ -15,7 +15,7 @@ void mnuExit_Click(App& app)
     if (!ConfirmQuit(app))
         return;
     app.frmActivity.Timer1.enabled = false;
-    app.ending = true;
+    EndProgram(app);
 }
 
 } // namespace morvane

@@ -138,15 +138,15 @@ void ShowLineStation(App& app, const Position& p)
     }
 }
 
-// Steps 7 to 11 of a tick: the position of the source, shown. Throws
-// MetFailure for the MET source's own retry; any other failure travels up.
-Position ReadAndShowPosition(App& app)
+// Steps 7 to 11 of a tick: the position of the source, shown. Sets `told`
+// when panel 1 now says why there is no position. Throws MetFailure for the
+// MET source's own retry; any other failure travels up.
+Position ReadAndShowPosition(App& app, bool& told)
 {
     FrmActivity& w = app.frmActivity;
     const std::string& source = app.nav.PositionSource;
     const std::string& path = app.config.PositionFilePath;
     Position p;
-    bool told = false;
     const bool nmea = source == "GPS" || source == "UDP" || source == "NETWORK";
     // The NMEA sources read the file at once: on a network drive one
     // request, where a test and a read would be two.
@@ -161,14 +161,25 @@ Position ReadAndShowPosition(App& app)
         p = ReadMetSource(app);
     }
     // -99 marks a missing value: no grid position is made from it.
-    if (p.latitude > 0 && p.longitude < 0 && p.longitude != kMissing)
+    if (p.latitude > 0 && p.longitude < 0 && p.longitude != kMissing) {
         ShowLineStation(app, p);
-    else if (!told && !w.mnuSelectLine.checked && source != "KNORR")
+    } else if (!told && !w.mnuSelectLine.checked && source != "KNORR") {
+        told = true;
         w.StatusBar1.setText(1, present && p.latitude != kMissing && p.longitude != kMissing && p.latitude != 0
                                     ? "No survey line and station at " + FormatNumber(p.latitude, "00.00000") +
                                           ", " + FormatNumber(p.longitude, "#000.00000") + ": outside the grid"
                                     : "Unable to find " + path + " file...retrying");
+    }
+    told = told || (!present && source != "KNORR");
     return p;
+}
+
+// The event-number step writes its line into panel 1 too: the reason the
+// tick has no position stays in front of it, so that it is seen.
+void KeepTheReason(StatusBar& status, const std::string& reason)
+{
+    if (!reason.empty() && status.text(1) != reason)
+        status.setText(1, reason + "; " + status.text(1));
 }
 
 enum class MetAnswer { Retry, EndTick };
@@ -211,13 +222,17 @@ void PollPosition(App& app)
     }
     SetPollPeriod(app);
     Position p;
+    std::string reason; // why this tick has no position
     if (w.Command1[0].text == "RECORD EVENT") {
         const LocalTime now = app.ports.clock.now();
         w.Text2.text = FormatDate(now) + "," + FormatLongTime(now);
         int metFailures = 0;
         for (;;) {
             try {
-                p = ReadAndShowPosition(app);
+                bool told = false;
+                p = ReadAndShowPosition(app, told);
+                if (told)
+                    reason = w.StatusBar1.text(1);
                 break;
             } catch (const MetFailure&) {
                 if (MetFailed(app, metFailures) == MetAnswer::EndTick)
@@ -233,6 +248,7 @@ void PollPosition(App& app)
         QuitSequence(app);
         return;
     }
+    KeepTheReason(w.StatusBar1, reason);
     // Cheap while nothing waits; else the shared drive may be back.
     if (app.recording.JournalPending > 0)
         ForwardWaitingEvents(app);

@@ -11,12 +11,24 @@ bool ConfirmQuit(App& app)
                                    Icon::None}) == Answer::Yes;
 }
 
+void EndProgram(App& app)
+{
+    // A window left showing would keep the program running after its end.
+    app.frmMap.visible = false;
+    app.frmStaList.visible = false;
+    app.frmEditCFG.visible = false;
+    app.frmEventEdit.visible = false;
+    app.frmWhatAct.visible = false;
+    app.frmCommCheck.visible = false;
+    app.ending = true;
+}
+
 void QuitSequence(App& app)
 {
     SaveGridSnapshot(app);
     app.frmActivity.Timer1.enabled = false;
     UnloadCommCheck(app);
-    app.ending = true;
+    EndProgram(app);
 }
 
 } // namespace morvane

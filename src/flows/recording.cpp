@@ -242,9 +242,8 @@ bool RecordEvent(App& app)
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 
-    // Events that wait for the shared drive go there before this one.
-    if (app.recording.JournalPending > 0)
-        ForwardWaitingEvents(app);
+    // Events that wait for the shared drive stay queued for the poll: this
+    // one's shared rows join the queue behind them where they wait.
     if (!CommitAndWrite(app)) {
         if (UndoGridRow(app, before)) {
             try {

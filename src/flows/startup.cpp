@@ -12,6 +12,7 @@
 #include "ground/text.h"
 
 #include <functional>
+#include <limits>
 
 namespace morvane {
 
@@ -170,9 +171,11 @@ bool LoadMainWindow(App& app)
     // What loggers that died left behind: temporary files and locks.
     for (const std::string* folder : {&c.DataDirectory, &c.NavDirectory, &c.ProgramFolder})
         ClearLeftovers(app.ports.files, *folder);
-    // Recordings that a logger ending in their middle left unfinished, and
-    // events the shared drive missed, before anything reads the logs.
-    CompleteJournal(app);
+    // Recordings that a logger ending in their middle left unfinished go to
+    // the local logs before anything reads them; the shared logs take what
+    // they missed on the poll's ticks, while the operator works.
+    CompleteJournal(app, false, std::numeric_limits<std::size_t>::max());
+    ShowWaitingEvents(app);
     LoadOrderOccupied(app);
     LayOutEventLog(w.EventLog);
 

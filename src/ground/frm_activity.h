@@ -20,6 +20,9 @@ struct FrmActivity {
     std::string designTitle; // the window's own title, after project and study
     int widthTwips = 0;
     int heightTwips = 0;
+    // Set after a recording: the main button, the operator's next step,
+    // takes the focus; the view does it and clears the flag.
+    bool focusMainButton = false;
 
     // Cruise, PST date and time, Lat, Lon, event number, UTC.
     ControlArray<0, 7> Text1;

@@ -15,6 +15,9 @@ struct Numbering {
     // The number the next event gets: the event-number file's number + 1.
     std::int32_t NextEventNumber = 0;
     bool ManualEventNumber = false;
+    // The box as it stood when the operator took it over: a number is typed
+    // only once the box differs from it.
+    std::string ReleasedBoxText;
     bool ClearingEvent = false;
     int EventNumberFailures = 0;
     LocalTime JulianDate{};
@@ -62,6 +65,10 @@ struct Recording {
     // behind it there, so that each log keeps the order of the numbers.
     std::set<std::string> WaitingLogs;
     int RecordingsSinceCompaction = 0;
+    // While the backlog goes to the shared drive, tick by tick: how many have
+    // gone, of how many.
+    int Forwarded = 0;
+    int ForwardBacklog = 0;
 };
 
 } // namespace morvane

@@ -89,15 +89,32 @@ void OnceStep(App& app, const std::string& step, const std::function<void()>& ac
     done.insert(step);
 }
 
+namespace {
+
+// How far back a row is looked for: more than any computer writes between
+// two looks of this one.
+constexpr std::size_t kLookBack = 64 * 1024;
+
+// Whether the row stands as a whole line in the tail, the file's last
+// bytes (the whole file when `whole`).
+bool RowIn(std::string_view tail, bool whole, const std::string& row)
+{
+    const std::string line = row + "\r\n";
+    constexpr auto none = std::string_view::npos;
+    for (auto at = tail.rfind(line); at != none; at = at == 0 ? none : tail.rfind(line, at - 1))
+        if (at == 0 ? whole : tail[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row)
 {
-    constexpr std::size_t kTail = 64 * 1024;
     if (!files.exists(path))
         return false;
-    const std::string tail = files.readTail(path, kTail);
-    const std::string line = row + "\r\n";
-    const auto at = tail.rfind(line);
-    return at != std::string::npos && (at == 0 ? tail.size() < kTail : tail[at - 1] == '\n');
+    const std::string tail = files.readTail(path, kLookBack);
+    return RowIn(tail, tail.size() < kLookBack, row);
 }
 
 void PlanLogRows(App& app)
@@ -155,32 +172,54 @@ bool NamesThisOrALaterEvent(Files& files, const std::string& path, const std::st
 
 } // namespace
 
-void PutLogRow(App& app, const LogRow& row, bool lookFirst)
+void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
 {
+    if (rows.empty())
+        return;
+    const LogRow& first = rows.front();
     Files& files = app.ports.files;
     auto put = [&] {
-        if (row.kind == LogRow::Kind::LastEvent) {
-            // Another computer's later event stays the last.
-            if (!NamesThisOrALaterEvent(files, row.path, row.text))
-                files.replace(row.path, row.text + "\r\n");
+        if (first.kind == LogRow::Kind::LastEvent) {
+            // The file names one event: the last; another computer's later event stays.
+            if (!NamesThisOrALaterEvent(files, first.path, rows.back().text))
+                files.replace(first.path, rows.back().text + "\r\n");
             return;
         }
-        if (lookFirst && RowIsAtTheEnd(files, row.path, row.text))
+        std::size_t bytes = kLookBack;
+        for (const LogRow& row : rows)
+            bytes += row.text.size() + 2;
+        auto tailOf = [&](std::string& tail) {
+            tail = files.exists(first.path) ? files.readTail(first.path, bytes) : std::string();
+            return tail.size() < bytes;
+        };
+        std::string tail;
+        const bool whole = lookFirst ? tailOf(tail) : true;
+        std::vector<std::string> missing;
+        for (const LogRow& row : rows)
+            if (!lookFirst || !RowIn(tail, whole, row.text))
+                missing.push_back(row.text);
+        if (missing.empty())
             return;
-        if (row.kind == LogRow::Kind::Html)
-            AddHtmlRow(files, row.path, row.text, app.config.Settings[1], CruiseName(app.frmActivity.Text1[0].text));
+        if (first.kind == LogRow::Kind::Html)
+            AddHtmlRows(files, first.path, missing, app.config.Settings[1], CruiseName(app.frmActivity.Text1[0].text));
         else
-            files.append(row.path, row.text + "\r\n", row.header);
+            files.append(first.path, JoinCrLf(missing), first.header);
         // A share that writes an append at a place of its own choosing shows
         // here: the row is written again, never lost.
-        if (row.shared && !RowIsAtTheEnd(files, row.path, row.text))
-            throw FileError(row.path, "The row did not reach the log whole");
+        if (!first.shared)
+            return;
+        const bool nowWhole = tailOf(tail);
+        for (const std::string& row : missing)
+            if (!RowIn(tail, nowWhole, row))
+                throw FileError(first.path, "The row did not reach the log whole");
     };
-    if (row.shared)
-        WithSharedLock(app, row.path, put);
+    if (first.shared)
+        WithSharedLock(app, first.path, put);
     else
         put();
 }
+
+void PutLogRow(App& app, const LogRow& row, bool lookFirst) { PutLogRows(app, {row}, lookFirst); }
 
 bool WriteLogRow(App& app, const LogRow& row)
 {
@@ -245,12 +284,11 @@ void WriteSharedLogs(App& app)
         // other logs take it at once.
         if (!row.shared || progress.stepsDone.count(row.step) || waiting.count(row.path))
             continue;
-        // An existing event or HTML log that the drive did not answer for is
-        // asked again (the recorder's retry). The drive's refusal, a new log
-        // that cannot be started and any failure of the list log or the
-        // one-row file leave the row waiting in the journal.
-        const bool retried = row.step == "shared event log" || row.kind == LogRow::Kind::Html;
-        const bool existed = retried && files.exists(row.path);
+        // An existing file that the drive did not answer for is asked again
+        // (the recorder's retry): a share that is up but slow says nothing
+        // of saving locally. The drive's refusal and a new log that cannot
+        // be started leave the row waiting in the journal.
+        const bool existed = files.exists(row.path);
         try {
             WriteStep(app, row.step);
         } catch (const FileError& e) {

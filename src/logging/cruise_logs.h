@@ -18,6 +18,10 @@ void PlanLogRows(App& app);
 // and its row read back. With lookFirst, a row already at the log's end is
 // not written again. Throws FileError.
 void PutLogRow(App& app, const LogRow& row, bool lookFirst);
+// The rows of several events for one log (in the order of their numbers),
+// in one append under one lock: what a batch of waiting events costs is a
+// few calls per log. A last-event file takes the last row alone.
+void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst);
 
 // The recording's write of a row: PutLogRow, a retry looking first; a new
 // local HTML log that cannot be started is reported (false).

@@ -56,7 +56,23 @@ std::optional<std::int32_t> FileNumber(Files& files, const std::string& path)
 
 Control& Box(App& app) { return app.frmActivity.Text1[5]; }
 
-void ShowNextEventNumber(App& app) { Box(app).text = std::to_string(app.numbering.NextEventNumber); }
+// The operator has typed a number of his own: the box was taken over and
+// changed since. A box taken over and left as it was (No to the poll's
+// question, and nothing typed) is raised to the file's next number when an
+// event is recorded; the poll leaves it alone for the operator to type in.
+bool NumberTyped(App& app)
+{
+    return app.numbering.ManualEventNumber && Box(app).text != app.numbering.ReleasedBoxText;
+}
+
+// The program's own number in the box; taken over, the box still holds
+// nothing the operator typed.
+void ShowNextEventNumber(App& app)
+{
+    Box(app).text = std::to_string(app.numbering.NextEventNumber);
+    if (app.numbering.ManualEventNumber)
+        app.numbering.ReleasedBoxText = Box(app).text;
+}
 
 void ShowReading(App& app)
 {
@@ -70,7 +86,7 @@ std::optional<std::int32_t> ReadAndRaise(App& app)
     const auto number = FileNumber(app.ports.files, app.config.EventNumberPath);
     if (number) {
         app.numbering.NextEventNumber = *number + 1;
-        if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
+        if (!NumberTyped(app) && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
             ShowNextEventNumber(app);
     }
     return number;
@@ -301,6 +317,15 @@ bool PollEventNumber(App& app)
         return true;
     }
     Numbering& n = app.numbering;
+    // While the poll waits for the file, and asks about it, the main button
+    // shows that a press is not taken now; it is as it was afterwards.
+    Control& button = app.frmActivity.Command1[0];
+    const bool enabled = button.enabled;
+    struct Restore {
+        Control& button;
+        bool enabled;
+        ~Restore() { button.enabled = enabled; }
+    } restore{button, enabled};
     for (;;) {
         try {
             const auto text = app.ports.files.readIfThere(app.config.EventNumberPath);
@@ -320,6 +345,7 @@ bool PollEventNumber(App& app)
             ShowReading(app);
             return true;
         } catch (const FileError&) {
+            button.enabled = false;
             app.ports.waits.wait(std::chrono::seconds(1));
             ++n.EventNumberFailures;
             if (n.EventNumberFailures <= kPollFailuresBeforeQuestion) {
@@ -360,7 +386,7 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
                 last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
                 if (*last > 0)
                     app.ports.files.replace(c.EventNumberPath, std::to_string(*last) + "\r\n");
-                if (!app.numbering.ManualEventNumber && NumericValue(Box(app).text) <= *last) {
+                if (!NumberTyped(app) && NumericValue(Box(app).text) <= *last) {
                     app.numbering.NextEventNumber = *last + 1;
                     ShowNextEventNumber(app);
                 }
@@ -393,25 +419,26 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
         });
 }
 
-std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt)
+std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std::int32_t)>& onceTheFileNamesThem)
 {
-    std::string number;
+    std::int32_t first = 0;
     WithSharedLock(app, app.config.EventNumberPath, [&] {
-        const auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        // A file read blank goes on from the highest number found elsewhere.
         if (!last)
-            throw FileError(app.config.EventNumberPath, "No event number in the file");
-        const auto next = WholeNumberIn(*last + 1.0, 1, kTopEventNumber);
-        if (!next)
+            last = FindNumbers(app).highest();
+        const auto top = WholeNumberIn(*last + static_cast<double>(count), 1, kTopEventNumber);
+        if (!top)
             throw FileError(app.config.EventNumberPath, "No event number is left");
-        number = std::to_string(*next);
-        app.ports.files.replace(app.config.EventNumberPath, number + "\r\n");
-        onceTheFileNamesIt(number);
+        first = *last + 1;
+        app.ports.files.replace(app.config.EventNumberPath, std::to_string(*top) + "\r\n");
+        onceTheFileNamesThem(first);
     });
     Numbering& n = app.numbering;
-    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, static_cast<std::int32_t>(NumericValue(number)) + 1);
-    if (!n.ManualEventNumber && NumericValue(Box(app).text) < n.NextEventNumber)
+    n.NextEventNumber = std::max<std::int32_t>(n.NextEventNumber, first + count);
+    if (!NumberTyped(app) && NumericValue(Box(app).text) < n.NextEventNumber)
         ShowNextEventNumber(app);
-    return number;
+    return first;
 }
 
 bool RollBackEventNumber(App& app)
@@ -459,7 +486,7 @@ bool RollBackEventNumber(App& app)
 
 bool CheckTypedEventNumber(App& app)
 {
-    if (!app.numbering.ManualEventNumber || JulianScheme(app))
+    if (!NumberTyped(app) || JulianScheme(app))
         return true;
     const std::string typed = Trim(Box(app).text);
     const bool digits = !typed.empty() && typed.size() <= 10 &&
@@ -488,6 +515,7 @@ void Text1_DblClick(App& app, int)
 void ReleaseEventNumberBox(App& app)
 {
     app.numbering.ManualEventNumber = true;
+    app.numbering.ReleasedBoxText = Box(app).text;
     Box(app).locked = false;
 }
 

@@ -34,10 +34,10 @@ void RefreshEventNumber(App& app);
 // Throws FileError for the recorder's retry.
 void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberIsKnown);
 
-// The next number of the shared file for an event that had none: the file
-// is raised to it under its lock, and onceTheFileNamesIt runs there with
-// it. The box follows. Throws FileError.
-std::string TakeNextEventNumber(App& app, const std::function<void(const std::string&)>& onceTheFileNamesIt);
+// The next `count` numbers of the shared file, for events that had none:
+// the file is raised past them under its lock, and onceTheFileNamesThem
+// runs there with the first. The box follows. Throws FileError.
+std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std::int32_t)>& onceTheFileNamesThem);
 
 // Clear Last: the file goes back to the event before the erased one. False
 // when the file cannot be written (reported; nothing is rolled back).

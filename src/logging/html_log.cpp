@@ -47,11 +47,16 @@ std::string HtmlRowAfter(std::string_view tail, const std::string& row)
     return TableClosed(tail) ? std::string(kTableStart) + "\r\n" + row + "\r\n" : row + "\r\n";
 }
 
-void AddHtmlRow(Files& files, const std::string& path, const std::string& row, const std::string& project,
-                const std::string& cruise)
+void AddHtmlRows(Files& files, const std::string& path, const std::vector<std::string>& rows,
+                 const std::string& project, const std::string& cruise)
 {
+    if (rows.empty())
+        return;
     const auto tail = files.exists(path) ? files.readTail(path, kTailBytes) : std::string();
-    files.append(path, HtmlRowAfter(tail, row), HtmlLogHead(project, cruise));
+    std::string content = HtmlRowAfter(tail, rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        content += rows[i] + "\r\n";
+    files.append(path, content, HtmlLogHead(project, cruise));
 }
 
 } // namespace morvane

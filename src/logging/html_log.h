@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -21,9 +22,9 @@ std::string HtmlLogHead(const std::string& project, const std::string& cruise);
 // where the table was closed (a log written with closing lines).
 std::string HtmlRowAfter(std::string_view tail, const std::string& row);
 
-// Appends the row to the HTML log at path, starting the log when missing.
-// A shared log's lock is the caller's. Throws FileError.
-void AddHtmlRow(Files& files, const std::string& path, const std::string& row, const std::string& project,
-                const std::string& cruise);
+// Appends the rows to the HTML log at path in one write, starting the log
+// when missing. A shared log's lock is the caller's. Throws FileError.
+void AddHtmlRows(Files& files, const std::string& path, const std::vector<std::string>& rows,
+                 const std::string& project, const std::string& cruise);
 
 } // namespace morvane

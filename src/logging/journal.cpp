@@ -18,6 +18,17 @@ namespace morvane {
 namespace {
 
 constexpr int kRecordingsBetweenCompactions = 100;
+// Events forwarded on one tick of the poll: the window stays the operator's.
+constexpr std::size_t kForwardBatch = 250;
+
+// 1,000 as the operator reads it.
+std::string Thousands(int n)
+{
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
 
 // A step as one word of a journal line, and back.
 std::string Word(std::string text)
@@ -58,20 +69,31 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
 
-void Complete(App& app, JournalEntry& entry)
+// Gives the waiting events of the batch that have no number yet the next
+// numbers of the number file, under one lock; false when the file cannot
+// be had (they wait on).
+bool NumberPending(App& app, const std::vector<JournalEntry*>& batch)
 {
-    if (entry.number == kPendingNumber)
-        entry.number = TakeNextEventNumber(app, [&](const std::string& number) {
-            Append(app, "NUMBERED " + entry.id + " " + number + "\r\n");
+    std::vector<JournalEntry*> pending;
+    for (JournalEntry* e : batch)
+        if (e->number == kPendingNumber)
+            pending.push_back(e);
+    if (pending.empty())
+        return true;
+    try {
+        TakeEventNumbers(app, static_cast<int>(pending.size()), [&](std::int32_t first) {
+            std::string lines;
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                pending[i]->number = std::to_string(first + static_cast<std::int32_t>(i));
+                lines += "NUMBERED " + pending[i]->id + " " + pending[i]->number + "\r\n";
+            }
+            Append(app, lines);
         });
-    for (const LogRow& planned : entry.rows) {
-        if (Has(entry.written, planned.step))
-            continue;
-        LogRow row = planned;
-        row.text = WithEventNumber(row.text, row.kind == LogRow::Kind::Html, entry.number);
-        PutLogRow(app, row, true);
-        Append(app, "WRITTEN " + entry.id + " " + Word(row.step) + "\r\n");
-        entry.written.push_back(row.step);
+        return true;
+    } catch (const FileError&) {
+        for (JournalEntry* e : pending)
+            e->number = kPendingNumber;
+        return false;
     }
 }
 
@@ -197,7 +219,7 @@ void AfterRecording(App& app)
     ShowWaitingEvents(app);
 }
 
-int CompleteJournal(App& app)
+int CompleteJournal(App& app, bool shared, std::size_t batch)
 {
     std::vector<JournalEntry> entries;
     try {
@@ -212,18 +234,52 @@ int CompleteJournal(App& app)
             waiting.push_back(&e);
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](const JournalEntry* a, const JournalEntry* b) { return Order(*a) < Order(*b); });
-    int completed = 0;
-    for (JournalEntry* e : waiting) {
+    std::vector<JournalEntry*> now(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(
+                                                                        std::min(batch, waiting.size())));
+    const bool numbered = shared && NumberPending(app, now);
+    // Each log takes the batch's rows in one append, in number order; a log
+    // that fails keeps its rows waiting, the others go on.
+    std::vector<std::string> paths;
+    for (const JournalEntry* e : now)
+        for (const LogRow& row : e->rows)
+            if (std::find(paths.begin(), paths.end(), row.path) == paths.end())
+                paths.push_back(row.path);
+    std::string written;
+    for (const std::string& path : paths) {
+        std::vector<LogRow> rows;
+        std::vector<std::pair<JournalEntry*, std::string>> steps;
+        for (JournalEntry* e : now) {
+            if (e->number == kPendingNumber && !numbered)
+                break; // behind an event without its number, nothing moves
+            for (const LogRow& row : e->rows)
+                if (row.path == path && !Has(e->written, row.step) && (shared || !row.shared)) {
+                    rows.push_back(row);
+                    rows.back().text = WithEventNumber(row.text, row.kind == LogRow::Kind::Html, e->number);
+                    steps.emplace_back(e, row.step);
+                }
+        }
+        if (rows.empty())
+            continue;
         try {
-            Complete(app, *e);
-            ++completed;
+            PutLogRows(app, rows, true);
         } catch (const FileError& error) {
-            // Still out of reach: the next tick tries again.
             if (error.fault() == FileFault::InUse)
                 app.frmActivity.StatusBar1.setText(1, InUseMessage(error.path()));
-            break;
+            continue;
+        }
+        for (auto& [e, step] : steps) {
+            e->written.push_back(step);
+            written += "WRITTEN " + e->id + " " + Word(step) + "\r\n";
         }
     }
+    try {
+        if (!written.empty())
+            Append(app, written);
+    } catch (const FileError&) {
+        // The rows are in their logs; a later completion finds them there.
+    }
+    const int completed =
+        static_cast<int>(std::count_if(now.begin(), now.end(), [](const JournalEntry* e) { return !e->waiting(); }));
     app.recording.JournalPending = static_cast<int>(
         std::count_if(waiting.begin(), waiting.end(), [](const JournalEntry* e) { return e->waiting(); }));
     app.recording.WaitingLogs.clear();
@@ -233,13 +289,26 @@ int CompleteJournal(App& app)
                 app.recording.WaitingLogs.insert(row.path);
     if (app.recording.JournalPending == 0 && !entries.empty())
         Compact(app);
-    ShowWaitingEvents(app);
     return completed;
 }
 
 void ForwardWaitingEvents(App& app)
 {
-    if (const int forwarded = CompleteJournal(app))
+    Recording& r = app.recording;
+    r.ForwardBacklog = std::max(r.ForwardBacklog, r.Forwarded + r.JournalPending);
+    r.Forwarded += CompleteJournal(app, true, kForwardBatch);
+    if (r.JournalPending > 0) {
+        if (r.Forwarded > 0)
+            app.frmActivity.StatusBar1.setText(4, "Forwarding " + Thousands(r.Forwarded) + " of " +
+                                                      Thousands(r.ForwardBacklog) + " events to the shared drive");
+        else
+            ShowWaitingEvents(app);
+        return;
+    }
+    ShowWaitingEvents(app);
+    const int forwarded = r.Forwarded;
+    r.Forwarded = r.ForwardBacklog = 0;
+    if (forwarded > 0)
         app.ports.dialogs.show({"Shared drive back",
                                 Plural(forwarded, "event", "events") + " recorded while the shared drive was away " +
                                     (forwarded == 1 ? "is" : "are") + " now in the shared logs.",

@@ -47,17 +47,19 @@ void JournalAbandoned(App& app);
 // the journal short once everything in it is done.
 void AfterRecording(App& app);
 
-// Appends every row the journal still waits for, in event-number order,
-// never twice: each log's end is searched for the row first. An event
-// that waits for its number takes the next one of the number file first,
-// after every numbered event, and its rows carry it. A last-event
-// file is replaced only when it names no later event. Stops at the first row
-// that cannot be written (the drive is still away). Returns the events
-// completed. Never throws.
-int CompleteJournal(App& app);
+// Appends the rows the journal still waits for, of at most `batch` events
+// (the local logs' rows alone unless `shared`), in event-number order,
+// never twice: each log's end is searched for the rows first, and each log
+// takes the batch's rows in one append. An event that waits for its number
+// takes the next one of the number file first, after every numbered event,
+// and its rows carry it. A last-event file is replaced only when it names
+// no later event. A log that cannot be written keeps its rows waiting.
+// Returns the events completed. Never throws.
+int CompleteJournal(App& app, bool shared, std::size_t batch);
 
-// The poll's tick while events wait: forwards them when the shared drive
-// is back and says so.
+// The poll's tick while events wait: forwards a batch of them when the
+// shared drive is back, shows the progress in status panel 4 and says when
+// all have gone.
 void ForwardWaitingEvents(App& app);
 
 // Status panel 4: "N events waiting for the shared drive", or nothing.

@@ -1,20 +1,15 @@
 #include "logging/leftovers.h"
 
 #include "ground/platform/computer_name.h"
+#include "logging/shared_lock.h"
 
 #include <optional>
-#include <sstream>
 
 namespace morvane {
 
 namespace {
 
 constexpr std::chrono::hours kAbandonedAfter{1};
-
-struct Writer {
-    std::string computer;
-    long pid = 0;
-};
 
 std::optional<long> Number(const std::string& text)
 {
@@ -41,23 +36,11 @@ std::optional<Writer> WriterOfTemporary(const std::string& name)
     return Writer{parts[0], *pid};
 }
 
-// A lock holds "<computer> process <process> since ...".
-std::optional<Writer> WriterOfLock(Files& files, const std::string& path)
-{
-    std::istringstream in(files.readAll(path));
-    std::string computer, word, pid;
-    in >> computer >> word >> pid;
-    const auto number = Number(pid);
-    if (word != "process" || !number)
-        return std::nullopt;
-    return Writer{computer, *number};
-}
-
 // This computer's writer that no longer runs; this very process holds
 // nothing between two handlers, so what it left is a leftover too.
 bool Dead(const std::optional<Writer>& writer)
 {
-    return writer && writer->computer == ComputerName() && (writer->pid == ProcessId() || !ProcessRuns(writer->pid));
+    return writer && (GoneFromThisComputer(*writer) || (writer->computer == ComputerName() && writer->pid == ProcessId()));
 }
 
 } // namespace
@@ -73,7 +56,7 @@ int ClearLeftovers(Files& files, const std::string& folder)
                 if (entry.name.ends_with(".tmp") && (old || Dead(WriterOfTemporary(entry.name)))) {
                     files.removeTemporary(path);
                     ++removed;
-                } else if (entry.name.ends_with(".lock") && (old || Dead(WriterOfLock(files, path)))) {
+                } else if (entry.name.ends_with(".lock") && (old || Dead(HolderOf(files.readAll(path))))) {
                     files.removeLock(path);
                     ++removed;
                 }

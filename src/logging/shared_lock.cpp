@@ -5,6 +5,7 @@
 #include "ground/text.h"
 
 #include <atomic>
+#include <sstream>
 
 namespace morvane {
 
@@ -30,7 +31,9 @@ std::string Holder(Files& files, const std::string& lock)
     }
 }
 
-// Each poll is one exclusive create; the holder is read when the lock is
+// A lock left by a process of this computer that no longer runs (killed
+// inside it) is taken at once and said in panel 1; any other lock keeps its
+// lease. Each poll is one exclusive create; the holder is read when the lock is
 // first found taken and again when its lease has run out, on a clock that
 // only goes forward. A lock that another logger took meanwhile starts a
 // lease of its own.
@@ -53,6 +56,15 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
         if (!seen) {
             seen = Holder(files, lock);
             seenSince = now;
+            const auto holder = HolderOf(*seen);
+            if (holder && GoneFromThisComputer(*holder) && Holder(files, lock) == *seen) {
+                files.removeLock(lock);
+                app.frmActivity.StatusBar1.setText(1, "Took over the lock of " + path + " left by process " +
+                                                          std::to_string(holder->pid) +
+                                                          " of this computer, which no longer runs.");
+                seen.reset();
+                continue;
+            }
         } else if (now - seenSince >= kLockLease) {
             // Only the lock that was seen to stand still goes, never a fresh one.
             const std::string holder = Holder(files, lock);
@@ -83,6 +95,21 @@ void Release(Files& files, const std::string& lock, const std::string& mine)
 }
 
 } // namespace
+
+std::optional<Writer> HolderOf(const std::string& lockContent)
+{
+    std::istringstream in(lockContent);
+    std::string computer, word, pid;
+    in >> computer >> word >> pid;
+    if (word != "process" || pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return Writer{computer, std::stol(pid)};
+}
+
+bool GoneFromThisComputer(const Writer& writer)
+{
+    return writer.computer == ComputerName() && !ProcessRuns(writer.pid);
+}
 
 void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action)
 {

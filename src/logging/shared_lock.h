@@ -3,6 +3,7 @@
 #include "ground/app.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -20,6 +21,16 @@ namespace morvane {
 // tries again. The shared logs, the last-event and CTD files are written
 // under their locks too.
 void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action);
+
+// Who wrote a lock or a temporary file: the computer and its process.
+struct Writer {
+    std::string computer;
+    long pid = 0;
+};
+// The holder a lock's content names ("<computer> process <pid> since ...").
+std::optional<Writer> HolderOf(const std::string& lockContent);
+// A writer of this computer whose process no longer runs.
+bool GoneFromThisComputer(const Writer& writer);
 
 inline constexpr std::chrono::milliseconds kLockLease{5000};
 inline constexpr std::chrono::milliseconds kLockWait{8000};

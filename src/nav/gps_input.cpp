@@ -81,6 +81,7 @@ void LeaveManualSelection(App& app)
     ReturnToConfiguredSource(app);
     if (w.mnuSelectLine.checked)
         CheckLineStaMode(app, LineStaMode::Standard);
+    // Also when stations were not picked by hand: GO starts the GPS.
     w.mnuAuto.checked = true;
     w.Timer1.enabled = true;
 }

@@ -1,6 +1,7 @@
 #include "nav/pc_clock.h"
 
 #include "ground/formats.h"
+#include "ground/position_source.h"
 
 namespace morvane {
 
@@ -39,7 +40,9 @@ void ShowManualClock(App& app)
 
 void Timer2_Timer(App& app)
 {
-    if (app.nav.PositionSource == "SELECT" && app.frmActivity.Timer2.enabled)
+    // Before Start the source is not yet known: no clock is shown.
+    const std::string& source = app.nav.PositionSource;
+    if (app.frmActivity.Timer2.enabled && !source.empty() && !PollShowsClock(source))
         ShowManualClock(app);
 }
 

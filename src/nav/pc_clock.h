@@ -15,7 +15,8 @@ void ShowPacificClock(App& app);
 // UtcDateTime (Pacific + 8 hours) as UtcDate, UtcTime and in Text1(6).
 void ShowManualClock(App& app);
 
-// The tick of Timer2: the clock boxes while stations are picked by hand.
+// The tick of Timer2: the clock boxes while stations are picked by hand,
+// and for a source that gives the poll no clock.
 void Timer2_Timer(App& app);
 
 } // namespace morvane

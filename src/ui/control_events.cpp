@@ -40,8 +40,10 @@ public:
             // A fresh click, also when the release that ended the double
             // click before was dropped while its handler ran.
             widget_->setProperty(kAfterDoubleClick, false);
-        } else if (watched == widget_ && event->type() == QEvent::FocusOut &&
-            MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
+        } else if (watched == widget_ && event->type() == QEvent::FocusOut && widget_->isVisible() &&
+                   MovesWithinWindow(static_cast<QFocusEvent*>(event)->reason()))
+            // A closed window's control gives up the focus when it is torn
+            // down too, when its window's handlers are gone.
             notify_(ControlEvent::LostFocus);
         return false;
     }
@@ -94,10 +96,14 @@ void ForwardEdits(Control& control, QWidget* widget, const Notify& notify)
             notify(ControlEvent::Click);
         });
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        // Clicking an option selects it, even when it already was.
+        // An option's Click is its becoming selected: a click on the one
+        // already selected is no new pick, and must not put its text back
+        // over what the operator typed since.
         QObject::connect(option, &QRadioButton::clicked, option, [&control, option, notify] {
-            if (option->property(kAfterDoubleClick).toBool()) {
+            if (option->property(kAfterDoubleClick).toBool() || control.value) {
                 option->setProperty(kAfterDoubleClick, false);
+                // The button toggled itself; the core says whether it is selected.
+                option->setChecked(control.value);
                 return;
             }
             control.value = true;

@@ -200,7 +200,7 @@ void FrmActivityWindow::render()
 
 void FrmActivityWindow::renderWindow()
 {
-    const FrmActivity& w = app_.frmActivity;
+    FrmActivity& w = app_.frmActivity;
     if (windowTitle() != ToQt(w.Caption))
         setWindowTitle(ToQt(w.Caption));
     if (w.widthTwips != widthTwips_ || w.heightTwips != heightTwips_) {
@@ -211,6 +211,12 @@ void FrmActivityWindow::renderWindow()
     if (w.visible != shown_) {
         shown_ = w.visible;
         setVisible(shown_);
+    }
+    if (w.focusMainButton) {
+        w.focusMainButton = false;
+        for (const auto& [control, widget] : controls_)
+            if (control == &w.Command1[0])
+                widget->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -1,9 +1,13 @@
+#include "events/manual_line_sta.h"
 #include "flows/manual_selection.h"
+#include "flows/position_poll.h"
 #include "grid/line_sta_modes.h"
 #include "grid/line_sta_pickers.h"
 #include "grid/station_files.h"
 #include "grid_app.h"
 #include "ground/position_source.h"
+#include "nav/pc_clock.h"
+#include "nav_app.h"
 #include "tools/auto_fill.h"
 
 #include <functional>
@@ -11,6 +15,7 @@
 namespace morvane {
 namespace {
 
+using testing::Fix;
 using testing::GridApp;
 
 struct LineStaTest : ::testing::Test {
@@ -274,7 +279,17 @@ TEST_F(LineStaTest, ClickingAStationSelectsByHandAndShowsTheClock)
     EXPECT_EQ(t.app.nav.UtcTime, "18:30:00");
 }
 
-TEST(ManualSelection, LeavingItReturnsToTheConfiguredSource)
+// Runs the ticks of the main window's timers that are running, as the
+// window does when their periods come round.
+void TickRunningTimers(GridApp& g)
+{
+    if (g.w.Timer1.enabled)
+        PollPosition(g.app);
+    if (g.w.Timer2.enabled)
+        Timer2_Timer(g.app);
+}
+
+TEST(ManualSelection, LeavingItKeepsTheClockAndThePositionRunning)
 {
     struct Way {
         const char* name;
@@ -288,24 +303,71 @@ TEST(ManualSelection, LeavingItReturnsToTheConfiguredSource)
          }},
         {"Use nearest Standard Line.Sta", [](GridApp& g) { mnuStndLine_Click(g.app); }},
         {"Use calculated Line.Sta", [](GridApp& g) { mnuCalcLine_Click(g.app); }},
+        {"No to Manual Line.Sta Select Mode is ON!",
+         [](GridApp& g) {
+             g.dialogs.expect("Manual Line.Sta Select Mode is ON!", Answer::No);
+             AskManualLineSta(g.app);
+         }},
     };
-    for (const char* source : {"GPS", "UDP", "NETWORK", "MET", "JORDAN"})
+    // A minute after the pick: the boxes show that minute, from the source
+    // or, for a source that gives no clock, from the manual clock.
+    const std::string fix = Fix("231226", "183100");
+    struct Source {
+        const char* configured;
+        const char* source;
+        std::string file;
+        const char* time;     // Text1(2)
+        const char* utcBox;   // Text1(6)
+        const char* utcTime;  // what the recorder logs
+        const char* position; // Text1(3)
+    };
+    const Source sources[] = {
+        {"GPS", "GPS", fix, "10:31:00", "23-Dec-2026 18:31:00", "18:31:00", "32.86872"},
+        {"UDP", "UDP", fix, "10:31:00", "23-Dec-2026 18:31:00", "18:31:00", "32.86872"},
+        {"NETWORK", "NETWORK", fix, "10:31:00", "23-Dec-2026 18:31:00", "18:31:00", "32.86872"},
+        // The MET system gives its own time and the sea temperature and
+        // salinity in place of the UTC, and no UTC at all.
+        {"MET", "MET", "MET,231226,103100,32.8765,LAT,-117.2345,LON,15.23,ST2,33.456,SA2\r\n", "10:31:00",
+         "15.23;33.456", "", "32.87650"},
+        {"KNORR", "KNORR", "", "10:31:00", "23-Dec-2026 18:31:00", "18:31:00", "32.9564"},
+        {"JORDAN", "SCS", "", "10:31:00", "23-Dec-2026 18:31:00", "18:31:00", "32.9564"},
+    };
+    for (const Source& source : sources)
         for (const Way& way : ways) {
-            SCOPED_TRACE(std::string(source) + ", " + way.name);
+            SCOPED_TRACE(std::string(source.configured) + ", " + way.name);
             GridApp g;
-            g.app.config.Settings[11] = source;
+            Config& c = g.app.config;
+            c.Settings[11] = source.configured;
+            c.Settings[14] = "$GPGGA";
+            c.Settings[15] = "$GPRMC";
+            c.NumberScheme = "JULIAN";
+            c.PositionFilePath = "Q:\\Events\\CurrPos.txt";
+            if (!source.file.empty())
+                g.drives.write(c.PositionFilePath, source.file);
             g.app.nav.PositionSource = ConfiguredPositionSource(g.app);
             g.app.frmCommCheck.GpsRunning = true;
             g.app.frmCommCheck.Timer1.enabled = true;
             g.w.mnuAuto.checked = true;
+            g.w.Command1[0].text = "RECORD EVENT";
             mnuSelectLine_Click(g.app);
+            Combo4_Click(g.app);
             ASSERT_EQ(g.app.nav.PositionSource, "SELECT");
+            ASSERT_EQ(g.app.nav.UtcTime, "18:30:00");
             ASSERT_FALSE(g.app.frmCommCheck.Timer1.enabled);
+            TickRunningTimers(g);
+            ASSERT_EQ(g.w.Text1[3].text, "32.9564") << "the picked station";
+
             way.leave(g);
-            EXPECT_EQ(g.app.nav.PositionSource, std::string(source) == "JORDAN" ? "SCS" : source);
+            EXPECT_EQ(g.app.nav.PositionSource, source.source);
             EXPECT_FALSE(g.app.survey.ManualLineSta);
-            EXPECT_FALSE(g.w.Timer2.enabled) << "the manual clock stops";
+            EXPECT_TRUE(g.w.mnuAuto.checked);
             EXPECT_TRUE(g.app.frmCommCheck.Timer1.enabled) << "the running GPS input collects again";
+            g.clock.set({2026, 12, 23, 10, 31, 0});
+            TickRunningTimers(g);
+            EXPECT_EQ(g.w.Text1[2].text, source.time);
+            EXPECT_EQ(g.w.Text1[6].text, source.utcBox);
+            EXPECT_EQ(g.app.nav.UtcTime, source.utcTime);
+            EXPECT_EQ(g.w.Text1[3].text, source.position);
         }
 }
 

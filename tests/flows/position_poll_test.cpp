@@ -2,12 +2,14 @@
 #include "logging/event_record.h"
 #include "nav/pc_clock.h"
 #include "flows/position_poll.h"
+#include "logger.h"
 #include "nav_app.h"
 
 namespace morvane {
 namespace {
 
 using testing::Fix;
+using testing::Logger;
 using testing::NavApp;
 using testing::NavFixture;
 using testing::Record;
@@ -375,7 +377,7 @@ TEST(PollPosition, AStaleGpsAnsweredCancelEndsInManualSelection)
     EXPECT_FALSE(t.w.Timer1.enabled) << "Auto Fill is off";
 }
 
-TEST(Timer2, ShowsTheClockOnlyInManualSelection)
+TEST(Timer2, ShowsTheClockWhereNoSourceDoes)
 {
     struct Case {
         const char* source;
@@ -391,6 +393,10 @@ TEST(Timer2, ShowsTheClockOnlyInManualSelection)
         {"SELECT", true, 2, {2026, 12, 23, 18, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
         {"SELECT", false, 0, {2026, 12, 23, 10, 30, 0}, "  "},
         {"GPS", true, 0, {2026, 12, 23, 10, 30, 0}, "  "},
+        {"MET", true, 0, {2026, 12, 23, 10, 30, 0}, "  "},
+        {"KNORR", true, 0, {2026, 12, 23, 10, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
+        {"SCS", true, 0, {2026, 12, 23, 10, 30, 0}, "23-Dec-2026 10:30:00 23-Dec-2026 18:30:00"},
+        {"", true, 0, {2026, 12, 23, 10, 30, 0}, "  "}, // not started yet
     };
     for (const Case& c : cases) {
         Polling t(c.source);
@@ -447,6 +453,45 @@ TEST(PollPosition, NoFixLeavesNoPositionForTheRecorder)
     EXPECT_EQ(t.w.StatusBar1.text(1), "No GPS fix in Q:\\Events\\CurrPos.txt: GGA fix quality 0");
     EXPECT_TRUE(t.waits.waits.empty());
     EXPECT_TRUE(t.refreshed());
+}
+
+// Ticks of a started logger, one after the other: why a tick has no
+// position stays in panel 1, with the event number after it, until a tick
+// has its position again.
+TEST(PollPosition, WhyThereIsNoPositionStaysInPanel1BesideTheEventNumber)
+{
+    const std::string number = "Reading Event Number file... 58";
+    struct Tick {
+        const char* what;
+        std::string file; // empty: no position file
+        std::string panel1;
+    };
+    const Tick ticks[] = {
+        {"no file", "", "Unable to find Q:\\Events\\CurrPos.txt file...retrying; " + number},
+        {"no fix", Record("$GPGGA,183001.00,3252.1234,N,11714.5678,W,0,00,99.9,,M,,M,,*00") + NavFixture("rmc_only.txt"),
+         "No GPS fix in Q:\\Events\\CurrPos.txt: GGA fix quality 0; " + number},
+        {"a fix", NavFixture("gga_rmc.txt"), number},
+        {"no GGA sentence", NavFixture("rmc_only.txt"), "No GGA sentence in Q:\\Events\\CurrPos.txt; " + number},
+        {"outside the grid",
+         Record("$GNGGA,183001.00,4527.458,S,16709.165,E,1,14,0.8,5.0,M,,,,*00") +
+             Record("$GNRMC,183001.00,A,4527.458,S,16709.165,E,0.0,0.0,231226,,,A*00"),
+         "No survey line and station at -45.45763, 167.15276: outside the grid; " + number},
+        {"no latitude", NavFixture("empty_latitude.txt"),
+         "No GPS fix in Q:\\Events\\CurrPos.txt: no valid position; " + number},
+        {"a fix again", NavFixture("gga_rmc.txt"), number},
+    };
+    Logger logger;
+    logger.start();
+    const std::string path = logger.app.config.PositionFilePath;
+    for (const Tick& tick : ticks) {
+        SCOPED_TRACE(tick.what);
+        if (tick.file.empty())
+            std::filesystem::remove(logger.drives.native(path));
+        else
+            logger.drives.write(path, tick.file);
+        PollPosition(logger.app);
+        EXPECT_EQ(logger.w.StatusBar1.text(1), tick.panel1);
+    }
 }
 
 } // namespace

@@ -50,6 +50,17 @@ TEST_F(CommandLineTest, UdpFromTakesOnlyTheShipsSenders)
     EXPECT_NE(UsageText(defaultC).find("--udp-from ADDRESS[/BITS]"), std::string::npos);
 }
 
+#ifdef _WIN32
+TEST_F(CommandLineTest, DriveCIsTheDriveItselfUnlessMapped)
+{
+    const auto result = parse({"--drive", "Q=" + folders.q().string()});
+    ASSERT_EQ(result.error, "");
+    EXPECT_FALSE(result.options.drives.folderOf('C').has_value());
+    EXPECT_EQ(result.options.drives.toNative("C:\\Morvane\\Morvane.cfg"), "C:\\Morvane\\Morvane.cfg");
+    EXPECT_EQ(parse({"--drive", "C=" + folders.c().string()}).options.drives.folderOf('C'), folders.c());
+    EXPECT_NE(UsageText(defaultC).find("unmapped, COM<N> is the port COM<N>"), std::string::npos);
+}
+#else
 TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
 {
     const auto result = parse({"--drive", "Q=" + folders.q().string()});
@@ -58,6 +69,7 @@ TEST_F(CommandLineTest, DriveCDefaultsToTheUsersDataFolder)
     EXPECT_TRUE(parse({"--help"}).options.help);
     EXPECT_NE(UsageText(defaultC).find(defaultC.string()), std::string::npos);
 }
+#endif
 
 TEST_F(CommandLineTest, VersionNamesTheProgramAndItsVersion)
 {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/inotify.h>
@@ -162,7 +163,12 @@ TEST_F(DiskFilesTest, AFileBesideOneFoundBeforeIsFoundAfterTheFolderChangesCase)
     EXPECT_EQ(files.readAll("Q:\\Events\\OrderOcc.txt"), "1\r\n");
     files.append("Q:\\Events\\2612SHEvents.csv", "a\r\n");
     EXPECT_EQ(drives.read("Q:\\EVENTS\\2612SHEvents.csv"), "a\r\n");
-    EXPECT_FALSE(std::filesystem::exists(drives.q() / "Events"));
+    // No folder of the old name was made beside it (Windows may keep the
+    // old case: the folder is the same one).
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(drives.q()))
+        folders.push_back(entry.path().filename());
+    EXPECT_EQ(folders.size(), 1u);
 }
 
 TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
@@ -171,7 +177,10 @@ TEST_F(DiskFilesTest, MissingThingsAreReportedAsSuch)
     EXPECT_FALSE(files.exists("Z:\\Morvane\\Morvane.cfg"));
     EXPECT_THROW(files.readAll("C:\\Morvane\\Morvane.cfg"), FileError);
     EXPECT_THROW(files.readAll("C:\\"), FileError);
+#ifndef _WIN32
+    // On Windows a drive that is not mapped is the drive itself.
     EXPECT_THROW(files.append("Z:\\x.csv", "x"), FileError);
+#endif
     // The program never creates folders on its own: a write into a missing folder fails.
     EXPECT_THROW(files.append("Q:\\NoSuchCruise\\Events.csv", "x"), FileError);
     EXPECT_THROW(files.replace("Q:\\NoSuchCruise\\EventNumber.txt", "1"), FileError);
@@ -388,7 +397,7 @@ TEST(DiskFilesFaults, AMissingFolderIsNotFoundAndTheCausesOfTheSystemAreKnown)
         FileFault fault;
     } causes[] = {{ENOENT, FileFault::NotFound}, {EROFS, FileFault::ReadOnly}, {EACCES, FileFault::Refused},
                   {EPERM, FileFault::Refused},   {ENOSPC, FileFault::Full},    {EBUSY, FileFault::InUse},
-                  {EIO, FileFault::Other},        {ETIMEDOUT, FileFault::Other}};
+                  {EISDIR, FileFault::Refused},  {EIO, FileFault::Other},      {ETIMEDOUT, FileFault::Other}};
     for (const auto& c : causes)
         EXPECT_EQ(FaultOfErrno(c.error), c.fault) << c.error;
     EXPECT_FALSE(FileError("Q:\\x", "Cannot write").refused());

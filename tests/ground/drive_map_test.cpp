@@ -24,18 +24,22 @@ TEST(DriveMap, MapsWindowsPathsOntoTheDriveFolders)
     for (const auto& c : cases) {
         const auto native = drives.toNative(c.path);
         ASSERT_TRUE(native.has_value()) << c.path;
-        EXPECT_EQ(native->string(), c.native) << c.path;
+        EXPECT_EQ(native->generic_string(), c.native) << c.path;
     }
 }
 
-#ifndef _WIN32
-TEST(DriveMap, AnUnmappedDriveHasNoNativePath)
+TEST(DriveMap, AnUnmappedDriveIsTheDriveItselfOnWindowsAndNoneElsewhere)
 {
     DriveMap drives;
     drives.map('C', "/data/c");
-    EXPECT_FALSE(drives.toNative("Z:\\Events\\x.csv").has_value());
-}
+    const auto native = drives.toNative("Z:\\Events\\x.csv");
+#ifdef _WIN32
+    ASSERT_TRUE(native.has_value());
+    EXPECT_EQ(native->string(), "Z:\\Events\\x.csv");
+#else
+    EXPECT_FALSE(native.has_value());
 #endif
+}
 
 TEST(DriveMap, GivesBackTheConfigurationFormOfANativePath)
 {

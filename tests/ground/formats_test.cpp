@@ -52,11 +52,16 @@ TEST(RoundHalfEven, TakesTheEvenNeighbourOfAHalf)
 }
 
 // A computer whose locale writes decimal commas, as Qt takes the user's
-// locale at start: built with localedef into a folder of the test's own.
+// locale at start: on Linux built with localedef into a folder of the
+// test's own; Windows has its locales built in.
 class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        if (!std::setlocale(LC_ALL, "German_Germany.1252"))
+            GTEST_SKIP() << "Windows has no German locale here";
+#else
         folder_ = std::filesystem::temp_directory_path() / ("morvane-locale-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         const std::string make = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() + "' 2>/dev/null";
@@ -65,14 +70,17 @@ protected:
         [[maybe_unused]] const int made = std::system(make.c_str());
         if (::setenv("LOCPATH", folder_.c_str(), 1) != 0 || !std::setlocale(LC_ALL, "de_DE.UTF-8"))
             GTEST_SKIP() << "no de_DE locale could be made (localedef and the locales' sources are needed)";
+#endif
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     }
     void TearDown() override
     {
         std::setlocale(LC_ALL, "C");
+#ifndef _WIN32
         ::unsetenv("LOCPATH");
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
+#endif
     }
 
 private:

@@ -4,8 +4,13 @@
 #include "occurrences.h"
 #include "flows/position_poll.h"
 #include "logging/shared_lock.h"
+#include "ground/platform/computer_name.h"
 
 #include <set>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -214,6 +219,33 @@ TEST_F(PollTest, ReadFailuresAreRetriedThenTheOperatorTypesTheNumbers)
     EXPECT_FALSE(w.Text1[5].locked);
     EXPECT_EQ(logger.app.numbering.EventNumberFailures, 0);
     EXPECT_FALSE(logger.app.ending);
+}
+
+TEST_F(PollTest, ABoxTakenOverButNotTypedIntoTakesTheFilesNextNumberWhenAnEventIsRecorded)
+{
+    logger.files.failReads("Q:\\Events\\EventNumber.txt");
+    logger.dialogs.expect("Can't Find the Event Number file, Quit?", Answer::No);
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    ASSERT_TRUE(logger.app.numbering.ManualEventNumber);
+    logger.files.failReads("Q:\\Events\\EventNumber.txt", 0);
+    // Other computers record meanwhile; nothing was typed into the box.
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "62\r\n");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    logger.fix("10:30:00", "18:30:00");
+    logger.record();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "63\r\n");
+    EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,63,"), std::string::npos);
+}
+
+TEST_F(PollTest, WhileThePollWaitsForTheFileTheMainButtonShowsItTakesNoPress)
+{
+    ASSERT_TRUE(w.Command1[0].enabled);
+    std::vector<bool> enabledAtWaits;
+    logger.waits.onWait = [&] { enabledAtWaits.push_back(w.Command1[0].enabled); };
+    logger.files.failReads("Q:\\Events\\EventNumber.txt", 3);
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(enabledAtWaits, std::vector<bool>(3, false));
+    EXPECT_TRUE(w.Command1[0].enabled);
 }
 
 TEST_F(PollTest, ReadFailuresPastTheBoundCanQuit)
@@ -581,6 +613,33 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
               0u)
         << app.frmActivity.StatusBar1.text(1);
 }
+
+#ifndef _WIN32
+TEST(SharedLock, ALockOfAProcessOfThisComputerThatNoLongerRunsIsTakenAtOnce)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FaultyFiles files{disk};
+    testing::FakePorts fakes;
+    App app{fakes.over(files)};
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    drives.write(lock, ComputerName() + " process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
+    bool ran = false;
+    WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_LT(fakes.clock.elapsed(), kLockPoll * 2);
+    EXPECT_EQ(app.frmActivity.StatusBar1.text(1), "Took over the lock of Q:\\Events\\EventNumber.txt left by process " +
+                                                      std::to_string(child) + " of this computer, which no longer runs.");
+    // Another computer's lock of the same process number keeps its lease.
+    drives.write(lock, "SHIPPC2 process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
+    WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [] {});
+    EXPECT_GE(fakes.clock.elapsed(), kLockLease);
+}
+#endif
 
 // A share on which every look at a lock takes its time, as a round trip does.
 struct SlowShareFiles : testing::FaultyFiles {

@@ -47,7 +47,7 @@ struct AddHtmlRowTest : ::testing::Test {
     testing::TestApp t;
     const std::string path = "Q:\\Events\\2612SHEvents.htm";
     const std::string row = "<TR ALIGN=RIGHT><TD>2612SH</TD><TD>3001</TD></TR>";
-    void add() { AddHtmlRow(t.files, path, row, "Pelorin", "2612SH"); }
+    void add() { AddHtmlRows(t.files, path, {row}, "Pelorin", "2612SH"); }
 };
 
 TEST_F(AddHtmlRowTest, ANewLogIsItsHeadAndTheRow)

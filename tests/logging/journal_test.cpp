@@ -1,6 +1,7 @@
 #include "flows/main_buttons.h"
 #include "flows/startup.h"
 #include "logging/journal.h"
+#include "ground/csv_row.h"
 #include "fake_ports.h"
 #include "logger.h"
 #include "occurrences.h"
@@ -194,36 +195,42 @@ public:
         dieAt_ = writes + n;
         after_ = afterTheWrite;
     }
-    bool exists(const std::string& p) override { return real_.exists(p); }
-    std::string readAll(const std::string& p) override { return real_.readAll(p); }
-    std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(p); }
-    std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(p, n); }
-    void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(p, c); }); }
-    void overwrite(const std::string& p, const std::string& l) override { write([&] { real_.overwrite(p, l); }); }
+    bool exists(const std::string& p) override { return real_.exists(on(p)); }
+    std::string readAll(const std::string& p) override { return real_.readAll(on(p)); }
+    std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(on(p)); }
+    std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(on(p), n); }
+    void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(on(p), c); }); }
+    void overwrite(const std::string& p, const std::string& l) override { write([&] { real_.overwrite(on(p), l); }); }
     void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
-        write([&] { real_.append(p, c, firstLine); });
+        write([&] { real_.append(on(p), c, firstLine); });
     }
     bool create(const std::string& p, const std::string& c) override
     {
         bool made = false;
-        write([&] { made = real_.create(p, c); });
+        write([&] { made = real_.create(on(p), c); });
         return made;
     }
     bool createLock(const std::string& p, const std::string& c) override
     {
         bool made = false;
-        write([&] { made = real_.createLock(p, c); });
+        write([&] { made = real_.createLock(on(p), c); });
         return made;
     }
-    void removeLock(const std::string& p) override { write([&] { real_.removeLock(p); }); }
-    std::vector<FolderEntry> list(const std::string& f) override { return real_.list(f); }
-    void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(p); }); }
-    void makeFolder(const std::string& p) override { real_.makeFolder(p); }
-    std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
+    void removeLock(const std::string& p) override { write([&] { real_.removeLock(on(p)); }); }
+    std::vector<FolderEntry> list(const std::string& f) override { return real_.list(on(f)); }
+    void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(on(p)); }); }
+    void makeFolder(const std::string& p) override { real_.makeFolder(on(p)); }
+    std::string nativePath(const std::string& p) override { return real_.nativePath(on(p)); }
     int writes = 0;
+    int sharedCalls = 0; // calls on the shared drive, Q:
 
 private:
+    const std::string& on(const std::string& path)
+    {
+        sharedCalls += path.rfind("Q:", 0) == 0;
+        return path;
+    }
     template <typename F> void write(F f)
     {
         const bool dies = ++writes == dieAt_;
@@ -254,6 +261,53 @@ struct Computer {
     }
 };
 
+TEST(JournalForwarding, ABacklogGoesABatchATickInFewCallsWithItsProgressAndRecordingsGoOn)
+{
+    testing::TempDrives drives;
+    drives.copyFixture("startup", "C:\\Morvane\\");
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    Computer computer(drives);
+    computer.start();
+    App& app = computer.app;
+    // 300 events recorded while the shared logs were away: their rows wait.
+    constexpr int kWaiting = 300;
+    std::string journal;
+    for (int i = 0; i < kWaiting; ++i) {
+        const std::string id = "1-" + std::to_string(i);
+        const std::string row = "2612SH," + std::to_string(58 + i) + ",93.3,26.7,93.8,26.6,23-Dec-2026,10:30:00,32.8,"
+                                "-117.2,CTD,CTD DEPLOYED,JRB,23-Dec-2026,18:30:00,c=" + std::to_string(i) + ";,1";
+        journal += "RECORDING " + id + " " + std::to_string(58 + i) + " PC 23-Dec-2026 10:30:00\r\n";
+        journal += "ROW " + id + " shared-event-log csv shared Q:\\Events\\2612SHEvents.csv|Cruise,Event#|" + row + "\r\n";
+        journal += "ROW " + id + " last-event-file last shared Q:\\Events\\2612SHLastEvent.csv||" + row + "\r\n";
+    }
+    drives.write("C:\\Morvane\\Journal.txt", journal);
+    drives.write("Q:\\Events\\EventNumber.txt", std::to_string(57 + kWaiting) + "\r\n");
+    ASSERT_EQ(CompleteJournal(app, false, 1000), 0);
+    ASSERT_EQ(app.recording.JournalPending, kWaiting);
+
+    computer.files.sharedCalls = 0;
+    ForwardWaitingEvents(app);
+    EXPECT_EQ(app.frmActivity.StatusBar1.text(4), "Forwarding 250 of 300 events to the shared drive");
+    // A recording meanwhile takes its number at once; its shared rows queue behind the backlog.
+    Logger::Fix(app, "11:00:00", "19:00:00");
+    app.frmActivity.Combo1.text = "CTD AT DEPTH";
+    Command1_Click(app, 0);
+    EXPECT_EQ(drives.read("Q:\\Events\\EventNumber.txt"), std::to_string(58 + kWaiting) + "\r\n");
+    EXPECT_NE(drives.read("C:\\Morvane\\2612SHEvents.csv").find("2612SH," + std::to_string(58 + kWaiting) + ","),
+              std::string::npos);
+    ForwardWaitingEvents(app);
+    EXPECT_EQ(app.recording.JournalPending, 0);
+    EXPECT_EQ(computer.dialogs.shown.back().text,
+              "301 events recorded while the shared drive was away are now in the shared logs.");
+    // A few calls per log and batch, not per event.
+    EXPECT_LT(computer.files.sharedCalls, 150);
+    const auto lines = SplitLines(drives.read("Q:\\Events\\2612SHEvents.csv"));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kWaiting + 2));
+    for (int i = 0; i <= kWaiting; ++i)
+        EXPECT_EQ(RecordOfRow(lines[static_cast<std::size_t>(i + 1)])[1], std::to_string(58 + i));
+    EXPECT_EQ(RecordOfRow(drives.read("Q:\\Events\\2612SHLastEvent.csv"))[1], std::to_string(58 + kWaiting));
+}
+
 TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart)
 {
     int points = 0;
@@ -283,6 +337,10 @@ TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart
                                     drives.read("C:\\Morvane\\Journal.txt").find("RECORDING") != std::string::npos;
             Computer restarted(drives);
             restarted.start();
+            // The shared logs take what they missed on the poll's next tick.
+            if (restarted.app.recording.JournalPending > 0)
+                ForwardWaitingEvents(restarted.app);
+            EXPECT_EQ(restarted.app.recording.JournalPending, 0) << dieAt;
             const std::string number = drives.read("Q:\\Events\\EventNumber.txt");
             for (const char* log : kLogs) {
                 const std::string text = drives.exists(log) ? drives.read(log) : "";

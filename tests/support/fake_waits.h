@@ -3,6 +3,7 @@
 #include "fake_clock.h"
 #include "ground/platform/waits.h"
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -18,10 +19,14 @@ public:
         // their time, as the other holds the lock for real.
         if (sleepsBelowASecond && duration < std::chrono::seconds(1))
             std::this_thread::sleep_for(duration);
+        if (onWait)
+            onWait();
         waits.push_back(duration);
         clock_.advance(duration);
     }
     std::vector<std::chrono::milliseconds> waits;
+    // Looks at what the windows show while a handler waits.
+    std::function<void()> onWait;
     bool sleepsBelowASecond = false;
 
 private:

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,8 +94,14 @@ TEST_F(FrmEditCFGTest, LeavingABoxAfterANewStudySetsUpTheNewCruise)
 
 TEST_F(FrmEditCFGTest, UpdateSaveAndYesRestartsTheMainWindowOnTheNewConfiguration)
 {
-    App* const before = &demo.app();
-    QWidget* const windowBefore = &demo.window();
+    // What the running program holds and a fresh start does not.
+    const std::string commentsAtStart = demo.app().frmActivity.txtComments.text;
+    auto* comments = Find<QPlainTextEdit>(demo.window(), "txtComments");
+    ASSERT_TRUE(comments);
+    comments->moveCursor(QTextCursor::End);
+    QTest::keyClicks(comments, "typed before the restart");
+    ASSERT_NE(demo.app().frmActivity.txtComments.text, commentsAtStart);
+    const QPointer<QWidget> windowBefore = &demo.window();
     open();
     typeInto("Text1(1)", "Pelorin Spring");
     typeInto("Text1(9)", "20000");
@@ -104,8 +112,9 @@ TEST_F(FrmEditCFGTest, UpdateSaveAndYesRestartsTheMainWindowOnTheNewConfiguratio
 
     EXPECT_EQ(SplitLines(demo.t.drives.read(kConfig)).at(0), "Pelorin Spring");
     App& after = demo.app();
-    EXPECT_NE(&after, before);
-    EXPECT_NE(&demo.window(), windowBefore);
+    EXPECT_TRUE(windowBefore.isNull()) << "the old main window is gone";
+    EXPECT_EQ(after.frmActivity.txtComments.text, commentsAtStart) << "the run-time state is made anew";
+    EXPECT_EQ(Find<QPlainTextEdit>(demo.window(), "txtComments")->toPlainText().toStdString(), commentsAtStart);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&demo.window()));
     EXPECT_EQ(after.config.Settings[1], "Pelorin Spring");
     EXPECT_EQ(after.config.Settings[9], "20000");

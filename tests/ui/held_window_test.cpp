@@ -5,6 +5,7 @@
 #include "ui/qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -131,6 +132,40 @@ TEST(HeldWindow, TheButtonReadsSavingEventThroughTheRetriesOfALostDrive)
         EXPECT_FALSE(s.enabled);
     }
     EXPECT_EQ(LoggedRows(demo), 0);
+}
+
+// The button is disabled while the recording saves, which sends the focus
+// on to the Event box; once it is done the operator's next step is the main
+// button again, and a key meant for a question changes no box.
+TEST(HeldWindow, AfterARecordingTheFocusIsBackOnTheMainButton)
+{
+    const std::pair<const char*, std::function<void(QPushButton&)>> presses[] = {
+        {"a click", [](QPushButton& b) { QTest::mouseClick(&b, Qt::LeftButton); }},
+        {"Space on the focused button",
+         [](QPushButton& b) {
+             b.setFocus(Qt::TabFocusReason);
+             QTest::keyClick(&b, Qt::Key_Space);
+         }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        BriefWaits waits;
+        DemoWindow demo(waits);
+        demo.window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&demo.window()));
+        QPushButton& main = MainButton(demo);
+        Start(demo);
+        TypeAFix(demo);
+        press(main);
+        ASSERT_EQ(LoggedRows(demo), 1);
+
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused, &main) << "the focus is on a " << focused->metaObject()->className();
+        const std::string event = demo.core().Combo1.text;
+        QTest::keyClicks(focused, "y");
+        EXPECT_EQ(demo.core().Combo1.text, event);
+    }
 }
 
 // The operator's input that queued up after the handler's last wait, as

@@ -124,9 +124,51 @@ TEST(OperatorEvents, ClickingAnOptionSelectsItInTheCoreAndPassesItsIndex)
     EXPECT_TRUE(r.demo.core().Option5[2].value) << "a second click keeps the option selected";
     EXPECT_TRUE(rough->isChecked());
     const auto calls = r.of("Option5");
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls.size(), 1u) << "only becoming selected is a Click";
     EXPECT_EQ(calls[0].index, 2);
     EXPECT_TRUE(calls[0].value);
+}
+
+// The operator picks an option, types over what it put in its box, and
+// clicks the same option again: what he typed stays.
+TEST(OperatorEvents, AClickOnTheSelectedOptionKeepsWhatWasTypedSince)
+{
+    struct Case {
+        const char* option;
+        const char* box; // "Combo1" or "txtComments"
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"Option1(2)", "Combo1", "CTD AT DEPTH - cast 2"},
+        {"Option3(0)", "txtComments", "net torn"},
+        {"Option3(0)", "txtComments", "Comments: swell from the west"},
+        {"Option4(1)", "txtComments", "Comments: lights off on deck"},
+        {"Option5(1)", "txtComments", "Comments: extra cast for the students"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + ", " + c.typed);
+        DemoWindow demo;
+        demo.window().run([&] { demo.core().frmSelectEvent.visible = true; });
+        auto* option = Find<QRadioButton>(demo.window(), c.option);
+        ASSERT_TRUE(option);
+        QTest::mouseClick(option, Qt::LeftButton);
+        ASSERT_TRUE(option->isChecked());
+
+        const bool event = std::string(c.box) == "Combo1";
+        QWidget* box = event ? static_cast<QWidget*>(Find<QComboBox>(demo.window(), c.box)->lineEdit())
+                             : Find<QPlainTextEdit>(demo.window(), c.box);
+        ASSERT_TRUE(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, c.typed);
+        const Control& core = event ? demo.core().Combo1 : demo.core().txtComments;
+        const std::string typed = core.text;
+        ASSERT_NE(typed.find(c.typed), std::string::npos) << typed;
+
+        QTest::mouseClick(option, Qt::LeftButton);
+        EXPECT_EQ(core.text, typed);
+        EXPECT_TRUE(option->isChecked());
+    }
 }
 
 TEST(OperatorEvents, ACheckBoxClickTogglesItsValue)

@@ -20,14 +20,15 @@ bool SplitAssignment(const std::string& text, std::string& key, std::string& val
 
 } // namespace
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDriveC)
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
+                                   [[maybe_unused]] const std::filesystem::path& defaultDriveC)
 {
     CommandLineResult result;
     auto fail = [&](std::string message) {
         result.error = std::move(message);
         return result;
     };
-    bool driveC = false;
+    [[maybe_unused]] bool driveC = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -84,26 +85,43 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
             result.options.comPorts[number] = target;
         }
     }
+#ifdef _WIN32
+    // On Windows drive C is the drive itself unless it is mapped.
+#else
     if (!driveC)
         result.options.drives.map('C', defaultDriveC);
+#endif
     return result;
 }
 
-std::string UsageText(const std::filesystem::path& defaultDriveC)
+std::string UsageText([[maybe_unused]] const std::filesystem::path& defaultDriveC)
 {
+#ifdef _WIN32
+    const std::string drives =
+        "the ship's drives (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); each drive\n"
+        "letter is that drive unless it is given a folder:\n"
+        "\n"
+        "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=D:\\Copy\n"
+        "                         (repeatable)\n"
+        "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=COM7;\n"
+        "                         unmapped, COM<N> is the port COM<N>\n";
+#else
+    const std::string drives =
+        "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
+        "machine each drive letter is a folder:\n"
+        "\n"
+        "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=/mnt/ship\n"
+        "                         (repeatable). Without --drive C=..., drive C is\n"
+        "                         " + defaultDriveC.string() + "\n"
+        "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
+        "                         unmapped, COM<N> is /dev/ttyS<N-1>\n";
+#endif
     return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
            "               [--udp-from ADDRESS[/BITS] ...] [--editor PROGRAM] [--screenshot FILE] [--map]\n"
            "               [--help] [--version]\n"
            "\n"
-           "Morvane logs the events of a survey cruise. Its configuration and messages keep\n"
-           "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
-           "machine each drive letter is a folder:\n"
-           "\n"
-           "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=/mnt/ship\n"
-           "                         (repeatable). Without --drive C=..., drive C is\n"
-           "                         " + defaultDriveC.string() + "\n"
-           "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
-           "                         unmapped, COM<N> is /dev/ttyS<N-1>\n"
+           "Morvane logs the events of a survey cruise. Its configuration and messages keep\n" +
+           drives +
            "  --udp-port PORT        the UDP port on which the GPS window's \"UDP\" input takes\n"
            "                         NMEA sentences, broadcast or sent to this computer\n"
            "                         (default " + std::to_string(kDefaultUdpPort) + ")\n"

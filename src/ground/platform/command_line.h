@@ -30,7 +30,8 @@ struct CommandLineResult {
     std::string error; // one line; empty when the command line is good
 };
 
-// args without the program name. Drive C falls back to defaultDriveC.
+// args without the program name. Drive C falls back to defaultDriveC, but
+// on Windows, where an unmapped drive letter is the drive itself.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultDriveC);
 
 std::string UsageText(const std::filesystem::path& defaultDriveC);

@@ -17,9 +17,14 @@ std::string ComputerName()
 {
     char name[256] = {};
 #ifdef _WIN32
-    DWORD size = sizeof name;
-    if (!GetComputerNameA(name, &size))
-        name[0] = '\0';
+    // Windows' own name of the computer; a letter beyond ASCII becomes '_'
+    // below, as in any file name the logger makes of it.
+    wchar_t wide[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    if (!GetComputerNameW(wide, &size))
+        size = 0;
+    for (DWORD i = 0; i < size; ++i)
+        name[i] = wide[i] < 0x80 ? static_cast<char>(wide[i]) : '_';
 #else
     if (::gethostname(name, sizeof name - 1) != 0)
         name[0] = '\0';

@@ -321,7 +321,15 @@ std::optional<std::string> DiskFiles::readIfThere(const std::string& path)
     const auto native = resolve(path, found);
     if (!native || !found)
         return std::nullopt;
-    return ReadWhole(*native, path);
+    try {
+        return ReadWhole(*native, path);
+    } catch (const FileError& e) {
+        // Gone between the look and the read: a share replaces a file by
+        // removing it and renaming the new one, for a moment there is none.
+        if (e.fault() == FileFault::NotFound)
+            return std::nullopt;
+        throw;
+    }
 }
 
 std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
@@ -331,7 +339,7 @@ std::string DiskFiles::readTail(const std::string& path, std::size_t bytes)
 
 // How often a step that another computer's open file refuses is tried at
 // once, before it fails like any other.
-constexpr int kBusyTries = 10;
+constexpr int kBusyTries = 50;
 constexpr std::chrono::milliseconds kBusyPause{20};
 
 void DiskFiles::replace(const std::string& path, const std::string& content)

@@ -24,7 +24,9 @@ FileFault FaultOfErrno(int error)
     case ENOTDIR: return FileFault::NotFound;
     case EROFS: return FileFault::ReadOnly;
     case EACCES:
-    case EPERM: return FileFault::Refused;
+    case EPERM:
+    case EISDIR: // a folder where the file belongs
+        return FileFault::Refused;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
