@@ -52,6 +52,7 @@ Tick Make(const gps_sim::Options& options, std::uint32_t cycle)
                                                                     period);
     gps_sim::Fix fix = options.track.at(duration<double>(cycle * period).count(), utc);
     fix.valid = !options.receiver.noFix;
+    fix.precision = options.receiver.precision;
     Tick tick{{}, gps_sim::PositionFileText(gps_sim::GgaSentence(fix, options.receiver.ggaTalker),
                                             gps_sim::RmcSentence(fix, options.receiver.rmcTalker)),
               fix};

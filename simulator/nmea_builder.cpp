@@ -7,21 +7,33 @@ namespace gps_sim {
 
 namespace {
 
-constexpr long long kUnitsPerDegree = 60 * 10000;
-
-// ddmm.mmmm (latitude, width 2) or dddmm.mmmm (longitude, width 3) and the
-// hemisphere letter. Rounded on ten-thousandths of a minute, so 59.99996'
-// becomes the next whole degree and never 60.0000'.
-std::string Angle(double degrees, int width, char positive, char negative)
+// The units of a minute at `precision` decimals: 10^precision.
+long long MinuteUnits(int precision)
 {
-    const long long units = std::llround(std::fabs(degrees) * kUnitsPerDegree);
-    const long long whole = units / kUnitsPerDegree;
-    const long long rest = units % kUnitsPerDegree;
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld%02lld.%04lld,%c", width, whole, rest / 10000, rest % 10000,
-                  degrees < 0 ? negative : positive);
+    long long units = 1;
+    for (int k = 0; k < precision; ++k)
+        units *= 10;
+    return units;
+}
+
+// ddmm.mmmm (latitude, width 2) or dddmm.mmmm (longitude, width 3), with
+// the fix's decimals of minutes, and the hemisphere letter. Rounded on the
+// last decimal, so 59.99996' becomes the next whole degree and never 60'.
+std::string Angle(const Fix& fix, double degrees, int width, char positive, char negative)
+{
+    const long long perMinute = MinuteUnits(fix.precision);
+    const long long perDegree = 60 * perMinute;
+    const long long units = std::llround(std::fabs(degrees) * static_cast<double>(perDegree));
+    const long long whole = units / perDegree;
+    const long long rest = units % perDegree;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%0*lld%02lld.%0*lld,%c", width, whole, rest / perMinute, fix.precision,
+                  rest % perMinute, degrees < 0 ? negative : positive);
     return buffer;
 }
+
+// An RTK receiver, by its precision: it writes more of every field.
+bool SurveyGrade(const Fix& fix) { return fix.precision > 4; }
 
 std::string TimeField(std::chrono::sys_time<std::chrono::milliseconds> utc)
 {
@@ -60,18 +72,23 @@ std::string Sentence(const std::string& body) { return "$" + body + "*" + Checks
 
 std::string GgaSentence(const Fix& fix, const std::string& talker)
 {
-    return Sentence(talker + "GGA," + TimeField(fix.utc) + "," + Angle(fix.latitude, 2, 'N', 'S') + "," +
-                    Angle(fix.longitude, 3, 'E', 'W') +
-                    (fix.valid ? ",1,08,1.0,5.0,M,-35.6,M,," : ",0,00,99.9,,M,,M,,"));
+    return Sentence(talker + "GGA," + TimeField(fix.utc) + "," + Angle(fix, fix.latitude, 2, 'N', 'S') + "," +
+                    Angle(fix, fix.longitude, 3, 'E', 'W') +
+                    (!fix.valid          ? ",0,00,99.9,,M,,M,,"
+                     : SurveyGrade(fix) ? ",4,24,0.5,5.013,M,-35.622,M,1.0,0001" // RTK fixed, its base station
+                                        : ",1,08,1.0,5.0,M,-35.6,M,,"));
 }
 
 std::string RmcSentence(const Fix& fix, const std::string& talker)
 {
     char motion[32];
-    std::snprintf(motion, sizeof motion, "%.1f,%.1f", fix.knots, fix.course);
+    std::snprintf(motion, sizeof motion, SurveyGrade(fix) ? "%.3f,%.2f" : "%.1f,%.1f", fix.knots, fix.course);
+    // Survey-grade: the magnetic variation, the RTK mode and the navigation
+    // status of NMEA 4.1.
+    const std::string tail = !fix.valid ? ",,,N" : SurveyGrade(fix) ? ",11.9,E,R,S" : ",,,A";
     return Sentence(talker + "RMC," + TimeField(fix.utc) + (fix.valid ? ",A," : ",V,") +
-                    Angle(fix.latitude, 2, 'N', 'S') + "," + Angle(fix.longitude, 3, 'E', 'W') + "," + motion + "," +
-                    DateField(fix.utc) + ",,," + (fix.valid ? "A" : "N"));
+                    Angle(fix, fix.latitude, 2, 'N', 'S') + "," + Angle(fix, fix.longitude, 3, 'E', 'W') + "," +
+                    motion + "," + DateField(fix.utc) + tail);
 }
 
 std::vector<std::string> ChatterSentences(const Fix& fix)
@@ -98,15 +115,16 @@ std::vector<std::string> ChatterSentences(const Fix& fix)
     char motion[48];
     std::snprintf(motion, sizeof motion, "%.1f,T,,M,%.1f,N,%.1f,K,A", fix.course, fix.knots, fix.knots * 1.852);
     sentences.push_back(Sentence(std::string("GNVTG,") + motion));
-    sentences.push_back(Sentence("GNGLL," + Angle(fix.latitude, 2, 'N', 'S') + "," + Angle(fix.longitude, 3, 'E', 'W') +
+    sentences.push_back(Sentence("GNGLL," + Angle(fix, fix.latitude, 2, 'N', 'S') + "," + Angle(fix, fix.longitude, 3, 'E', 'W') +
                                  "," + time + ",A,A"));
     return sentences;
 }
 
-double SentenceDegrees(double degrees)
+double SentenceDegrees(double degrees, int precision)
 {
-    const double units = static_cast<double>(std::llround(std::fabs(degrees) * kUnitsPerDegree));
-    return (degrees < 0 ? -units : units) / kUnitsPerDegree;
+    const double perDegree = static_cast<double>(60 * MinuteUnits(precision));
+    const double units = static_cast<double>(std::llround(std::fabs(degrees) * perDegree));
+    return (degrees < 0 ? -units : units) / perDegree;
 }
 
 std::string PositionFileText(const std::string& primary, const std::string& secondary)

@@ -17,6 +17,9 @@ struct Fix {
     // False: the receiver has lost its fix and sends the last known
     // position with GGA quality 0 and RMC status V.
     bool valid = true;
+    // Decimals of the minutes; above 4 the sentences are a survey-grade
+    // (RTK) receiver's.
+    int precision = 4;
 };
 
 // The two hex digits of an NMEA checksum: the XOR of the characters
@@ -36,9 +39,9 @@ std::string RmcSentence(const Fix& fix, const std::string& talker = "GP");
 // 1.6 KB.
 std::vector<std::string> ChatterSentences(const Fix& fix);
 
-// The latitude (width 2) or longitude (width 3) as a sentence gives it, in
-// decimal degrees: rounded to ten-thousandths of a minute.
-double SentenceDegrees(double degrees);
+// The latitude or longitude as a sentence gives it, in decimal degrees:
+// rounded to `precision` decimals of a minute.
+double SentenceDegrees(double degrees, int precision = 4);
 
 // The current-position file as the logger's serial GPS window writes it:
 // two records, each a quote, the sentence, CR, a quote, CR LF.

@@ -10,6 +10,7 @@ const char* const kUsage =
     "usage: morvane-gps-sim [--file PATH] [--serial DEVICE] [--udp HOST:PORT] [--nmea PATH]\n"
     "                       [--expected PATH] [--lat DEG] [--lon DEG] [--course DEG] [--knots KN]\n"
     "                       [--talker TT[,TT]] [--rate HZ] [--chatter] [--no-fix] [--rmc-first]\n"
+    "                       [--precision DECIMALS]\n"
     "                       [--start YYYY-MM-DDTHH:MM:SS] [--cycles N] [--stale] [--broken] [--once]\n"
     "                       [--help]\n"
     "Once a second, a GGA and an RMC sentence of a ship sailing a straight course, with UTC from\n"
@@ -34,6 +35,9 @@ const char* const kUsage =
     "                 1.6 KB, as a multi-constellation receiver sends them\n"
     "  --no-fix       no fix: GGA quality 0 and RMC status V with the last known position\n"
     "  --rmc-first    RMC before GGA in each cycle, as some receivers send them\n"
+    "  --precision DECIMALS  decimals of the minutes, 4 (the default) to 8; above 4, as an RTK\n"
+    "                 receiver sends them: an RTK fix, a differential age and station, GGA and\n"
+    "                 RMC sentences longer than 82 characters\n"
     "  --start TIME   the UTC of the first cycle, e.g. 2026-12-31T23:59:50; the time then runs on\n"
     "  --cycles N     end after N cycles; with --start and only --nmea and --expected as outputs\n"
     "                 the cycles are written at once, not in real time\n"
@@ -136,7 +140,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 range = &r;
         const bool text = arg == "--file" || arg == "--serial" || arg == "--udp" || arg == "--nmea" ||
                           arg == "--expected" || arg == "--talker" || arg == "--rate" || arg == "--start" ||
-                          arg == "--cycles";
+                          arg == "--cycles" || arg == "--precision";
         if (!range && !text) {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;
@@ -164,6 +168,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             options.receiver.rate = static_cast<int>(number);
+        } else if (arg == "--precision") {
+            if (!Number(value, 4, 8, number) || number != static_cast<int>(number)) {
+                error = "--precision wants a whole number of decimals from 4 to 8, not " + value;
+                return std::nullopt;
+            }
+            options.receiver.precision = static_cast<int>(number);
         } else if (arg == "--start") {
             options.start = UtcTime(value);
             if (!options.start) {

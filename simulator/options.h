@@ -16,6 +16,9 @@ struct Receiver {
     bool chatter = false;  // satellite sentences in every cycle
     bool noFix = false;    // quality 0 and status V, the last known position
     bool rmcFirst = false; // RMC before GGA in a cycle, as some receivers send
+    // Decimals of the minutes: 4, or up to 8 as survey-grade (RTK) receivers
+    // write them, with their longer sentences.
+    int precision = 4;
 };
 
 struct Options {

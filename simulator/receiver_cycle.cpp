@@ -27,11 +27,15 @@ std::string ExpectedRow(std::size_t lines, const Fix& fix)
     const year_month_day ymd{day};
     const hh_mm_ss hms{floor<seconds>(fix.utc) - day};
     char row[128];
-    std::snprintf(row, sizeof row, "%zu,%02u-%s-%04d,%02d:%02d:%02d,%.5f,%.5f,%s", lines,
+    // One decimal of degrees more than the minutes have: every digit the
+    // sentence gives is in the table.
+    const int decimals = fix.precision + 1;
+    std::snprintf(row, sizeof row, "%zu,%02u-%s-%04d,%02d:%02d:%02d,%.*f,%.*f,%s", lines,
                   static_cast<unsigned>(ymd.day()), months[static_cast<unsigned>(ymd.month()) - 1],
                   static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
                   static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()),
-                  SentenceDegrees(fix.latitude), SentenceDegrees(fix.longitude), fix.valid ? "FIX" : "NO FIX");
+                  decimals, SentenceDegrees(fix.latitude, fix.precision), decimals,
+                  SentenceDegrees(fix.longitude, fix.precision), fix.valid ? "FIX" : "NO FIX");
     return row;
 }
 

@@ -63,6 +63,13 @@ FrmCommCheck::FrmCommCheck()
         Text2[k].locked = true;
     }
 
+    Label2[0] = MakeControl("Label2", 0, ControlKind::Label, "Silent after", {284, 163, 84, kOption});
+    txtSilent = MakeControl("txtSilent", -1, ControlKind::TextBox, "", {372, 160, 40, kOption});
+    txtSilent.toolTip = "With no new fix cycle for this many sampling periods (line 9 of morvane.cfg), the GPS feed "
+                        "counts as silent and events get no position";
+    txtSilent.accessibleName = "Sampling periods before the GPS feed is silent";
+    Label2[1] = MakeControl("Label2", 1, ControlKind::Label, "sampling periods", {418, 163, 134, kOption});
+
     lblInput = MakeControl("lblInput", -1, ControlKind::Label, "", {kMargin, 192, 544, kOption});
     lblSenders = MakeControl("lblSenders", -1, ControlKind::Label, "", {kMargin, 214, 544, kOption});
     txtDisplay = MakeControl("txtDisplay", -1, ControlKind::TextBox,
@@ -101,7 +108,8 @@ std::vector<Control*> FrmCommCheck::controls()
     add(Option5);
     add(Label1);
     add(Text2);
-    for (Control* c : {&lblInput, &lblSenders, &txtDisplay, &btnGo, &Command1, &Command2})
+    add(Label2);
+    for (Control* c : {&txtSilent, &lblInput, &lblSenders, &txtDisplay, &btnGo, &Command1, &Command2})
         all.push_back(c);
     return all;
 }

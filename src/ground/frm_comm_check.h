@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/controls.h"
+#include "ground/nmea_drops.h"
 #include "ground/text.h"
 
 #include <map>
@@ -31,10 +32,10 @@ struct FrmCommCheck {
 
     bool GpsRunning = false;  // input is being collected
     std::string SerialBuffer; // received text not yet split into lines
-    // Since GO: the NMEA sentences taken, the lines and datagrams dropped as
-    // no NMEA or for a bad checksum, and the datagrams taken of each sender.
+    // Since GO: the NMEA sentences taken, what was dropped by its cause, and
+    // the datagrams taken of each sender.
     long Sentences = 0;
-    long Dropped = 0;
+    DropCounts Dropped;
     std::map<std::string, long> Senders;
     // The latest checked primary and secondary sentences received since GO,
     // each ended by its CR: what the current-position file is written from,
@@ -56,6 +57,8 @@ struct FrmCommCheck {
     ControlArray<0, 2> Option5; // 1, 2
     ControlArray<0, 2> Label1;
     ControlArray<0, 2> Text2; // configuration lines 14 and 15
+    ControlArray<0, 2> Label2; // around txtSilent
+    Control txtSilent;         // sampling periods without a new fix cycle before the feed is silent
     Control lblInput;         // the GPS input and what arrived on it
     Control lblSenders;       // the UDP senders and their datagrams
     Control txtDisplay;

@@ -26,6 +26,12 @@ struct Nav {
     // Until then a stale position file is the old one the GPS input has yet
     // to replace: the poll waits for it rather than asking.
     LocalTime FeedGraceEnd{};
+    // The primary sentence of the last fix cycle read and when it was first
+    // read: a feed that gives no new cycle for SilentPeriods sampling
+    // periods has stopped, whatever its time says.
+    std::string LastCycle;
+    LocalTime LastCycleSince{};
+    int SilentPeriods = 3;
 };
 
 } // namespace morvane

@@ -99,7 +99,16 @@ void frmCommCheck_Load(App& app)
         AskAboutOpenPort(app);
     ChoosePort(app);
     ChooseLineSettings(app);
+    f.txtSilent.text = std::to_string(app.nav.SilentPeriods);
     ShowInputStatus(app);
+}
+
+void frmCommCheck_txtSilent_Change(App& app)
+{
+    // Beyond a thousand periods a stopped feed would go unnoticed for days.
+    constexpr long long kMostPeriods = 1000;
+    if (const auto periods = WholeNumberIn(NumericValue(app.frmCommCheck.txtSilent.text), 1, kMostPeriods))
+        app.nav.SilentPeriods = static_cast<int>(*periods);
 }
 
 void frmCommCheck_Option1_Click(App& app, int k)

@@ -18,6 +18,11 @@ void frmCommCheck_Option3_Click(App& app, int k); // parity
 void frmCommCheck_Option4_Click(App& app, int k); // data bits
 void frmCommCheck_Option5_Click(App& app, int k); // stop bits
 
+// A change of the box of sampling periods: a whole number from 1 to 1000
+// sets after how many the GPS feed counts as silent; other text changes
+// nothing.
+void frmCommCheck_txtSilent_Change(App& app);
+
 // Save Settings: configuration lines 12 and 13 from the chosen options, in
 // memory and in the configuration file, whose other lines stay as they are.
 void frmCommCheck_Command1_Click(App& app);

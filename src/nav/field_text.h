@@ -10,9 +10,10 @@
 
 namespace morvane {
 
-// The text of one sentence field, held in place: as long as the longest
-// sentence, so that a read of the position file allocates nothing for it.
-// A longer text keeps its first kCapacity characters and says it was cut.
+// The text of one sentence field, held in place, so that a read of the
+// position file allocates nothing for it: longer than any field a receiver
+// gives. A longer text keeps its first kCapacity characters and says it was
+// cut, and makes no position.
 class FieldText {
 public:
     static constexpr std::size_t kCapacity = 82;

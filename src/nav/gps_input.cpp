@@ -94,27 +94,22 @@ void AppendToDisplay(FrmCommCheck& f, std::string_view line)
         display.erase(0, display.size() - kDisplayChars);
 }
 
-// The sentences of a received line, each checked: a sentence into which the
-// next one ran without a line end ("...,M,,,$GPRMC,...") is two. The latest
-// primary and secondary are kept; the rest of a bad line is counted.
+// The sentences of a received line, each checked (ForEachSentence): the
+// latest primary and secondary are kept, the rest counted by its cause.
 void TakeSentences(App& app, std::string_view line)
 {
     FrmCommCheck& f = app.frmCommCheck;
     const auto& s = app.config.Settings;
-    for (std::size_t start = 0; start < line.size();) {
-        const std::size_t next = line.find_first_of("$!", start + 1);
-        const std::string_view part = line.substr(start, next == std::string_view::npos ? next : next - start);
-        start = next == std::string_view::npos ? line.size() : next;
-        if (!IsNmeaSentence(part)) {
-            ++f.Dropped;
-            continue;
-        }
-        ++f.Sentences;
-        if (FindSentence(part, s[14]) == 0)
-            f.LatestPrimary.assign(part).push_back('\r');
-        else if (FindSentence(part, s[15]) == 0)
-            f.LatestSecondary.assign(part).push_back('\r');
-    }
+    ForEachSentence(
+        line, true,
+        [&](std::string_view sentence) {
+            ++f.Sentences;
+            if (FindSentence(sentence, s[14]) == 0)
+                f.LatestPrimary.assign(sentence).push_back('\r');
+            else if (FindSentence(sentence, s[15]) == 0)
+                f.LatestSecondary.assign(sentence).push_back('\r');
+        },
+        [&](DropCause cause) { f.Dropped.add(cause); });
 }
 
 // Whole lines of SerialBuffer into the display and its sentences taken. CR
@@ -135,7 +130,7 @@ void TakeLines(App& app)
     buffer.erase(0, start);
     if (buffer.size() > kDisplayChars) {
         AppendToDisplay(f, buffer);
-        ++f.Dropped;
+        f.Dropped.add(DropCause::TooLong);
         buffer.clear();
     }
 }
@@ -163,6 +158,17 @@ Written CollectSentences(App& app)
 }
 
 std::string Counted(long count, const char* what) { return std::to_string(count) + " " + what; }
+
+// "6 dropped (4 not NMEA, 2 bad checksum)": the causes that occurred.
+std::string DroppedText(const DropCounts& dropped)
+{
+    static const char* const names[kDropCauses] = {"not NMEA", "too long", "bad checksum", "cut short"};
+    std::string causes;
+    for (std::size_t k = 0; k < kDropCauses; ++k)
+        if (dropped.by[k] != 0)
+            causes += (causes.empty() ? "" : ", ") + Counted(dropped.by[k], names[k]);
+    return Counted(dropped.total(), "dropped") + (causes.empty() ? "" : " (" + causes + ")");
+}
 
 // "192.168.1.20: 12, 192.168.1.21: 3".
 std::string SenderCounts(const std::map<std::string, long>& senders)
@@ -194,7 +200,7 @@ void frmCommCheck_btnGo_Click(App& app)
     f.txtDisplay.text.clear();
     f.SerialBuffer.clear();
     f.Sentences = 0;
-    f.Dropped = 0;
+    f.Dropped = {};
     f.Senders.clear();
     f.LatestPrimary.clear();
     f.LatestSecondary.clear();
@@ -242,7 +248,7 @@ void FetchInput(App& app)
         const DatagramSentences taken = SentencesOfDatagram(datagram.payload);
         for (const std::string& sentence : taken.sentences)
             f.SerialBuffer.append(sentence).append("\r\n");
-        f.Dropped += taken.dropped;
+        f.Dropped.add(taken.dropped);
         ++f.Senders[datagram.sender];
     }
     ShowInputStatus(app);
@@ -269,14 +275,17 @@ void ShowInputStatus(App& app)
 {
     FrmCommCheck& f = app.frmCommCheck;
     UdpReceiver& udp = app.ports.udp;
-    const std::string counts = Counted(f.Sentences, "NMEA sentences received, ") +
-                               Counted(f.Dropped, "dropped (not NMEA or a bad checksum)");
+    const std::string counts = Counted(f.Sentences, "NMEA sentences received, ") + DroppedText(f.Dropped);
     f.lblSenders.text.clear();
     if (udp.isOpen()) {
         f.lblInput.text = "UDP port " + std::to_string(udp.port()) + ": " + counts + ", " +
-                          Counted(udp.lost(), "lost (sent faster than taken)");
-        f.lblSenders.text = "From " + (f.Senders.empty() ? std::string("no sender yet") : SenderCounts(f.Senders));
-        if (const auto refused = udp.refused(); !refused.empty())
+                          Counted(udp.lost(), "lost (sent faster than the logger or the system took them)");
+        const auto refused = udp.refused();
+        if (!f.Senders.empty())
+            f.lblSenders.text = "From " + SenderCounts(f.Senders);
+        else
+            f.lblSenders.text = refused.empty() ? "From no sender yet" : "No datagram taken";
+        if (!refused.empty())
             f.lblSenders.text += "; refused (not --udp-from) " + SenderCounts(refused);
     } else if (app.ports.serial.isOpen()) {
         f.lblInput.text = "Serial port: " + counts;

@@ -17,56 +17,56 @@ int HexDigit(char c)
 
 } // namespace
 
-bool IsNmeaSentence(std::string_view line)
+std::optional<DropCause> SentenceFault(std::string_view text, bool whole)
 {
-    if (line.size() < 2 || line.size() > kMaxNmeaSentence || (line[0] != '$' && line[0] != '!'))
-        return false;
+    if (text.size() < 2 || (text[0] != '$' && text[0] != '!'))
+        return DropCause::NotNmea;
     // The address field (talker and sentence type) is upper-case letters and digits.
-    if (!((line[1] >= 'A' && line[1] <= 'Z') || (line[1] >= '0' && line[1] <= '9')))
-        return false;
-    for (const char c : line)
+    if (!((text[1] >= 'A' && text[1] <= 'Z') || (text[1] >= '0' && text[1] <= '9')))
+        return DropCause::NotNmea;
+    if (text.size() > kMaxNmeaSentence)
+        return DropCause::TooLong;
+    for (const char c : text)
         if (c < 0x20 || c > 0x7E)
-            return false;
-    const auto star = line.find('*');
+            return DropCause::NotNmea;
+    const auto star = text.find('*');
     if (star == std::string_view::npos)
-        return true;
-    if (star + 3 != line.size())
-        return false;
-    const int high = HexDigit(line[star + 1]);
-    const int low = HexDigit(line[star + 2]);
+        return whole ? std::nullopt : std::optional(DropCause::CutShort);
+    if (star + 3 != text.size())
+        return star + 3 > text.size() && !whole ? DropCause::CutShort : DropCause::BadChecksum;
+    const int high = HexDigit(text[star + 1]);
+    const int low = HexDigit(text[star + 2]);
     if (high < 0 || low < 0)
-        return false;
+        return DropCause::BadChecksum;
     unsigned sum = 0;
-    for (const char c : line.substr(1, star - 1))
+    for (const char c : text.substr(1, star - 1))
         sum ^= static_cast<unsigned char>(c);
-    return sum == static_cast<unsigned>(high * 16 + low);
+    if (sum != static_cast<unsigned>(high * 16 + low))
+        return DropCause::BadChecksum;
+    return std::nullopt;
 }
 
 DatagramSentences SentencesOfDatagram(std::string_view datagram)
 {
     DatagramSentences result;
     if (datagram.size() > kMaxNmeaDatagram) {
-        result.dropped = 1;
+        result.dropped.add(DropCause::TooLong);
         return result;
     }
-    bool anyLine = false;
     std::size_t start = 0;
-    while (start <= datagram.size()) {
-        std::size_t end = datagram.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = datagram.size();
-        const std::string_view line = datagram.substr(start, end - start);
-        if (!line.empty()) {
-            anyLine = true;
-            if (IsNmeaSentence(line))
-                result.sentences.emplace_back(line);
-            else
-                ++result.dropped;
-        }
+    while (start < datagram.size()) {
+        std::size_t end = start;
+        while (end < datagram.size() && datagram[end] != '\r' && datagram[end] != '\n')
+            ++end;
+        const bool whole = end < datagram.size();
+        ForEachSentence(
+            datagram.substr(start, end - start), whole,
+            [&](std::string_view sentence) { result.sentences.emplace_back(sentence); },
+            [&](DropCause cause) { result.dropped.add(cause); });
         start = end + 1;
     }
-    if (!anyLine)
-        result.dropped = 1;
+    if (result.sentences.empty() && result.dropped.total() == 0)
+        result.dropped.add(DropCause::NotNmea);
     return result;
 }
 

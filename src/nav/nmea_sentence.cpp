@@ -59,6 +59,19 @@ std::string_view CompactDate(std::string_view type, const SentenceFields& s, std
     return joined;
 }
 
+// Says why the cycle gives no fix, unless an earlier reason was given.
+void NoFix(PositionFix& fix, std::string_view why)
+{
+    if (fix.noFix.empty())
+        fix.noFix.assign(why);
+}
+
+// "RMC status V", or "RMC status missing" for an empty field.
+std::string RmcStatus(std::string_view status)
+{
+    return "RMC status " + std::string(status.empty() ? "missing" : status);
+}
+
 // The date of the primary's fix cycle from the secondary sentence; says in
 // fix.noFix when the secondary gives none.
 void DateFromSecondary(std::string_view secondaryId, const SentenceFields* secondary, std::string_view primaryTime,
@@ -70,7 +83,7 @@ void DateFromSecondary(std::string_view secondaryId, const SentenceFields* secon
     std::string joined;
     const std::string_view compact = secondary ? CompactDate(type, *secondary, joined) : std::string_view();
     if (compact.empty()) {
-        fix.noFix.assign("no date: no ").append(type).append(" sentence with a date");
+        NoFix(fix, "no date: no " + std::string(type) + " sentence with a date");
         return;
     }
     WriteShiftedDate(compact, DaysBetween((*secondary)[1], primaryTime), fix.date);
@@ -166,16 +179,19 @@ void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, c
         WriteTime(primary[1], fix.time);
         CutPosition(primary, 2, p);
         if (primary[6].empty() || primary[6] == "0")
-            fix.noFix = primary[6].empty() ? "GGA fix quality missing" : "GGA fix quality 0";
-        else
-            DateFromSecondary(secondaryId, secondary, primary[1], fix);
+            NoFix(fix, primary[6].empty() ? "GGA fix quality missing" : "GGA fix quality 0");
+        // The receiver's own word on the cycle: an RMC of status V says the
+        // fix is not valid, whatever the GGA beside it holds.
+        if (secondary && IsOfType(secondaryId, "RMC") && (*secondary)[2] != "A")
+            NoFix(fix, RmcStatus((*secondary)[2]));
+        DateFromSecondary(secondaryId, secondary, primary[1], fix);
     } else if (type == "RMC") {
         WriteTime(primary[1], fix.time);
         CutPosition(primary, 3, p);
         if (primary[2] != "A")
-            fix.noFix.assign("RMC status ").append(primary[2].empty() ? "missing" : primary[2]);
-        else if (primary[9].empty())
-            fix.noFix = "no date in the RMC sentence";
+            NoFix(fix, RmcStatus(primary[2]));
+        if (primary[9].empty())
+            NoFix(fix, "no date in the RMC sentence");
         else
             WriteShiftedDate(primary[9], 0, fix.date);
     } else if (type == "WPL") {

@@ -79,7 +79,9 @@ struct PositionFix {
 // has none) for the date where the primary has none, into fix; values a
 // sentence does not give stay as they were. Identifiers match by their
 // type, whatever the talker. A secondary of the same fix cycle taken just
-// across midnight gives the primary's own date.
+// across midnight gives the primary's own date. A cycle without a fix
+// (GGA quality 0, an RMC of status V beside it or primary) still gives its
+// time and date.
 void DecodeSentences(std::string_view primaryId, std::string_view secondaryId, const SentenceFields& primary,
                      const SentenceFields* secondary, PositionFix& fix);
 

@@ -3,6 +3,7 @@
 #include "ground/formats.h"
 #include "nav/pc_clock.h"
 #include "ground/text.h"
+#include "nav/feed_silence.h"
 #include "nav/fix_cycle.h"
 #include "nav/sentence_type.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kReadAttemptsBeforeAsking = 7;
 
-enum class Outcome { NoPrimary, NoFix, Live, Stale, Failed };
+enum class Outcome { NoPrimary, NoFix, Silent, Live, Stale, Failed };
 
 std::string_view TrimSpaces(std::string_view text)
 {
@@ -79,8 +80,23 @@ bool PairedSecondary(std::span<const std::string_view> lines, const std::string&
     return true;
 }
 
-// One read of the file: decodes into fix and judges the sentence time.
-Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::optional<std::string>& readBefore)
+// Says in the status bar that the feed gives no new fix cycle.
+void SaySilent(App& app, const std::string& path)
+{
+    StatusBar& status = app.frmActivity.StatusBar1;
+    const auto after = std::chrono::duration_cast<std::chrono::seconds>(
+        SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
+    status.setText(2, "GPS Status: SILENT");
+    status.setText(1, "No new fix cycle in " + path + " for " + std::to_string(after.count()) +
+                          " s: the GPS feed is silent");
+}
+
+// One read of the file: decodes into fix and judges the sentence time and
+// whether the feed still gives new cycles. fix holds no date or time but
+// what the sentences give; a live fix whose sentences give none is judged
+// by the date and time of the read before.
+Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::optional<std::string>& readBefore,
+                    const std::string& dateBefore, const std::string& timeBefore)
 {
     const std::string& primaryId = app.config.Settings[14];
     const std::string& secondaryId = app.config.Settings[15];
@@ -117,14 +133,24 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     const bool paired = (type == "GGA" || type == "WPL") && !secondaryId.empty() &&
                         PairedSecondary(lines.all(), secondaryId, primary, secondary);
     DecodeSentences(primaryId, secondaryId, primary, paired ? &secondary : nullptr, fix);
+    const bool silent =
+        FeedIsSilent(app.nav, lines.line[at], app.ports.clock.now(),
+                     SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
     if (!fix.noFix.empty()) {
         status.setText(3, "GPS Status: NO FIX");
         status.setText(2, "GPS Status: NO FIX");
         status.setText(1, "No GPS fix in " + path + ": " + fix.noFix);
-        return Outcome::NoFix;
+        if (!silent)
+            return Outcome::NoFix;
+        SaySilent(app, path);
+        return Outcome::Silent;
     }
     status.setText(3, "GPS Status: Good");
 
+    if (fix.date.empty())
+        fix.date.assign(dateBefore);
+    if (fix.time.empty())
+        fix.time.assign(timeBefore);
     LocalTime sentenceTime;
     if (!SentenceTime(fix.date, fix.time, sentenceTime))
         return Outcome::Failed;
@@ -133,7 +159,22 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     // Measured from Pacific standard time as the PC Time option gives it, so
     // that a live fix reads live on a PDT or UTC computer too.
     const auto span = floor<minutes>(sentenceTime) - floor<minutes>(PacificTime(app));
-    return span.count() >= kLiveSpanMinutes ? Outcome::Live : Outcome::Stale;
+    if (span.count() < kLiveSpanMinutes)
+        return Outcome::Stale;
+    if (!silent)
+        return Outcome::Live;
+    SaySilent(app, path);
+    return Outcome::Silent;
+}
+
+// A cycle without a live fix gives its own UTC when its sentences make a
+// valid date and time, and none otherwise: never that of an earlier fix.
+void OwnTimeOrNone(const PositionFix& fix, std::string& date, std::string& time)
+{
+    LocalTime at;
+    const bool own = SentenceTime(fix.date, fix.time, at);
+    date = own ? std::string(fix.date) : std::string();
+    time = own ? std::string(fix.time) : std::string();
 }
 
 // Whether the GPS input has just been started and may still be replacing
@@ -155,10 +196,15 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
     int failures = 0;
     int stale = 0;
     for (;;) {
-        PositionFix fix{parts, std::string_view(date), std::string_view(time), ""};
-        switch (ReadAttempt(app, path, fix, readBefore)) {
+        PositionFix fix{parts, "", "", ""};
+        switch (ReadAttempt(app, path, fix, readBefore, date, time)) {
         case Outcome::NoPrimary:
+        case Outcome::Silent:
+            date.clear();
+            time.clear();
+            return PositionRead::NoPosition;
         case Outcome::NoFix:
+            OwnTimeOrNone(fix, date, time);
             return PositionRead::NoPosition;
         case Outcome::Live:
             status.setText(2, "GPS Status: GOOD");

@@ -26,6 +26,7 @@ const Bindings& CommCheckBindings()
         {"Option3", ControlEvent::Click, frmCommCheck_Option3_Click},
         {"Option4", ControlEvent::Click, frmCommCheck_Option4_Click},
         {"Option5", ControlEvent::Click, frmCommCheck_Option5_Click},
+        {"txtSilent", ControlEvent::Change, [](App& app, int) { frmCommCheck_txtSilent_Change(app); }},
     };
     return bindings;
 }

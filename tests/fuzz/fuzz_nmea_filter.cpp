@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!IsNmeaSentence(sentence) || sentence.size() > kMaxNmeaSentence ||
             sentence.find_first_of("\r\n") != std::string::npos)
             std::abort();
-    if (taken.dropped < 0 || (taken.sentences.empty() && taken.dropped == 0))
+    if (taken.dropped.total() < 0 || (taken.sentences.empty() && taken.dropped.total() == 0))
         std::abort();
     return 0;
 }

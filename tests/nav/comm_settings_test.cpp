@@ -233,3 +233,25 @@ TEST(SerialGpsSaveSettings, AnEmptyBoxOrAnUnwritableFileSavesNothing)
 
 } // namespace
 } // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(SilentFeedBox, SetsTheSamplingPeriodsBeforeTheFeedIsSilent)
+{
+    const struct {
+        const char* typed;
+        int periods;
+    } cases[] = {{"5", 5}, {" 12 ", 12}, {"1", 1}, {"0", 3}, {"-4", 3}, {"many", 3}, {"", 3}, {"5000", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testing::CommCheckApp t;
+        EXPECT_EQ(t.f.txtSilent.text, "3");
+        t.f.txtSilent.text = c.typed;
+        frmCommCheck_txtSilent_Change(t.app);
+        EXPECT_EQ(t.nav.SilentPeriods, c.periods);
+    }
+}
+
+} // namespace
+} // namespace morvane

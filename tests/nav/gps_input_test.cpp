@@ -218,18 +218,18 @@ TEST(SerialGpsCollection, TheDisplayKeepsItsLast1500Characters)
     EXPECT_EQ(t.file(), Records(kGga, kRmc)) << "the last good sentences stay in the file";
 }
 
-TEST(SerialGpsCollection, ASentenceThatRanIntoThePrimaryOneIsCutOff)
+TEST(SerialGpsCollection, ASentenceCutShortByTheNextOneIsDroppedAndTheNextTaken)
 {
     CommCheckApp t;
     t.go();
-    const std::string torn = "$GPGGA,183001.00,3252.1234,N,11714.5678,W,1,08,1.0,5.0,M,,,";
-    t.serial.arrive(torn + kRmc + "\r\n");
+    t.serial.arrive(kGga + "\r\n" + kRmc + "\r\n");
     t.tick();
-    EXPECT_EQ(t.file(), Records(torn, kRmc));
-    t.read();
-    EXPECT_EQ(t.parts.latMinutes, "52.1234");
-    EXPECT_EQ(t.parts.lonMinutes, "14.5678");
-    EXPECT_EQ(t.nav.UtcDate, "23-Dec-2026");
+    // The later GGA lost its checksum to the RMC that ran into it.
+    const std::string torn = kLaterGga.substr(0, kLaterGga.find('*'));
+    t.serial.arrive(torn + kLaterRmc + "\r\n");
+    t.tick();
+    EXPECT_EQ(t.file(), Records(kGga, kLaterRmc)) << "the cut GGA never reaches the file";
+    EXPECT_EQ(t.f.lblInput.text, "Serial port: 3 NMEA sentences received, 1 dropped (1 cut short)");
 }
 
 TEST(SerialGpsCollection, WithoutAPrimarySentenceTheFileIsLeftAlone)
@@ -298,8 +298,8 @@ TEST(UdpGps, GoListensOnTheUdpPortInsteadOfASerialPort)
     EXPECT_TRUE(t.serial.opens.empty());
     EXPECT_EQ(t.f.btnGo.text, "Stop");
     EXPECT_EQ(t.app.config.Settings[11], "UDP");
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped (not NMEA or a bad checksum), "
-                                 "0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 0 NMEA sentences received, 0 dropped, "
+                                 "0 lost (sent faster than the logger or the system took them)");
     t.go();
     EXPECT_FALSE(t.udp.isOpen());
     EXPECT_EQ(t.f.lblInput.text, "UDP port 10110");
@@ -335,14 +335,14 @@ TEST(UdpGps, OnlyNmeaSentencesReachTheDisplayAndTheFile)
     EXPECT_EQ(t.f.txtDisplay.text, kGga + "\r\n" + kRmc + "\r\n" + kLaterGga + "\r\n" + kLaterRmc + "\r\n" +
                                        "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26\r\n");
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc));
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (not NMEA or a bad checksum), "
-                                 "0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 5 dropped (3 not NMEA, 1 too long, "
+                                 "1 bad checksum), 0 lost (sent faster than the logger or the system took them)");
 
     t.udp.arrive(badChecksum);
     t.tick();
     EXPECT_EQ(t.file(), Records(kLaterGga, kLaterRmc)) << "a bad sentence never reaches the file";
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (not NMEA or a bad checksum), "
-                                 "0 lost (sent faster than taken)");
+    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 5 NMEA sentences received, 6 dropped (3 not NMEA, 1 too long, "
+                                 "2 bad checksum), 0 lost (sent faster than the logger or the system took them)");
 }
 
 } // namespace

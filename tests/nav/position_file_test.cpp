@@ -72,15 +72,17 @@ TEST(ReadPositionFile, DecodesTheConfiguredSentences)
     }
 }
 
-TEST(ReadPositionFile, WithoutThePrimarySentenceNothingChanges)
+TEST(ReadPositionFile, WithoutThePrimarySentenceThereIsNoPositionAndNoTime)
 {
     NavApp t("$GPRMC", "$GPGGA");
     t.nav.UtcDate = "22-Dec-2026";
+    t.nav.UtcTime = "07:00:00";
     t.position(NavFixture("gga_zda.txt"));
     t.read();
     EXPECT_EQ(t.panel(3), "GPS Status: BAD!");
     EXPECT_EQ(t.panel(2), "GPS status: ");
-    EXPECT_EQ(t.nav.UtcDate, "22-Dec-2026");
+    EXPECT_EQ(t.nav.UtcDate, "") << "not the date of an earlier fix";
+    EXPECT_EQ(t.nav.UtcTime, "");
     EXPECT_EQ(t.parts.latDegrees, "");
     EXPECT_TRUE(t.dialogs.shown.empty());
 }

@@ -74,23 +74,37 @@ TEST(ReceiverCollection, ASerialSentenceWithABadChecksumIsDroppedAndCounted)
     t.tick();
     EXPECT_EQ(t.file(), Records(kGnGga, kGnRmc)) << "the garbled GGA never reaches the file";
     EXPECT_NE(t.f.txtDisplay.text.find(garbled), std::string::npos) << "the operator sees what came";
-    EXPECT_EQ(t.f.lblInput.text, "Serial port: 2 NMEA sentences received, 1 dropped (not NMEA or a bad checksum)");
+    EXPECT_EQ(t.f.lblInput.text, "Serial port: 2 NMEA sentences received, 1 dropped (1 bad checksum)");
 }
 
 TEST(ReceiverCollection, UdpShowsItsSendersAndWhatWasLostOrRefused)
 {
-    CommCheckApp t("1", "4800,n,8,1", "UDP");
-    t.go();
-    t.udp.arrive(kGnGga + "\r\n", "192.168.1.20");
-    t.udp.arrive(kGnRmc + "\r\n", "192.168.1.20");
-    t.udp.arrive(kGnGga + "\r\n", "192.168.1.31");
-    t.udp.lostCount = 12;
-    t.udp.refusedSenders = {{"10.0.0.66", 40}};
-    t.tick();
-    EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: 3 NMEA sentences received, 0 dropped (not NMEA or a bad checksum), "
-                                 "12 lost (sent faster than taken)");
-    EXPECT_EQ(t.f.lblSenders.text,
-              "From 192.168.1.20: 2, 192.168.1.31: 1; refused (not --udp-from) 10.0.0.66: 40");
+    const struct {
+        const char* name;
+        std::vector<const char*> senders; // one GGA datagram from each
+        std::map<std::string, long> refused;
+        const char* shown;
+    } cases[] = {
+        {"taken and refused", {"192.168.1.20", "192.168.1.20", "192.168.1.31"}, {{"10.0.0.66", 40}},
+         "From 192.168.1.20: 2, 192.168.1.31: 1; refused (not --udp-from) 10.0.0.66: 40"},
+        {"taken only", {"192.168.1.20"}, {}, "From 192.168.1.20: 1"},
+        {"refused only", {}, {{"127.0.0.2", 30}}, "No datagram taken; refused (not --udp-from) 127.0.0.2: 30"},
+        {"nothing yet", {}, {}, "From no sender yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommCheckApp t("1", "4800,n,8,1", "UDP");
+        t.go();
+        for (const char* sender : c.senders)
+            t.udp.arrive(kGnGga + "\r\n", sender);
+        t.udp.lostCount = 12;
+        t.udp.refusedSenders = c.refused;
+        t.tick();
+        EXPECT_EQ(t.f.lblInput.text, "UDP port 10110: " + std::to_string(c.senders.size()) +
+                                         " NMEA sentences received, 0 dropped, "
+                                         "12 lost (sent faster than the logger or the system took them)");
+        EXPECT_EQ(t.f.lblSenders.text, c.shown);
+    }
 }
 
 TEST(ReceiverCollection, WhileAnotherHandlerAsksTheFileIsKeptFreshWithoutAMessage)

@@ -62,32 +62,41 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
         const char* primary;
         std::string file;
         const char* why;
+        bool ownTime; // the cycle gives a valid date and time of its own
     };
     const Case cases[] = {
         {"GGA quality 0 with the last known position", "$GPGGA",
-         Record(Gga("GP", "183001.00", kNorthWest, "0")) + Record(Rmc("GP", "183001.00", "231226")), "GGA fix quality 0"},
-        {"RMC status V", "$GPRMC", Record(Rmc("GN", "183001.00", "231226", "V")), "RMC status V"},
-        {"an empty RMC", "$GPRMC", Record(Sentence("GPRMC,,V,,,,,,,,,,N")), "RMC status V"},
+         Record(Gga("GP", "183001.00", kNorthWest, "0")) + Record(Rmc("GP", "183001.00", "231226")), "GGA fix quality 0",
+         true},
+        {"a good GGA beside an RMC of status V", "$GPGGA",
+         Record(Gga("GN", "183001.00", kNorthWest)) + Record(Rmc("GN", "183001.00", "231226", "V")), "RMC status V",
+         true},
+        {"RMC status V", "$GPRMC", Record(Rmc("GN", "183001.00", "231226", "V")), "RMC status V", true},
+        {"RMC status V beside a good GGA", "$GPRMC",
+         Record(Rmc("GN", "183001.00", "231226", "V")) + Record(Gga("GN", "183001.00", kNorthWest)), "RMC status V",
+         true},
+        {"an empty RMC", "$GPRMC", Record(Sentence("GPRMC,,V,,,,,,,,,,N")), "RMC status V", false},
         {"a latitude of 92 degrees", "$GPGGA",
          Record(Gga("GP", "183001.00", "9252.1234,N,11714.5678,W")) + Record(Rmc("GP", "183001.00", "231226")),
-         "no valid position"},
+         "no valid position", true},
         {"a longitude of 50 digits", "$GPGGA",
          Record(Gga("GP", "183001.00", "3252.1234,N," + std::string(50, '7') + ",W")) +
              Record(Rmc("GP", "183001.00", "231226")),
-         "no valid position"},
+         "no valid position", true},
         // No sentence is that long: such minutes are no receiver's.
         {"minutes longer than a sentence", "$GPGGA",
          Record(Gga("GP", "183001.00", "3252.1234" + std::string(90, '0') + ",N,11714.5678,W")) +
              Record(Rmc("GP", "183001.00", "231226")),
-         "no valid position"},
+         "no valid position", true},
         {"RMC with a short latitude", "$GPRMC", Record(Rmc("GP", "183001.00", "231226", "A", "3,N,11714.5678,W")),
-         "no valid position"},
+         "no valid position", true},
         {"GGA without its RMC", "$GPGGA", Record(Gga("GP", "183001.00", kNorthWest)) + "\"\"\r\n",
-         "no date: no RMC sentence with a date"},
+         "no date: no RMC sentence with a date", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NavApp t(c.primary, "$GPRMC");
+        // An earlier fix, whose time no event without a fix may carry.
         t.nav.UtcDate = "22-Dec-2026";
         t.nav.UtcTime = "07:00:00";
         t.position(c.file);
@@ -97,7 +106,8 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
         EXPECT_EQ(t.panel(3), "GPS Status: NO FIX");
         EXPECT_EQ(t.panel(1), std::string("No GPS fix in Q:\\Events\\CurrPos.txt: ") + c.why);
         EXPECT_EQ(t.parts.latDegrees, "");
-        EXPECT_EQ(t.nav.UtcDate, "22-Dec-2026");
+        EXPECT_EQ(t.nav.UtcDate, c.ownTime ? "23-Dec-2026" : "");
+        EXPECT_EQ(t.nav.UtcTime, c.ownTime ? "18:30:01" : "");
         EXPECT_EQ(t.files.readsOf(t.path()), 1);
         EXPECT_TRUE(t.waits.waits.empty());
         EXPECT_TRUE(t.dialogs.shown.empty());

@@ -50,6 +50,35 @@ TEST(GpsSimulator, BuildsTheGgaAndRmcSentencesOfAFix)
     EXPECT_EQ(gps_sim::PositionFileText("$A*01", "$B*02"), "\"$A*01\r\"\r\n\"$B*02\r\"\r\n");
 }
 
+TEST(GpsSimulator, WritesAsManyDecimalsOfMinutesAsItsPrecisionAsASurveyGradeReceiver)
+{
+    gps_sim::Fix fix;
+    fix.utc = At(2026, 3, 14, 16, 31, 57);
+    fix.latitude = 44 + 4.14083412 / 60;
+    fix.longitude = -(121 + 18.85886035 / 60);
+    fix.knots = 10;
+    fix.course = 135;
+    fix.precision = 8;
+    const std::string gga = gps_sim::GgaSentence(fix, "GN");
+    const std::string rmc = gps_sim::RmcSentence(fix, "GN");
+    EXPECT_EQ(gga, "$GNGGA,163157.00,4404.14083412,N,12118.85886035,W,4,24,0.5,5.013,M,-35.622,M,1.0,0001*6E");
+    EXPECT_EQ(rmc, "$GNRMC,163157.00,A,4404.14083412,N,12118.85886035,W,10.000,135.00,140326,11.9,E,R,S*64");
+    EXPECT_GT(gga.size(), 82u) << "longer than the standard allows, as such receivers send";
+    EXPECT_GT(rmc.size(), 82u);
+    EXPECT_TRUE(morvane::IsNmeaSentence(gga));
+    EXPECT_TRUE(morvane::IsNmeaSentence(rmc));
+    EXPECT_DOUBLE_EQ(gps_sim::SentenceDegrees(fix.latitude, 8), 44 + 4.14083412 / 60);
+
+    std::string error;
+    const auto options = gps_sim::ParseOptions({"--nmea", "log.nmea", "--precision", "8"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->receiver.precision, 8);
+    for (const char* bad : {"3", "9", "6.5", "many"}) {
+        EXPECT_FALSE(gps_sim::ParseOptions({"--nmea", "log.nmea", "--precision", bad}, error)) << bad;
+        EXPECT_EQ(error, std::string("--precision wants a whole number of decimals from 4 to 8, not ") + bad);
+    }
+}
+
 TEST(GpsSimulator, SailsTheCourseAtTheSpeed)
 {
     const gps_sim::Track north{30, -120, 0, 60};

@@ -202,13 +202,14 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     send("hello, logger\r\n");
     send("$GPGGA,183001.00,3252.1234,N,11714.5678,W,1,08,1.0,5.0,M,,,,*27\r\n");
     send(std::string(2000, '$'));
-    send(kGga + "\r\n");
-    send(kRmc + "\r\n");
+    // As some bridges send them: NUL padding, two sentences run together.
+    send(std::string(4, '\0') + kGga + kRmc + "\r\n");
     const std::string port = std::to_string(udp.port());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             frmCommCheck_Timer1_Timer(app);
-            return f.lblInput.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (not NMEA or a bad checksum), 0 lost (sent faster than taken)";
+            return f.lblInput.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (1 not NMEA, 1 too long, 1 bad checksum), 0 lost "
+                                                    "(sent faster than the logger or the system took them)";
         },
         kPatienceMillis))
         << f.lblInput.text;

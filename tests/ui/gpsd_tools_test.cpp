@@ -139,7 +139,7 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
         },
         kPatienceMillis))
         << f.lblInput.text << "\n" << feed.errors();
-    EXPECT_EQ(f.Dropped, 0) << f.txtDisplay.text;
+    EXPECT_EQ(f.Dropped.total(), 0) << f.txtDisplay.text;
     EXPECT_EQ(udp.lost(), 0);
 
     // The fix time of the latest primary, and the log's row for it.
