@@ -51,12 +51,17 @@ class Drives:
         self.root = Path(tempfile.mkdtemp(prefix="morvane-campaign-"))
         self.keep = keep
         self.q = self.root / "Q"
+        self.mounts = {}  # computer -> its own mount of Q, where Q is a network share
         self.q.mkdir()
         self.lay_out_q()
 
     def lay_out_q(self):
         """The demo's shared drive, again after a file system was mounted on Q."""
         shutil.copytree(DEMO / "Q", self.q, dirs_exist_ok=True)
+
+    def q_of(self, computer):
+        """Drive Q as this computer sees it."""
+        return self.mounts.get(computer, self.q)
 
     def c(self, computer):
         drive = self.root / f"C_{computer}"
@@ -96,8 +101,9 @@ class Driver:
         self.computer = computer
         self.drain = drain
         self.lines = []
+        self.times = []  # when each line came, on the monotonic clock
         self.stderr = tempfile.TemporaryFile()
-        command = [program, "--drive", f"C={drives.c(computer)}", "--drive", f"Q={drives.q}",
+        command = [program, "--drive", f"C={drives.c(computer)}", "--drive", f"Q={drives.q_of(computer)}",
                    "--computer", computer, "--events", str(events), "--first", str(first),
                    "--wait-scale", str(wait_scale), "--drain", str(drain)]
         environment = dict(os.environ)
@@ -111,6 +117,7 @@ class Driver:
 
     def _read(self):
         for raw in self.process.stdout:
+            self.times.append(time.monotonic())
             self.lines.append(raw.decode("latin-1").rstrip("\r\n"))
 
     def started(self):
@@ -127,11 +134,12 @@ class Driver:
         self.reader.join()
         return code
 
-    def wait_done(self, events):
-        """Waits for the driver to end by itself; one that hangs is killed
-        and so counts as a driver that did not run to its end."""
+    def wait_done(self, events, seconds_each=3):
+        """Waits for the driver to end by itself, seconds_each for every event;
+        one that hangs is killed and so counts as a driver that did not run to
+        its end."""
         try:
-            return self.wait(timeout=60 + 3 * events + self.drain)
+            return self.wait(timeout=60 + seconds_each * events + self.drain)
         except subprocess.TimeoutExpired:
             self.lines.append("HUNG: killed after waiting for it")
             return self.kill()
@@ -181,6 +189,9 @@ class Figures:
     """The campaign's table: per log and for the whole run. Every figure
     marked as a promised zero makes the campaign fail when it is not zero."""
     title: str
+    # On a client whose caches the program cannot make coherent, only that
+    # nothing is lost is promised; the other figures are shown all the same.
+    only_lost_promised: bool = False
     logs: list = field(default_factory=list)
     checks: list = field(default_factory=list)
     details: list = field(default_factory=list)
@@ -220,8 +231,10 @@ class Figures:
                 self.checks[same] = (name, self.checks[same][1] + value, zero)
         self.details.extend(f"{other.title}: {line}" for line in other.details)
 
-    def check(self, name, value, promised_zero=True, examples=()):
-        self.checks.append((name, value, promised_zero))
+    def check(self, name, value, promised_zero=True, examples=(), loss=False):
+        """A figure of the run; loss marks one that counts events lost, promised
+        also where only that nothing is lost is promised."""
+        self.checks.append((name, value, promised_zero and (loss or not self.only_lost_promised)))
         if examples and value:
             self._examples(name, "", examples)
 
@@ -233,6 +246,8 @@ class Figures:
 
     def failures(self):
         failed = [f"{name}: {lost} lost" for name, _, _, _, lost, _, _, _ in self.logs if lost]
+        if self.only_lost_promised:
+            return failed + [f"{name}: {value}" for name, value, zero in self.checks if zero and value]
         failed += [f"{name}: {dup} duplicated" for name, _, _, _, _, dup, _, _ in self.logs if dup]
         failed += [f"{name}: {torn} torn" for name, _, _, _, _, _, torn, _ in self.logs if torn]
         failed += [f"{name}: {value}" for name, value, zero in self.checks if zero and value]
@@ -240,6 +255,8 @@ class Figures:
 
     def print(self):
         print(f"\n== {self.title} ==")
+        if self.only_lost_promised:
+            print("  (a client cache the program cannot make coherent: only that nothing is lost is promised)")
         header = ("log", "tried", "recorded", "rows", "lost", "duplicated", "torn", "saved locally")
         table = [header] + [tuple(map(str, row)) for row in self.logs]
         widths = [max(len(row[i]) for row in table) for i in range(len(header))]
@@ -306,7 +323,7 @@ def all_logs_figures(figures, drives, computers, runs, excused_shared=None):
 def driver_figures(figures, drivers):
     crashed = [f"{d.computer}: exit {d.process.returncode}, last line {d.lines[-1] if d.lines else '(none)'!r}; "
                f"{d.errors()[-300:]!r}" for d in drivers if not d.finished()]
-    figures.check("drivers that did not run to their end", len(crashed), examples=crashed)
+    figures.check("drivers that did not run to their end", len(crashed), examples=crashed, loss=True)
 
 
 def shown_messages(runs):

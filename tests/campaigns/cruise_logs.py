@@ -77,6 +77,15 @@ def tag_of(comment, pattern):
     return (match.group(1), int(match.group(2))) if match else None
 
 
+def csv_fields(line):
+    """The fields of one CSV line; none when csv cannot read it (a lone CR
+    or LF inside it)."""
+    try:
+        return next(csv.reader([line]), [])
+    except csv.Error:
+        return []
+
+
 def read_csv_log(path, name, header, tag_pattern):
     """A CSV log: its header line, then rows of exactly 17 fields, each with
     the tag of a campaign event in its comments."""
@@ -92,7 +101,7 @@ def read_csv_log(path, name, header, tag_pattern):
     else:
         log.tear("line 1 is not the header", lines[0] if lines else "")
     for number, line in enumerate(lines, start=2):
-        fields = next(csv.reader([line]), [])
+        fields = csv_fields(line)
         tag = tag_of(fields[COMMENT_FIELD], tag_pattern) if len(fields) == FIELDS else None
         if tag is None:
             log.tear(f"line {number}" + (" (a second header)" if line == header else ""), line)
@@ -145,7 +154,7 @@ def read_one_row_file(path, name):
     if tail or len(lines) != 1:
         log.tear(f"{len(lines)} lines", " | ".join(lines) + tail)
     for line in lines:
-        fields = next(csv.reader([line]), [])
+        fields = csv_fields(line)
         tag = tag_of(fields[COMMENT_FIELD], SHARED_TAG) if len(fields) == FIELDS else None
         if tag is None:
             log.tear("row", line)

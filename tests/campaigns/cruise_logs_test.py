@@ -56,6 +56,7 @@ class LogChecks(unittest.TestCase):
             "no header": ([row(1, "c=A-1")], "\r\n"),
             "a row of no event": ([HEADER, row(1, "calm")], "\r\n"),
             "a comment that only begins with a tag": ([HEADER, row(1, "c=A-1x")], "\r\n"),
+            "a lone CR inside a row": ([HEADER, row(1, "c=A-1")[:40] + "\r" + row(2, "c=A-2")], "\r\n"),
         }
         for name, (lines, end) in cases.items():
             with self.subTest(name):
