@@ -191,7 +191,9 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
     end = std::max(from, 0LL);
     // Reads from the aligned place at or before the end seen so far, until a
     // read brings nothing new; bounded, as a file that others keep appending
-    // to may grow while it is read.
+    // to may grow while it is read. A FUSE client answers a read that starts
+    // at or past the size it holds with nothing, and one that starts before
+    // it with the server's bytes to their end: the callers start before.
     for (int reads = 0; reads < (1 << 12); ++reads) {
         const long long at = end / static_cast<long long>(kUncachedBlock) * static_cast<long long>(kUncachedBlock);
         const long long got = ReadSomeAt(h, at, block.get(), kBlock);
