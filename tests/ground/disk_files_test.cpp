@@ -302,6 +302,24 @@ TEST(DiskFilesAppend, WhatFollowsTheEndOfTheFile)
     }
 }
 
+// The end is read from the disk in aligned blocks: a file longer than a
+// read, whose torn row runs across a block's edge, is completed where it
+// stopped, and nothing before it is touched.
+TEST(DiskFilesAppend, ATornRowAcrossABlockEdgeOfALongFileIsCompleted)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::string before;
+    for (int row = 0; before.size() < 3 * 65536; ++row)
+        before += "row," + std::to_string(row) + "\r\n";
+    before.resize(before.size() + 4096 - (before.size() % 4096) - 3);
+    before += "\r\nrow,";
+    ASSERT_EQ(before.size() % 4096, 3u);
+    drives.write("Q:\\log.csv", before);
+    files.append("Q:\\log.csv", "row,last\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), before + "last\r\n");
+}
+
 TEST(DiskFilesExists, ADriveThatCannotTellIsAFailureNotAMissingFile)
 {
     testing::TempDrives drives;
@@ -411,6 +429,20 @@ TEST(DiskFilesReadTail, GivesTheLastBytesOrTheWholeShortFile)
     EXPECT_EQ(files.readTail("C:\\log.csv", 5), "row\r\n");
     EXPECT_EQ(files.readTail("C:\\log.csv", 500), "header\r\nrow\r\n");
     EXPECT_THROW(files.readTail("C:\\none.csv", 5), FileError);
+}
+
+TEST(DiskFilesReadTail, GivesTheLastBytesOfAFileLongerThanARead)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    std::string content;
+    for (int row = 0; content.size() < 5 * 65536 + 123; ++row)
+        content += std::to_string(row) + ",";
+    drives.write("C:\\log.csv", content);
+    for (const std::size_t bytes : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{70000},
+                                    content.size() - 1, content.size(), content.size() + 1})
+        EXPECT_EQ(files.readTail("C:\\log.csv", bytes), content.substr(content.size() - std::min(bytes, content.size())))
+            << bytes;
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <fstream>
+#include <memory>
+#include <new>
 #include <string_view>
 #include <thread>
 
@@ -54,6 +55,17 @@ bool WriteAndFlush(Handle h, std::string_view bytes)
     }
     CrashPoint();
     const bool flushed = Flush(h);
+    CrashPoint();
+    return flushed;
+}
+
+// Writes all the bytes at the offset in one write, then flushes them.
+bool WriteAndFlushAt(Handle h, long long at, std::string_view bytes)
+{
+    CrashPoint();
+    const bool wrote = WriteAt(h, at, bytes);
+    CrashPoint();
+    const bool flushed = wrote && Flush(h);
     CrashPoint();
     return flushed;
 }
@@ -159,20 +171,60 @@ std::string ReadWhole(const fs::path& native, const std::string& path)
     return content;
 }
 
+// The file's bytes from an offset to its end as the disk holds them now, past
+// any size or bytes this computer keeps of it: a share's client may keep a
+// size for a while, and another computer's row is after it. `end` is where
+// the file ends.
+std::string BytesOnDisk(const fs::path& native, const std::string& path, long long from, long long& end)
+{
+    const Handle h = OpenForReadingUncached(native);
+    if (h < 0)
+        Fail(path, "Cannot open for reading");
+    constexpr std::size_t kBlocks = 16;
+    constexpr std::size_t kBlock = kUncachedBlock * kBlocks;
+    struct AlignedDelete {
+        void operator()(char* p) const { ::operator delete[](p, std::align_val_t{kUncachedBlock}); }
+    };
+    const std::unique_ptr<char[], AlignedDelete> block(
+        static_cast<char*>(::operator new[](kBlock, std::align_val_t{kUncachedBlock})));
+    std::string bytes;
+    end = std::max(from, 0LL);
+    // Reads from the aligned place at or before the end seen so far, until a
+    // read brings nothing new; bounded, as a file that others keep appending
+    // to may grow while it is read. A FUSE client answers a read that starts
+    // at or past the size it holds with nothing, and one that starts before
+    // it with the server's bytes to their end: the callers start before.
+    for (int reads = 0; reads < (1 << 12); ++reads) {
+        const long long at = end / static_cast<long long>(kUncachedBlock) * static_cast<long long>(kUncachedBlock);
+        const long long got = ReadSomeAt(h, at, block.get(), kBlock);
+        if (got < 0) {
+            const FileFault fault = LastFault();
+            Close(h);
+            throw FileError(path, "Cannot read", fault);
+        }
+        if (at + got <= end)
+            break;
+        bytes.append(block.get() + (end - at), static_cast<std::size_t>(at + got - end));
+        end = at + got;
+    }
+    Close(h);
+    return bytes;
+}
+
 std::string ReadTail(const fs::path& native, const std::string& path, std::size_t bytes)
 {
-    std::ifstream in(native, std::ios::binary);
-    if (!in)
-        throw FileError(path, "Cannot open for reading");
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
-    const std::size_t from = size > bytes ? size - bytes : 0;
-    in.seekg(static_cast<std::streamoff>(from), std::ios::beg);
-    std::string tail(size - from, '\0');
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    if (in.bad())
-        throw FileError(path, "Cannot read");
-    tail.resize(static_cast<std::size_t>(in.gcount()));
+    const Handle h = OpenForReading(native);
+    if (h < 0)
+        Fail(path, "Cannot open for reading");
+    const long long size = SizeOnDisk(h);
+    const FileFault fault = LastFault();
+    Close(h);
+    if (size < 0)
+        throw FileError(path, "Cannot read", fault);
+    long long end = 0;
+    std::string tail = BytesOnDisk(native, path, size - static_cast<long long>(bytes), end);
+    if (tail.size() > bytes)
+        tail.erase(0, tail.size() - bytes);
     return tail;
 }
 
@@ -391,22 +443,52 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
 void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
     const fs::path native = resolveOrThrow(path);
-    // A look at the file by its name makes a client that keeps file sizes
-    // (an SMB client through FUSE) ask the server for the size its append
-    // goes to; otherwise it writes at the end it saw a moment ago, over the
-    // row another computer has added since.
-    std::error_code looked;
-    [[maybe_unused]] const auto status = fs::status(native, looked);
     const Handle h = OpenForAppend(native);
     if (h < 0)
         Fail(path, "Cannot open for writing");
-    // The end of the file, as long as the content and its first line: enough
-    // to tell an unfinished line that this content would complete.
-    const long long size = SizeOf(h);
-    const long long want = std::min<long long>(size, static_cast<long long>(firstLine.size() + content.size() + 2));
-    std::string tail(static_cast<std::size_t>(std::max<long long>(want, 0)), '\0');
-    bool ok = size >= 0 && (tail.empty() || ReadAt(h, size - want, tail));
-    ok = ok && WriteAndFlush(h, Continuation(tail, want == size, firstLine, content));
+    // Where this computer's append goes on a share whose client does not
+    // leave the end to the server (an SMB client through FUSE): the size the
+    // client holds, asked of the server now; a look by the file's name may
+    // answer from a size kept since before another computer's row.
+    const long long size = SizeOnDisk(h);
+    if (size < 0) {
+        const FileFault fault = LastFault();
+        Close(h);
+        throw FileError(path, "Cannot write", fault);
+    }
+    // The end of the file as the disk holds it, read past that size: as long
+    // as the content and its first line, enough to tell an unfinished line
+    // that this content would complete.
+    const long long need = static_cast<long long>(firstLine.size() + content.size() + 2);
+    long long end = 0;
+    std::string tail;
+    try {
+        tail = BytesOnDisk(native, path, size - need, end);
+    } catch (const FileError&) {
+        Close(h);
+        throw;
+    }
+    if (static_cast<long long>(tail.size()) > need)
+        tail.erase(0, tail.size() - static_cast<std::size_t>(need));
+    const std::string bytes = Continuation(tail, static_cast<long long>(tail.size()) == end, firstLine, content);
+    bool ok = false;
+    if (end <= size) {
+        // The append goes to the end: the server's, or the client's size that
+        // is the end.
+        ok = WriteAndFlush(h, bytes);
+    } else {
+        // Another computer's bytes lie past the size the client holds, and
+        // an append of a client that writes at its own size would go over
+        // them: the end read from the disk under the lock decides.
+        const Handle at = OpenForUpdate(native);
+        ok = at >= 0 && WriteAndFlushAt(at, end, bytes);
+        const FileFault fault = ok ? FileFault::Other : LastFault();
+        const bool closed = at < 0 || Close(at);
+        if (!ok || !closed) {
+            Close(h);
+            throw FileError(path, "Cannot write", fault);
+        }
+    }
     const FileFault fault = ok ? FileFault::Other : LastFault();
     const bool closed = Close(h);
     if (!ok || !closed)

@@ -20,10 +20,22 @@ Handle OpenNew(const std::filesystem::path& native);
 Handle OpenForReading(const std::filesystem::path& native);
 // Reads and writes an existing file in place.
 Handle OpenForUpdate(const std::filesystem::path& native);
+// Reads past what this computer keeps of the file: every read asks the disk
+// (or the server of a share) for its bytes as they are now. Its reads are
+// aligned: offsets and sizes in whole kUncachedBlock, into memory aligned
+// as much.
+Handle OpenForReadingUncached(const std::filesystem::path& native);
+constexpr std::size_t kUncachedBlock = 4096;
 
 long long SizeOf(Handle h);
+// The size as the disk (or the share's server) has it now: a client that
+// keeps sizes for a while is made to ask. An append of a client that does
+// not leave the end to the server is written at this size.
+long long SizeOnDisk(Handle h);
 bool ReadAt(Handle h, long long at, std::string& bytes);
 long long ReadSome(Handle h, char* into, std::size_t bytes);
+// At most bytes from the offset; fewer at the end of the file; -1 on failure.
+long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes);
 // At most the whole of bytes in one write; what it wrote, or -1.
 long long WriteOnce(Handle h, std::string_view bytes);
 bool WriteAt(Handle h, long long at, std::string_view bytes);

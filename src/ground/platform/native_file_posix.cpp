@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvane::native {
@@ -21,7 +22,31 @@ Handle OpenForReading(const std::filesystem::path& native) { return ::open(nativ
 
 Handle OpenForUpdate(const std::filesystem::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
 
+Handle OpenForReadingUncached(const std::filesystem::path& native)
+{
+    // O_DIRECT goes past the page cache and past the size the kernel keeps
+    // of a FUSE file; a file system without it is read as it is.
+    const Handle h = ::open(native.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+    if (h >= 0 || errno != EINVAL)
+        return h;
+    return OpenForReading(native);
+}
+
 long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
+
+long long SizeOnDisk(Handle h)
+{
+    // A FUSE client keeps a file's size for its attribute timeout, and a look
+    // at the file by its name within it answers from there: the forced look
+    // asks the client's server. The kernel's append then goes to that size.
+    struct statx seen {};
+    if (::statx(h, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &seen) == 0 && (seen.stx_mask & STATX_SIZE))
+        return static_cast<long long>(seen.stx_size);
+    if (errno != ENOSYS && errno != EINVAL)
+        return -1;
+    struct stat plain {};
+    return ::fstat(h, &plain) == 0 ? static_cast<long long>(plain.st_size) : -1;
+}
 
 bool ReadAt(Handle h, long long at, std::string& bytes)
 {
@@ -29,6 +54,8 @@ bool ReadAt(Handle h, long long at, std::string& bytes)
 }
 
 long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::read(h, into, bytes); }
+
+long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes) { return ::pread(h, into, bytes, at); }
 
 long long WriteOnce(Handle h, std::string_view bytes) { return ::write(h, bytes.data(), bytes.size()); }
 

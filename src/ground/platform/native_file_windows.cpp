@@ -63,10 +63,10 @@ template <typename Result> Result FailedLibrary(Result result)
 // by several computers at once, and a replace must not wait on a reader.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-Handle Open(const std::filesystem::path& native, DWORD access, DWORD disposition, int flags)
+Handle Open(const std::filesystem::path& native, DWORD access, DWORD disposition, int flags,
+            DWORD attributes = FILE_ATTRIBUTE_NORMAL)
 {
-    const HANDLE file =
-        ::CreateFileW(native.c_str(), access, kShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = ::CreateFileW(native.c_str(), access, kShareAll, nullptr, disposition, attributes, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         return FailedWindows(error, -1, error == ERROR_ACCESS_DENIED && IsFolder(native));
@@ -113,6 +113,21 @@ Handle OpenForUpdate(const std::filesystem::path& native)
     return Open(native, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, _O_RDWR);
 }
 
+// Windows' own cache of a file on a share is given up as soon as another
+// client writes to it; unbuffered reads ask the server all the same.
+Handle OpenForReadingUncached(const std::filesystem::path& native)
+{
+    return Open(native, GENERIC_READ, OPEN_EXISTING, _O_RDONLY, FILE_FLAG_NO_BUFFERING);
+}
+
+long long SizeOnDisk(Handle h)
+{
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(reinterpret_cast<HANDLE>(::_get_osfhandle(h)), &size))
+        return FailedWindows(::GetLastError(), -1LL);
+    return size.QuadPart;
+}
+
 long long SizeOf(Handle h)
 {
     const long long size = ::_lseeki64(h, 0, SEEK_END);
@@ -133,6 +148,18 @@ long long ReadSome(Handle h, char* into, std::size_t bytes)
 {
     const int got = ::_read(h, into, static_cast<unsigned>(bytes));
     return got < 0 ? FailedLibrary(-1LL) : got;
+}
+
+long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes)
+{
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(at);
+    where.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD got = 0;
+    if (::ReadFile(reinterpret_cast<HANDLE>(::_get_osfhandle(h)), into, static_cast<DWORD>(bytes), &got, &where))
+        return got;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_HANDLE_EOF ? 0 : FailedWindows(error, -1LL);
 }
 
 long long WriteOnce(Handle h, std::string_view bytes)
