@@ -372,7 +372,12 @@ def sample_number_file(path, stop, period=0.002):
 
 
 class NumberFileSampler:
-    def __init__(self, path):
+    """missing_promised=False for a share whose client replaces a file by
+    removing the old one and renaming the new (smbnetfs): for a moment there
+    is none, and the logger looks again; it is counted, not promised."""
+
+    def __init__(self, path, missing_promised=True):
+        self.missing_promised = missing_promised
         self.stop = threading.Event()
         self.result = None
         self.thread = threading.Thread(target=self._run, args=(path,), daemon=True)
@@ -385,7 +390,8 @@ class NumberFileSampler:
         self.stop.set()
         self.thread.join()
         found = self.result
-        figures.check(f"event-number file missing (of {found['samples']} reads)", found["missing"])
+        figures.check(f"event-number file missing (of {found['samples']} reads)", found["missing"],
+                      promised_zero=self.missing_promised)
         figures.check("event-number file empty or garbled", len(found["bad"]), examples=found["bad"])
         figures.check("event-number file going backwards", len(found["down"]), examples=found["down"])
 

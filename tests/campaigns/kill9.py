@@ -18,14 +18,6 @@ import kills
 COMPUTER = "K"
 
 
-def wait_first_tick(driver, timeout=30):
-    """Until the driver has ticked once and recorded (or ended)."""
-    deadline = time.monotonic() + timeout
-    while (driver.process.poll() is None and time.monotonic() < deadline and
-           not any(line.startswith(("RECORDED ", "ABANDONED ")) for line in driver.lines)):
-        time.sleep(0.01)
-
-
 def main():
     args = campaign.arguments(__doc__, full=100, short=15)
     seed = args.seed
@@ -47,7 +39,7 @@ def main():
         if killed is not None:
             # The restart has completed the killed recording, the shared logs on
             # the poll's first tick: every log holds it, or none.
-            wait_first_tick(driver)
+            kills.wait_first_tick(driver)
             logs = kills.logs_of(drives, COMPUTER)
             partial += kills.partly_logged(logs, COMPUTER, {killed})
             unfinished += kills.missing_numbered(logs, COMPUTER, numbered & {killed})

@@ -3,6 +3,7 @@ again: which events the killed one had numbered, and whether the restart
 completed each of them in every log."""
 
 import re
+import time
 
 import cruise_logs
 
@@ -49,3 +50,12 @@ def numbers_given_to_no_event(logs, last_number):
     that got a number and was lost."""
     used = {int(n) for log in logs for numbers in log.numbers.values() for n in numbers if n.strip().isdigit()}
     return sorted(set(range(1, (last_number or 0) + 1)) - used)
+
+
+def wait_first_tick(driver, timeout=30):
+    """Until a restarted driver has ticked once and recorded (or ended): the
+    shared logs take a killed recording's rows on the poll's first tick."""
+    deadline = time.monotonic() + timeout
+    while (driver.process.poll() is None and time.monotonic() < deadline and
+           not any(line.startswith(("RECORDED ", "ABANDONED ")) for line in driver.lines)):
+        time.sleep(0.01)

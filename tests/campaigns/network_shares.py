@@ -107,7 +107,9 @@ class Computer:
                 self.not_started.append(f"{self.name} from {first}: {driver.lines[-3:]} {driver.errors()[-300:]!r}")
                 return
             if self.killed:
-                # The restart has completed the killed recording: every log holds it, or none.
+                # The restart has completed the killed recording, the shared logs on
+                # the poll's first tick: every log holds it, or none.
+                kills.wait_first_tick(driver)
                 logs = kills.logs_of(self.drives, self.name)
                 last = max(self.killed)
                 self.partial += [f"{self.name}-{k}" for k in kills.partly_logged(logs, self.name, {last})]
@@ -156,7 +158,7 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
                              size="16m" if fault == "full" else None)
         drives.lay_out_q()
         drives.mounts = {c: share.path(c) for c in computers}
-        sampler = campaign.NumberFileSampler(drives.events / "EventNumber.txt")
+        sampler = campaign.NumberFileSampler(drives.events / "EventNumber.txt", missing_promised=kind != "smb")
         began = time.monotonic()
         machines = [Computer(args, drives, c, events, kills_each, random.Random(chance.random())) for c in computers]
         if fault:
@@ -235,7 +237,8 @@ def figures_of(figures, drives, machines, began, share_up):
         figures.check(f"seconds a recording took: median {took[len(took) // 2]:.1f}, slowest", round(took[-1], 1),
                       promised_zero=False)
     given_up = [f"{c}-{k}" for c, recordings in runs.items() for k, r in recordings.items() if r.abandoned]
-    figures.check("recordings given up", len(given_up), examples=given_up, loss=True)
+    # The operator was asked, and said so: told, not lost (a partition outlasts his patience).
+    figures.check("recordings given up", len(given_up), promised_zero=False, examples=given_up)
 
 
 # Each run: kind, computers, fault, kills -9 of each computer, delay (ms, jitter) of the first computer.

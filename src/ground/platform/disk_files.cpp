@@ -148,29 +148,6 @@ std::string Continuation(std::string_view tail, bool tailIsWhole, const std::str
 
 // The whole file in as few calls as a disk allows: a read that gives less
 // than it was asked for has reached the end of the file.
-std::string ReadWhole(const fs::path& native, const std::string& path)
-{
-    const Handle h = OpenForReading(native);
-    if (h < 0)
-        Fail(path, "Cannot open for reading");
-    std::string content;
-    char block[1 << 16];
-    for (;;) {
-        const long long got = ReadSome(h, block, sizeof block);
-        if (got < 0) {
-            const bool folder = LastWasFolder();
-            const FileFault fault = LastFault();
-            Close(h);
-            throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read", fault);
-        }
-        content.append(block, static_cast<std::size_t>(got));
-        if (static_cast<std::size_t>(got) < sizeof block)
-            break;
-    }
-    Close(h);
-    return content;
-}
-
 // The file's bytes from an offset to its end as the disk holds them now, past
 // any size or bytes this computer keeps of it: a share's client may keep a
 // size for a while, and another computer's row is after it. `end` is where
@@ -198,9 +175,10 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
         const long long at = end / static_cast<long long>(kUncachedBlock) * static_cast<long long>(kUncachedBlock);
         const long long got = ReadSomeAt(h, at, block.get(), kBlock);
         if (got < 0) {
+            const bool folder = LastWasFolder();
             const FileFault fault = LastFault();
             Close(h);
-            throw FileError(path, "Cannot read", fault);
+            throw FileError(path, folder ? "Is a folder, not a file" : "Cannot read", fault);
         }
         if (at + got <= end)
             break;
@@ -209,6 +187,16 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
     }
     Close(h);
     return bytes;
+}
+
+// The whole file as the disk holds it now: a share's client may keep a
+// file's old bytes a while after another computer replaced it with a new
+// one of the same length (the number file), and a number read from them
+// would be given twice.
+std::string ReadWhole(const fs::path& native, const std::string& path)
+{
+    long long end = 0;
+    return BytesOnDisk(native, path, 0, end);
 }
 
 std::string ReadTail(const fs::path& native, const std::string& path, std::size_t bytes)
