@@ -157,6 +157,10 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
     const Handle h = OpenForReadingUncached(native);
     if (h < 0)
         Fail(path, "Cannot open for reading");
+    // The size asked of the server first: a client answers a read at or past
+    // the size it keeps with nothing, and a file just replaced may be kept
+    // as empty.
+    SizeOnDisk(h);
     constexpr std::size_t kBlocks = 16;
     constexpr std::size_t kBlock = kUncachedBlock * kBlocks;
     struct AlignedDelete {
