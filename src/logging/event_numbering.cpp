@@ -395,7 +395,13 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
     OnceStep(app, "event number file", [&] {
         WithSharedLock(app, c.EventNumberPath, [&] {
             auto last = ReadAndRaise(app);
-            // A file read blank: the numbers go on from the highest found elsewhere.
+            // A file read blank is read once more (a share's client may have
+            // answered for a file being replaced), then the numbers go on
+            // from the highest found elsewhere.
+            if (!last) {
+                app.ports.waits.wait(std::chrono::milliseconds(200));
+                last = ReadAndRaise(app);
+            }
             if (!last) {
                 last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
                 if (*last > 0)
