@@ -52,6 +52,7 @@ public:
         note(p, c, false);
         return real_.createLock(p, c);
     }
+    std::string lockHolder(const std::string& p) override { return ++calls, real_.lockHolder(p); }
     void removeLock(const std::string& p) override { return ++calls, real_.removeLock(p); }
     std::vector<FolderEntry> list(const std::string& f) override { return ++calls, real_.list(f); }
     void removeTemporary(const std::string& p) override { return ++calls, real_.removeTemporary(p); }

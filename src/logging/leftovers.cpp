@@ -53,10 +53,10 @@ int ClearLeftovers(Files& files, const std::string& folder)
             const std::string path = folder + entry.name;
             const bool old = entry.age >= kAbandonedAfter;
             try {
-                if (entry.name.ends_with(".tmp") && (old || Dead(WriterOfTemporary(entry.name)))) {
+                if (!entry.folder && entry.name.ends_with(".tmp") && (old || Dead(WriterOfTemporary(entry.name)))) {
                     files.removeTemporary(path);
                     ++removed;
-                } else if (entry.name.ends_with(".lock") && (old || Dead(HolderOf(files.readAll(path))))) {
+                } else if (entry.name.ends_with(".lock") && (old || Dead(HolderOf(files.lockHolder(path))))) {
                     files.removeLock(path);
                     ++removed;
                 }

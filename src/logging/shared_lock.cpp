@@ -20,16 +20,8 @@ std::string LockContent(App& app)
            FormatLongTime(now) + " #" + std::to_string(++taken) + "\r\n";
 }
 
-// The holder as it stands in the lock file; empty when it is gone or
-// cannot be read.
-std::string Holder(Files& files, const std::string& lock)
-{
-    try {
-        return files.readAll(lock);
-    } catch (const FileError&) {
-        return "";
-    }
-}
+// The holder as the lock names it; empty when it is gone or cannot be read.
+std::string Holder(Files& files, const std::string& lock) { return files.lockHolder(lock); }
 
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its

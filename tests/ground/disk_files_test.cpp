@@ -353,12 +353,41 @@ TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
     std::filesystem::remove(drives.q() / "Events" / "2612SHEvents.csv");
     EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.create("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
-    // A lock is created as a file is: only one of two takers gets it.
+    // A lock is a folder: only one of two takers gets it, in any letter case,
+    // and a lock file an older logger left holds it too.
     EXPECT_TRUE(files.createLock("Q:\\Events\\Events.htm.lock", "PC1 10\r\n"));
     EXPECT_FALSE(files.createLock("Q:\\Events\\events.htm.lock", "PC2 20\r\n"));
     EXPECT_FALSE(files.create("Q:\\Events\\Events.htm.lock", "PC2 20\r\n"));
-    EXPECT_EQ(drives.read("Q:\\Events\\Events.htm.lock"), "PC1 10\r\n");
+    EXPECT_EQ(files.lockHolder("Q:\\Events\\Events.htm.lock"), "PC1 10\r\n");
+    files.removeLock("Q:\\Events\\Events.htm.lock");
+    EXPECT_FALSE(drives.exists("Q:\\Events\\Events.htm.lock"));
+    EXPECT_EQ(files.lockHolder("Q:\\Events\\Events.htm.lock"), "");
+    drives.write("Q:\\Events\\Events.htm.lock", "OLDPC process 7 since x\r\n");
+    EXPECT_FALSE(files.createLock("Q:\\Events\\Events.htm.lock", "PC1 10\r\n"));
+    EXPECT_EQ(files.lockHolder("Q:\\Events\\Events.htm.lock"), "OLDPC process 7 since x\r\n");
+    files.removeLock("Q:\\Events\\Events.htm.lock");
+    EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.createLock("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+}
+
+TEST(DiskFilesLock, OfManyTakersAtOnceExactlyOneGetsTheLock)
+{
+    testing::TempDrives drives;
+    std::filesystem::create_directories(drives.q() / "Events");
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> takers{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back([&, t] {
+                DiskFiles files{drives.map()};
+                if (files.createLock("Q:\\Events\\EventNumber.txt.lock", "PC" + std::to_string(t) + "\r\n"))
+                    ++takers;
+            });
+        for (auto& thread : threads)
+            thread.join();
+        EXPECT_EQ(takers.load(), 1) << round;
+        DiskFiles{drives.map()}.removeLock("Q:\\Events\\EventNumber.txt.lock");
+    }
 }
 
 TEST(DiskFilesReplace, TwoWritersAtOnceNeverFailAndAReaderSeesOneWholeContent)

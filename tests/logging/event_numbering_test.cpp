@@ -592,11 +592,9 @@ TEST(SharedLock, ALockLeftByADeadLoggerIsTakenOverAfterItsLease)
 // Other loggers take the lock again and again: it never stands still.
 struct BusyLockFiles : testing::FaultyFiles {
     using FaultyFiles::FaultyFiles;
-    std::string readAll(const std::string& path) override
+    std::string lockHolder(const std::string&) override
     {
-        if (path.ends_with(".lock"))
-            return "SHIPPC2 process 4242 #" + std::to_string(++turns) + "\r\n";
-        return FaultyFiles::readAll(path);
+        return "SHIPPC2 process 4242 #" + std::to_string(++turns) + "\r\n";
     }
     // Another logger holds every lock.
     bool createLock(const std::string&, const std::string&) override { return false; }
@@ -661,6 +659,12 @@ struct SlowShareFiles : testing::FaultyFiles {
         clock_.advance(std::chrono::milliseconds(120));
         return FaultyFiles::createLock(path, content);
     }
+    std::string lockHolder(const std::string& path) override
+    {
+        ++holderReads;
+        return FaultyFiles::lockHolder(path);
+    }
+    int holderReads = 0;
     testing::FakeClock& clock_;
 };
 
@@ -682,7 +686,7 @@ TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
     EXPECT_GE(took, kLockLease);
     EXPECT_LT(took, kLockLease + std::chrono::seconds(1));
     // The holder is read when the lock is first found, when its lease ends, and once by the release.
-    EXPECT_LE(files.readsOf(lock), 3);
+    EXPECT_LE(files.holderReads, 3);
     EXPECT_FALSE(drives.exists(lock));
 }
 

@@ -217,6 +217,7 @@ public:
         write([&] { made = real_.createLock(on(p), c); });
         return made;
     }
+    std::string lockHolder(const std::string& p) override { return real_.lockHolder(on(p)); }
     void removeLock(const std::string& p) override { write([&] { real_.removeLock(on(p)); }); }
     std::vector<FolderEntry> list(const std::string& f) override { return real_.list(on(f)); }
     void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(on(p)); }); }

@@ -45,6 +45,7 @@ public:
     void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) override;
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
+    std::string lockHolder(const std::string& path) override { return hidden(path) ? "" : real_.lockHolder(path); }
     void removeLock(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
     void removeTemporary(const std::string& path) override;

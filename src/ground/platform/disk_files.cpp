@@ -492,9 +492,43 @@ bool DiskFiles::create(const std::string& path, const std::string& content)
     return CreateNew(resolveOrThrow(path), content, path, true);
 }
 
+namespace {
+
+// The holder's line inside a lock folder.
+fs::path HolderIn(const fs::path& lock) { return lock / "holder"; }
+
+} // namespace
+
 bool DiskFiles::createLock(const std::string& path, const std::string& content)
 {
-    return CreateNew(resolveOrThrow(path), content, path, false);
+    if (!path.ends_with(".lock"))
+        throw FileError(path, "Not a lock");
+    const fs::path native = resolveOrThrow(path);
+    std::error_code ec;
+    if (!fs::create_directory(native, ec)) {
+        if (!ec || ec == std::errc::file_exists || ec == std::errc::not_a_directory)
+            return false;
+        throw FileError(path, "Cannot create the lock (" + ec.message() + ")", FaultOfErrno(ec.value()));
+    }
+    CrashPoint();
+    // The lock is held from here; its line only says by whom.
+    try {
+        CreateNew(HolderIn(native), content, path, false);
+    } catch (const FileError&) {
+    }
+    return true;
+}
+
+std::string DiskFiles::lockHolder(const std::string& path)
+{
+    try {
+        const fs::path native = resolveOrThrow(path);
+        std::error_code ec;
+        const bool folder = fs::is_directory(native, ec);
+        return ReadWhole(folder ? HolderIn(native) : native, path);
+    } catch (const FileError&) {
+        return "";
+    }
 }
 
 void DiskFiles::removeLock(const std::string& path)
@@ -502,10 +536,21 @@ void DiskFiles::removeLock(const std::string& path)
     if (!path.ends_with(".lock"))
         throw FileError(path, "Not a lock, not removed");
     const fs::path native = resolveOrThrow(path);
+    std::error_code ec;
+    const bool folder = fs::is_directory(native, ec);
     // A share refuses to remove a file that another computer reads this
     // very moment (a logger looking who holds the lock).
-    for (int tries = 1; !Remove(native); ++tries) {
-        if (LastFault() != FileFault::InUse || tries >= kBusyTries)
+    auto removed = [&] {
+        if (!folder)
+            return Remove(native);
+        if (!Remove(HolderIn(native)))
+            return false;
+        std::error_code gone;
+        fs::remove(native, gone);
+        return !gone || gone == std::errc::no_such_file_or_directory;
+    };
+    for (int tries = 1; !removed(); ++tries) {
+        if (tries >= kBusyTries)
             Fail(path, "Cannot remove");
         std::this_thread::sleep_for(kBusyPause);
     }
@@ -524,9 +569,10 @@ std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
     for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code timeError;
         const auto written = it->last_write_time(timeError);
-        if (timeError || !it->is_regular_file(timeError))
+        const bool folder = it->is_directory(timeError);
+        if (timeError || (!folder && !it->is_regular_file(timeError)))
             continue;
-        entries.push_back({it->path().filename().string(),
+        entries.push_back({it->path().filename().string(), folder,
                            std::chrono::duration_cast<std::chrono::seconds>(now - written)});
     }
     if (ec)

@@ -44,6 +44,7 @@ private:
 // One file of a folder.
 struct FolderEntry {
     std::string name;
+    bool folder = false;
     std::chrono::seconds age; // since it was last written, as the drive's clock has it
 };
 
@@ -90,15 +91,23 @@ public:
     // bytes are on the disk: false when a file is already there. Another
     // computer may see it empty for a moment. Throws FileError.
     virtual bool create(const std::string& path, const std::string& content) = 0;
-    // As create, without waiting for the bytes to reach the disk: for a
-    // lock, which matters only while its holder runs (one left by a crash is
-    // taken over). Throws FileError.
+    // Takes a lock: the folder `path` (its name ends in ".lock"), made only
+    // when nothing has the name, and the holder's line in it; false when a
+    // lock (a folder, or a file an older logger left) is there. A folder is
+    // made exclusively by every share, an exclusive create of a file is not
+    // (an SMB client through FUSE makes the file for both of two computers
+    // at once). The holder's line is not waited for on the disk: a lock
+    // matters only while its holder runs. Throws FileError.
     virtual bool createLock(const std::string& path, const std::string& content) = 0;
-    // Removes a lock file (its name ends in ".lock"); nothing else is ever
-    // removed, so no log of any computer can be. A missing lock is no
-    // failure. Throws FileError, also for a path that names no lock.
+    // The holder's line of the lock at path; empty when there is none or it
+    // cannot be read (gone, or not yet written).
+    virtual std::string lockHolder(const std::string& path) = 0;
+    // Removes a lock (its name ends in ".lock", a folder or a file); nothing
+    // else is ever removed, so no log of any computer can be. A missing lock
+    // is no failure. Throws FileError, also for a path that names no lock.
     virtual void removeLock(const std::string& path) = 0;
-    // The files of a folder: names and how long ago each was last written.
+    // The files and folders of a folder: names and how long ago each was
+    // last written.
     // Empty for a folder that is not there. Throws FileError.
     virtual std::vector<FolderEntry> list(const std::string& folder) = 0;
     // Removes a temporary file (its name ends in ".tmp") that a writer left;
