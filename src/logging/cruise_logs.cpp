@@ -302,12 +302,16 @@ void WriteSharedLogs(App& app)
     app.nav.MetItems.fill("");
     const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
                                    [](const LogRow& r) { return r.step == "shared list log"; });
+    // The CTD file is replaced as the last-event file is: a drive that did
+    // not answer is asked again, its refusal said.
     try {
         if (list != progress.rows.end() && !waiting.count(list->path))
             OnceStep(app, "ctd file", [&] {
                 WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); });
             });
     } catch (const FileError& e) {
+        if (!e.refused() && files.exists(CtdFilePath(app)))
+            throw;
         if (!refused)
             refused = e;
     }

@@ -53,9 +53,17 @@ def numbers_given_to_no_event(logs, last_number):
 
 
 def wait_first_tick(driver, timeout=30):
-    """Until a restarted driver has ticked once and recorded (or ended): the
-    shared logs take a killed recording's rows on the poll's first tick."""
+    """Until a restarted driver has recorded once and nothing it had waits
+    any more (or it ended): the shared logs take a killed recording's rows on
+    the poll's ticks."""
     deadline = time.monotonic() + timeout
-    while (driver.process.poll() is None and time.monotonic() < deadline and
-           not any(line.startswith(("RECORDED ", "ABANDONED ")) for line in driver.lines)):
+
+    def forwarded():
+        lines = list(driver.lines)
+        if not any(line.startswith(("RECORDED ", "ABANDONED ")) for line in lines):
+            return False
+        waiting = [line for line in lines if line.startswith("WAITING ")]
+        return not waiting or waiting[-1].endswith(" 0")
+
+    while driver.process.poll() is None and time.monotonic() < deadline and not forwarded():
         time.sleep(0.01)
