@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -87,6 +88,26 @@ constexpr int kTemporaryNames = 100;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) { throw FileError(path, what, LastFault()); }
 
+// This writer's own files that a failing drive would not let it remove (a
+// full share, a share going away): removed at the next write that works,
+// so that none is left on the share.
+std::mutex gUnremovedGuard;
+std::vector<fs::path> gUnremoved;
+
+void RemoveOwn(const fs::path& native)
+{
+    if (Remove(native))
+        return;
+    const std::lock_guard<std::mutex> guard(gUnremovedGuard);
+    gUnremoved.push_back(native);
+}
+
+void RemoveLeftBehind()
+{
+    const std::lock_guard<std::mutex> guard(gUnremovedGuard);
+    std::erase_if(gUnremoved, [](const fs::path& native) { return Remove(native); });
+}
+
 // Makes the file new and exclusively, with its content, durably unless told
 // otherwise: false when a file has the name already. It needs no hard links,
 // which many shares lack. A failed write removes only the file it made.
@@ -103,7 +124,7 @@ bool CreateNew(const fs::path& native, std::string_view content, const std::stri
     const FileFault fault = written ? FileFault::Other : LastFault();
     const bool closed = Close(h);
     if (!written || !closed) {
-        Remove(native);
+        RemoveOwn(native);
         throw FileError(path, "Cannot write", fault);
     }
     return true;
@@ -398,10 +419,11 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
             std::this_thread::sleep_for(kBusyPause);
             continue;
         }
-        Remove(temporary);
+        RemoveOwn(temporary);
         throw FileError(path, "Cannot replace", fault);
     }
     CrashPoint();
+    RemoveLeftBehind();
 }
 
 // The most a disk writes whole even when the power fails part-way.
