@@ -182,7 +182,8 @@ FrmActivity::FrmActivity()
     StatusBar1.panel(1) = {"Current Status", "Current status", 330};
     StatusBar1.panel(2) = {"GPS status: ", "GPS time status", 150};
     StatusBar1.panel(3) = {"GPS status: ", "GPS sentence status", 150};
-    StatusBar1.panel(4) = {"", "", 60};
+    // What waits for the shared drive is read whole: "Forwarding 250 of 1,000 events to the shared drive".
+    StatusBar1.panel(4) = {"", "", 60, true};
     StatusBar1.panel(5) = {"ACTIVITY SELECTED: ", "Activity selected", 200};
     StatusBar1.panel(6) = {"OrderOcc:", "Order Occupied aka Proc#", 110};
 

@@ -10,6 +10,7 @@ struct StatusPanel {
     std::string text;
     std::string toolTip;
     int width = 0; // pixels at the design size; the panels share the bar in this proportion
+    bool fitsText = false; // widens to show its whole text, however short its share
 };
 
 // The main window's status bar: text panels numbered from 1.

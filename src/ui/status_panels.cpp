@@ -31,8 +31,11 @@ void StatusPanels::render()
     for (int n = 1; n <= StatusBar::kPanels; ++n) {
         const StatusPanel& panel = panels_.panel(n);
         QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
-        if (label->text() != ToQt(panel.text))
+        if (label->text() != ToQt(panel.text)) {
             label->setText(ToQt(panel.text));
+            if (panel.fitsText)
+                label->setMinimumWidth(panel.text.empty() ? 0 : label->sizeHint().width());
+        }
         if (label->toolTip() != ToQt(panel.toolTip)) {
             label->setToolTip(ToQt(panel.toolTip));
             label->setAccessibleDescription(ToQt(panel.toolTip));

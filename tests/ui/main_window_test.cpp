@@ -365,6 +365,18 @@ TEST(MainWindow, RendersWhatAHandlerChanged)
     EXPECT_FALSE(Find<QTimer>(w, "Timer2")->isActive());
 }
 
+TEST(MainWindow, ThePanelOfTheWaitingEventsShowsItsWholeText)
+{
+    DemoWindow demo;
+    FrmActivity& core = demo.core();
+    for (const char* text : {"1 event waiting for the shared drive", "Forwarding 250 of 1,000 events to the shared drive"}) {
+        ASSERT_TRUE(demo.window().run([&] { core.StatusBar1.setText(4, text); }));
+        auto* panel = Find<QLabel>(demo.window(), "Panels(4)");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->width() >= panel->fontMetrics().horizontalAdvance(text); }, 2000))
+            << text << ": " << panel->width() << " px";
+    }
+}
+
 TEST(MainWindow, TheWindowFollowsTheCoresVisibleFlag)
 {
     DemoWindow demo;
