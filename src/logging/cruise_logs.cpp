@@ -278,12 +278,17 @@ void WriteSharedLogs(App& app)
     Files& files = app.ports.files;
     auto& waiting = app.recording.WaitingLogs;
     std::optional<FileError> refused;
+    bool behind = false;
     for (const LogRow& row : progress.rows) {
         // Behind an earlier event that still waits for this log, the row
         // waits too, so that each log keeps the order of the numbers; the
         // other logs take it at once.
-        if (!row.shared || progress.stepsDone.count(row.step) || waiting.count(row.path))
+        if (!row.shared || progress.stepsDone.count(row.step))
             continue;
+        if (waiting.count(row.path)) {
+            behind = true;
+            continue;
+        }
         // An existing file that the drive did not answer for is asked again
         // (the recorder's retry): a share that is up but slow says nothing
         // of saving locally. The drive's refusal and a new log that cannot
@@ -317,6 +322,10 @@ void WriteSharedLogs(App& app)
     }
     if (refused)
         SharedWriteRefused(app, *refused);
+    else if (behind)
+        app.frmActivity.StatusBar1.setText(1, "Event " + Trim(app.frmActivity.Text1[5].text) +
+                                                  " waits behind earlier events for the shared drive; it is written "
+                                                  "there after them.");
 }
 
 void SharedWriteRefused(App& app, const FileError& e)

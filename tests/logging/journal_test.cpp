@@ -76,6 +76,9 @@ TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturn
     logger.record(); // 60
     EXPECT_EQ(logger.app.recording.JournalPending, 2);
     EXPECT_EQ(w.StatusBar1.text(4), "2 events waiting for the shared drive");
+    // The second is told too, once, without a message box of its own.
+    EXPECT_EQ(w.StatusBar1.text(1),
+              "Event 60 waits behind earlier events for the shared drive; it is written there after them.");
     EXPECT_FALSE(logger.drives.exists("Q:\\Events\\2612SHEvents.csv"));
 
     // Still away: the tick tries, nothing changes, nothing is said.
