@@ -414,12 +414,18 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
     for (int tries = 1; !RenameOver(temporary, native); ++tries) {
         const FileFault fault = LastFault();
         // A share refuses to rename over a file that another computer reads
-        // this very moment; readers let go within moments.
-        if (fault == FileFault::InUse && tries < kBusyTries) {
+        // this very moment; readers let go within moments. An SMB client
+        // that replaces by removing the old file first may fail after the
+        // removal: the new file is then the only one, and is renamed again,
+        // never removed.
+        std::error_code looked;
+        const bool gone = fs::status(native, looked).type() == fs::file_type::not_found;
+        if ((fault == FileFault::InUse || gone) && tries < kBusyTries) {
             std::this_thread::sleep_for(kBusyPause);
             continue;
         }
-        RemoveOwn(temporary);
+        if (!gone)
+            RemoveOwn(temporary);
         throw FileError(path, "Cannot replace", fault);
     }
     CrashPoint();
