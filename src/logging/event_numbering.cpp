@@ -297,7 +297,8 @@ bool TakeEventNumberAtStart(App& app)
         Box(app).text = JulianEventNumber(app);
         return true;
     }
-    for (;;) {
+    constexpr int kVanishedReads = 5;
+    for (int vanished = 0;;) {
         const std::string& path = app.config.EventNumberPath;
         try {
             if (ThereAfterALookOrTwo(app, path)) {
@@ -309,7 +310,12 @@ bool TakeEventNumberAtStart(App& app)
                 }
                 return true;
             }
-        } catch (const FileError&) {
+        } catch (const FileError& e) {
+            // Gone between the look and the read, as a share replaces it: looked for again.
+            if (e.fault() == FileFault::NotFound && ++vanished < kVanishedReads) {
+                app.ports.waits.wait(std::chrono::milliseconds(200));
+                continue;
+            }
             app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
             return false;
         }
