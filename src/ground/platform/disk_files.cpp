@@ -110,8 +110,11 @@ void RemoveLeftBehind()
 
 // Makes the file new and exclusively, with its content, durably unless told
 // otherwise: false when a file has the name already. It needs no hard links,
-// which many shares lack. A failed write removes only the file it made.
-bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed)
+// which many shares lack. A failed write removes the file only when its name
+// is this writer's own (a temporary file): an SMB client through FUSE may
+// have made a file of a shared name for another computer at the same moment.
+bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed,
+               bool ownName)
 {
     const Handle h = OpenNew(native);
     if (h < 0) {
@@ -124,7 +127,8 @@ bool CreateNew(const fs::path& native, std::string_view content, const std::stri
     const FileFault fault = written ? FileFault::Other : LastFault();
     const bool closed = Close(h);
     if (!written || !closed) {
-        RemoveOwn(native);
+        if (ownName)
+            RemoveOwn(native);
         throw FileError(path, "Cannot write", fault);
     }
     return true;
@@ -136,7 +140,7 @@ fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, 
 {
     for (int tries = 0; tries < kTemporaryNames; ++tries) {
         const fs::path temporary = TemporaryBeside(native);
-        if (CreateNew(temporary, content, path, true))
+        if (CreateNew(temporary, content, path, true, true))
             return temporary;
     }
     throw FileError(path, "Cannot open for writing");
@@ -517,7 +521,7 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
 
 bool DiskFiles::create(const std::string& path, const std::string& content)
 {
-    return CreateNew(resolveOrThrow(path), content, path, true);
+    return CreateNew(resolveOrThrow(path), content, path, true, false);
 }
 
 namespace {
@@ -541,7 +545,7 @@ bool DiskFiles::createLock(const std::string& path, const std::string& content)
     CrashPoint();
     // The lock is held from here; its line only says by whom.
     try {
-        CreateNew(HolderIn(native), content, path, false);
+        CreateNew(HolderIn(native), content, path, false, true);
     } catch (const FileError&) {
     }
     return true;

@@ -89,7 +89,9 @@ public:
     virtual void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) = 0;
     // Creates the file exclusively, with its content, and returns once the
     // bytes are on the disk: false when a file is already there. Another
-    // computer may see it empty for a moment. Throws FileError.
+    // computer may see it empty for a moment. A write that fails leaves the
+    // file as it is: on some shares another computer may have made the same
+    // file at the same moment. Throws FileError.
     virtual bool create(const std::string& path, const std::string& content) = 0;
     // Takes a lock: the folder `path` (its name ends in ".lock"), made only
     // when nothing has the name, and the holder's line in it; false when a
