@@ -297,7 +297,7 @@ bool TakeEventNumberAtStart(App& app)
         Box(app).text = JulianEventNumber(app);
         return true;
     }
-    constexpr int kVanishedReads = 5;
+    constexpr int kVanishedReads = 10;
     for (int vanished = 0;;) {
         const std::string& path = app.config.EventNumberPath;
         try {
@@ -310,9 +310,10 @@ bool TakeEventNumberAtStart(App& app)
                 }
                 return true;
             }
-        } catch (const FileError& e) {
-            // Gone between the look and the read, as a share replaces it: looked for again.
-            if (e.fault() == FileFault::NotFound && ++vanished < kVanishedReads) {
+        } catch (const FileError&) {
+            // Gone between the look and the read, as a share replaces it, or
+            // a read the share failed once: looked for again.
+            if (++vanished < kVanishedReads) {
                 app.ports.waits.wait(std::chrono::milliseconds(200));
                 continue;
             }

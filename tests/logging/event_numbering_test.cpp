@@ -106,7 +106,15 @@ TEST(TakeEventNumberAtStart, AnUnreadableFileEndsTheStartSequence)
     EXPECT_EQ(logger.dialogs.texts().back(), "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)");
     EXPECT_TRUE(logger.w.optPST[0].value);
     EXPECT_FALSE(logger.w.optPST[2].value);
-    EXPECT_TRUE(logger.waits.waits.empty());
+    // Only the short looks again of a share that failed a read, no 2-second wait.
+    for (const auto wait : logger.waits.waits)
+        EXPECT_LT(wait, std::chrono::seconds(1));
+    // A read the share fails a few times, then answers, starts as any other.
+    Logger again;
+    again.files.failReads("Q:\\Events\\EventNumber.txt", 3);
+    again.start();
+    EXPECT_EQ(again.w.Text1[5].text, "58");
+    EXPECT_EQ(again.w.Command1[0].text, "RECORD EVENT");
 }
 
 TEST(TakeEventNumberAtStart, TheJulianSchemeNeedsNoFile)
