@@ -265,18 +265,28 @@ void RecoverBlankNumberFile(App& app)
                             Buttons::Ok, Icon::Exclamation});
 }
 
-// A share replaces a file by removing the old one and renaming the new:
-// for a moment there is none. Looked for again before the operator is asked.
+// A share replaces a file by removing the old one and renaming the new: for
+// a moment there is none, and a client may say so for a few seconds more.
+// Start looks again for that long, on the clock that only goes forward, before
+// the operator is asked or told.
+constexpr std::chrono::milliseconds kShareLooks{4000};
+constexpr std::chrono::milliseconds kLookPause{200};
+
+bool LookedLongEnough(App& app, std::chrono::milliseconds since)
+{
+    if (app.ports.clock.elapsed() - since >= kShareLooks)
+        return true;
+    app.ports.waits.wait(kLookPause);
+    return false;
+}
+
 bool ThereAfterALookOrTwo(App& app, const std::string& path)
 {
-    constexpr int kLooks = 5;
-    for (int look = 1;; ++look) {
-        if (app.ports.files.exists(path))
-            return true;
-        if (look == kLooks)
+    const auto since = app.ports.clock.elapsed();
+    while (!app.ports.files.exists(path))
+        if (LookedLongEnough(app, since))
             return false;
-        app.ports.waits.wait(std::chrono::milliseconds(200));
-    }
+    return true;
 }
 
 } // namespace
@@ -297,8 +307,7 @@ bool TakeEventNumberAtStart(App& app)
         Box(app).text = JulianEventNumber(app);
         return true;
     }
-    constexpr int kVanishedReads = 10;
-    for (int vanished = 0;;) {
+    for (auto since = app.ports.clock.elapsed();;) {
         const std::string& path = app.config.EventNumberPath;
         try {
             if (ThereAfterALookOrTwo(app, path)) {
@@ -310,22 +319,22 @@ bool TakeEventNumberAtStart(App& app)
                 }
                 return true;
             }
-        } catch (const FileError&) {
+        } catch (const FileError& e) {
             // Gone between the look and the read, as a share replaces it, or
-            // a read the share failed once: looked for again.
-            if (++vanished < kVanishedReads) {
-                app.ports.waits.wait(std::chrono::milliseconds(200));
+            // a read the share failed: looked for again, briefly.
+            if (!LookedLongEnough(app, since))
                 continue;
-            }
-            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv")));
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv") + ". " + e.what()));
             return false;
         }
         const Answer answer = app.ports.dialogs.show(
             {"Unable to find Eventnumber.txt!",
              "Unable to find " + path + "! 'Retry' tries to read from Q; 'Cancel' creates a local version)",
              Buttons::RetryCancel, Icon::None});
-        if (answer == Answer::Retry)
+        if (answer == Answer::Retry) {
+            since = app.ports.clock.elapsed();
             continue;
+        }
         FallBackToLocalFiles(app);
         return true;
     }

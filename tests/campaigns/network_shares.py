@@ -140,14 +140,22 @@ def leftovers(drives):
     return sorted(str(p.relative_to(drives.q)) for p in drives.q.rglob("*") if p.name.endswith((".tmp", ".lock")))
 
 
+def title_of(kind, computers, events, fault=None, kills_each=0, delay=None):
+    title = f"{kind}: {len(computers)} computers, {events} events each"
+    title += f", {fault}" if fault else ""
+    title += f", {kills_each} kills -9 of each" if kills_each else ""
+    return title + (f", {delay[0]}+-{delay[1]} ms delay to {computers[0]}" if delay else "")
+
+
+def computers_of(count):
+    return [chr(ord("A") + i) for i in range(count)]
+
+
 def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
     """One campaign run on a fresh share; returns its figures and what each
     computer's recordings became."""
     chance = random.Random(f"{args.seed}-{kind}-{len(computers)}-{fault}-{kills_each}-{delay}")
-    title = f"{kind}: {len(computers)} computers, {events} events each"
-    title += f", {fault}" if fault else ""
-    title += f", {kills_each} kills -9 of each" if kills_each else ""
-    title += f", {delay[0]}+-{delay[1]} ms delay to {computers[0]}" if delay else ""
+    title = title_of(kind, computers, events, fault, kills_each, delay)
     figures = campaign.Figures(f"{title} (seed {args.seed})", only_lost_promised=kind == "sshfs")
     drives = campaign.Drives(args.keep)
     share = faults = None
@@ -229,11 +237,7 @@ def figures_of(figures, drives, machines, began, share_up):
                for m in machines for when, line in m.timed_lines()
                if when > share_up and line.startswith("MESSAGE: ")
                and campaign.message_text(line.partition(" ")[2]).startswith(campaign.SAVED_LOCALLY)]
-    # Open fault: a computer restarted after a kill, reading the number file while smbnetfs replaces it,
-    # may end its Start with "Saved locally" (seen once in some short runs); counted, and promised
-    # wherever no computer is killed.
-    figures.check("'Saved locally' messages while the share was up", len(told_up), promised_zero=not killed,
-                  examples=told_up)
+    figures.check("'Saved locally' messages while the share was up", len(told_up), examples=told_up)
     told = sum(campaign.message_text(m).startswith(campaign.SAVED_LOCALLY) for m in campaign.shown_messages(runs))
     figures.check("'Saved locally' messages in all", told, promised_zero=False)
     took = sorted(recording_seconds(machines))
@@ -262,16 +266,18 @@ def main():
     options.add_argument("--kind", choices=shares.KINDS, help="only the runs on this kind of share")
     options.add_argument("--jobs", type=int, default=3, help="runs at once, each on a share of its own")
     options.add_argument("--events", type=int, help="events per computer in place of the run's own number")
+    options.add_argument("--only", default="", help="only the runs whose title holds this text, e.g. 'kills'")
+    options.add_argument("--repeat", type=int, default=1, help="each chosen run this many times")
     args = campaign.arguments(__doc__, full=150, short=20, options=options)
     args.size = args.events or args.size
     missing = shares.missing_tools()
     if missing:
         print(f"missing programs: {', '.join(missing)} (scripts/install-packages --shares installs them)")
         return 1
-    chosen = [r for r in (SHORT_RUNS if args.short else FULL_RUNS) if args.kind in (None, r[0])]
+    chosen = [r for r in (SHORT_RUNS if args.short else FULL_RUNS) if args.kind in (None, r[0])
+              and args.only in title_of(r[0], computers_of(r[1]), args.size, *r[2:])] * args.repeat
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        done = pool.map(lambda r: run(args, r[0], [chr(ord("A") + i) for i in range(r[1])], args.size, *r[2:]),
-                        chosen)
+        done = pool.map(lambda r: run(args, r[0], computers_of(r[1]), args.size, *r[2:]), chosen)
         results = []
         for figures, runs in done:
             figures.print()

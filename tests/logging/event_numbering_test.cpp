@@ -6,6 +6,7 @@
 #include "logging/shared_lock.h"
 #include "ground/platform/computer_name.h"
 
+#include <cstring>
 #include <set>
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -77,9 +78,14 @@ TEST(TakeEventNumberAtStart, AMissingFileIsRetriedThenReplacedByALocalOne)
 TEST(TakeEventNumberAtStart, AFileThatIsAwayForAMomentIsLookedForAgainBeforeTheOperatorIsAsked)
 {
     Logger logger;
-    // A share replacing the file: it is not there for the first look.
+    // A share replacing the file: it is not there, and the client says so
+    // for three seconds more.
     logger.files.hide("Q:\\Events\\EventNumber.txt");
-    logger.waits.onWait = [&] { logger.files.hide("Q:\\NoSuchDrive\\"); };
+    int looks = 0;
+    logger.waits.onWait = [&] {
+        if (++looks == 15)
+            logger.files.hide("Q:\\NoSuchDrive\\");
+    };
     logger.start();
     EXPECT_EQ(logger.w.Text1[5].text, "58");
     for (const Message& shown : logger.dialogs.shown)
@@ -103,15 +109,17 @@ TEST(TakeEventNumberAtStart, AnUnreadableFileEndsTheStartSequence)
     logger.files.failReads("Q:\\Events\\EventNumber.txt");
     logger.app.config.Settings[21] = "UTC";
     logger.start();
-    EXPECT_EQ(logger.dialogs.texts().back(), "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)");
+    // The cause follows the message, for whoever looks at the drive.
+    EXPECT_EQ(logger.dialogs.texts().back(), "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv). "
+                                             "Injected read failure: Q:\\Events\\EventNumber.txt");
     EXPECT_TRUE(logger.w.optPST[0].value);
     EXPECT_FALSE(logger.w.optPST[2].value);
     // Only the short looks again of a share that failed a read, no 2-second wait.
     for (const auto wait : logger.waits.waits)
         EXPECT_LT(wait, std::chrono::seconds(1));
-    // A read the share fails a few times, then answers, starts as any other.
+    // A read the share fails for a few seconds, then answers, starts as any other.
     Logger again;
-    again.files.failReads("Q:\\Events\\EventNumber.txt", 3);
+    again.files.failReads("Q:\\Events\\EventNumber.txt", 15);
     again.start();
     EXPECT_EQ(again.w.Text1[5].text, "58");
     EXPECT_EQ(again.w.Command1[0].text, "RECORD EVENT");
@@ -400,7 +408,8 @@ TEST(GarbledNumberFile, FailsAsAnUnreadableFileDoes)
             logger.dialogs.expect("Press OK to Start, Cancel to config comm port", Answer::Ok);
             Command1_Click(logger.app, 0);
             EXPECT_EQ(logger.dialogs.texts().back(),
-                      "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv)")
+                      "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv). "
+                      "Not an event number: " + std::string(text, std::strlen(text) - 2) + ": Q:\\Events\\EventNumber.txt")
                 << text;
         }
         Logger logger;
