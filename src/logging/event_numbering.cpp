@@ -79,11 +79,10 @@ void ShowReading(App& app)
     app.frmActivity.StatusBar1.setText(1, "Reading Event Number file... " + std::to_string(app.numbering.NextEventNumber));
 }
 
-// Reads the file and raises the box when another computer has recorded;
-// the file's number, if it holds one.
-std::optional<std::int32_t> ReadAndRaise(App& app)
+// Raises the box to the number the file holds when another computer has
+// recorded; that number, if the file holds one.
+std::optional<std::int32_t> Raise(App& app, std::optional<std::int32_t> number)
 {
-    const auto number = FileNumber(app.ports.files, app.config.EventNumberPath);
     if (number) {
         app.numbering.NextEventNumber = *number + 1;
         if (!NumberTyped(app) && NumericValue(Box(app).text) < app.numbering.NextEventNumber)
@@ -272,21 +271,73 @@ void RecoverBlankNumberFile(App& app)
 constexpr std::chrono::milliseconds kShareLooks{4000};
 constexpr std::chrono::milliseconds kLookPause{200};
 
-bool LookedLongEnough(App& app, std::chrono::milliseconds since)
+bool LookedLongEnough(App& app, std::chrono::milliseconds since, std::chrono::milliseconds looks = kShareLooks)
 {
-    if (app.ports.clock.elapsed() - since >= kShareLooks)
+    if (app.ports.clock.elapsed() - since >= looks)
         return true;
     app.ports.waits.wait(kLookPause);
     return false;
 }
 
-bool ThereAfterALookOrTwo(App& app, const std::string& path)
+bool ThereAfterALookOrTwo(App& app, const std::string& path, std::chrono::milliseconds looks = kShareLooks)
 {
     const auto since = app.ports.clock.elapsed();
     while (!app.ports.files.exists(path))
-        if (LookedLongEnough(app, since))
+        if (LookedLongEnough(app, since, looks))
             return false;
     return true;
+}
+
+// The highest number in the temporary files of the number file that a
+// replace left in its folder: a share's client that removed the old file and
+// could not rename the new one leaves its number there.
+std::int32_t HighestInTemporaries(Files& files, const std::string& path)
+{
+    const auto cut = path.find_last_of("\\/");
+    const std::string folder = path.substr(0, cut + 1), name = path.substr(cut + 1);
+    std::int32_t highest = 0;
+    for (const FolderEntry& entry : files.list(folder)) {
+        if (entry.folder || !entry.name.starts_with(name + ".") || !entry.name.ends_with(".tmp"))
+            continue;
+        try {
+            if (const auto text = files.readIfThere(folder + entry.name))
+                highest = std::max(highest, NumberInFile(*text, path).value_or(0));
+        } catch (const FileError&) {
+            // Garbled or gone: it names no number.
+        }
+    }
+    return highest;
+}
+
+struct NumberRead {
+    std::optional<std::int32_t> number;
+    bool remade = false; // the file was missing and was made again
+};
+
+std::string RemadeText(const std::string& path, std::int32_t number)
+{
+    return path + " was missing and was made again with the last event number found, " + std::to_string(number) + ".";
+}
+
+// The number file read under its lock. A file that is not there while its
+// folder is, and stays away for a moment, was lost by a share's replace (the
+// old file removed, the new one never renamed): it is made again from the
+// highest number found elsewhere, so that the numbers go on and never go
+// back. Briefly looked for, as the lock's lease runs for others meanwhile.
+NumberRead NumberUnderLock(App& app, const std::string& path)
+{
+    constexpr std::chrono::milliseconds kLooksUnderLock{1000};
+    Files& files = app.ports.files;
+    if (const auto text = files.readIfThere(path))
+        return {NumberInFile(*text, path)};
+    if (ThereAfterALookOrTwo(app, path, kLooksUnderLock))
+        return {FileNumber(files, path)};
+    const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+    const std::int32_t highest = std::max(FindNumbers(app).highest(), HighestInTemporaries(files, path));
+    if (!files.exists(folder) || highest == 0)
+        throw FileError(path, "Not found", FileFault::NotFound);
+    files.replace(path, std::to_string(highest) + "\r\n");
+    return {highest, true};
 }
 
 } // namespace
@@ -398,7 +449,7 @@ bool PollEventNumber(App& app)
 void RefreshEventNumber(App& app)
 {
     try {
-        ReadAndRaise(app);
+        Raise(app, FileNumber(app.ports.files, app.config.EventNumberPath));
     } catch (const FileError&) {
     }
 }
@@ -409,14 +460,21 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
     // Kept with the recording: a retry of the local copy alone writes it too.
     std::string& written = app.recording.progress.numberFileText;
     OnceStep(app, "event number file", [&] {
+        std::optional<std::string> remade;
         WithSharedLock(app, c.EventNumberPath, [&] {
-            auto last = ReadAndRaise(app);
+            const auto readRaised = [&] {
+                const NumberRead read = NumberUnderLock(app, c.EventNumberPath);
+                if (read.remade)
+                    remade = RemadeText(c.EventNumberPath, *read.number);
+                return Raise(app, read.number);
+            };
+            auto last = readRaised();
             // A file read blank is read once more (a share's client may have
             // answered for a file being replaced), then the numbers go on
             // from the highest found elsewhere.
             if (!last) {
-                app.ports.waits.wait(std::chrono::milliseconds(200));
-                last = ReadAndRaise(app);
+                app.ports.waits.wait(kLookPause);
+                last = readRaised();
             }
             if (!last) {
                 last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
@@ -446,6 +504,9 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
             app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
             onceTheNumberIsKnown(true);
         });
+        // Told with what the rows' making found to say, once the rows are planned.
+        if (remade)
+            app.recording.progress.notices.push_back(*remade);
     });
     // The copy is this computer's own, read by no other: written in place,
     // it takes no new file on every event.
@@ -459,7 +520,10 @@ std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std:
 {
     std::int32_t first = 0;
     WithSharedLock(app, app.config.EventNumberPath, [&] {
-        auto last = FileNumber(app.ports.files, app.config.EventNumberPath);
+        const NumberRead read = NumberUnderLock(app, app.config.EventNumberPath);
+        if (read.remade)
+            app.frmActivity.StatusBar1.setText(1, RemadeText(app.config.EventNumberPath, *read.number));
+        auto last = read.number;
         // A file read blank goes on from the highest number found elsewhere.
         if (!last)
             last = FindNumbers(app).highest();

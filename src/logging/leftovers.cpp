@@ -19,7 +19,12 @@ std::optional<long> Number(const std::string& text)
 }
 
 // A temporary file is named "<file>.<computer>.<process>.<count>.tmp".
-std::optional<Writer> WriterOfTemporary(const std::string& name)
+struct Temporary {
+    std::string file;
+    Writer writer;
+};
+
+std::optional<Temporary> TemporaryNamed(const std::string& name)
 {
     std::string rest = name.substr(0, name.size() - 4);
     std::string parts[3];
@@ -33,14 +38,33 @@ std::optional<Writer> WriterOfTemporary(const std::string& name)
     const auto pid = Number(parts[1]);
     if (!pid || !Number(parts[2]))
         return std::nullopt;
-    return Writer{parts[0], *pid};
+    return Temporary{rest, Writer{parts[0], *pid}};
 }
 
 // This computer's writer that no longer runs; this very process holds
 // nothing between two handlers, so what it left is a leftover too.
-bool Dead(const std::optional<Writer>& writer)
+bool Dead(const Writer& writer)
 {
-    return writer && (GoneFromThisComputer(*writer) || (writer->computer == ComputerName() && writer->pid == ProcessId()));
+    return GoneFromThisComputer(writer) || (writer.computer == ComputerName() && writer.pid == ProcessId());
+}
+
+bool DeadHolder(const std::string& lockContent)
+{
+    const auto holder = HolderOf(lockContent);
+    return holder && Dead(*holder);
+}
+
+// A temporary file is a leftover when it is old or its writer is gone, and
+// its file is there: a share's replace that removed the old file and failed
+// to rename the new one leaves the file's last content in it alone.
+bool LeftoverTemporary(Files& files, const std::string& folder, const FolderEntry& entry)
+{
+    if (entry.folder || !entry.name.ends_with(".tmp"))
+        return false;
+    const auto temporary = TemporaryNamed(entry.name);
+    if (entry.age < kAbandonedAfter && !(temporary && Dead(temporary->writer)))
+        return false;
+    return !temporary || files.exists(folder + temporary->file);
 }
 
 } // namespace
@@ -53,10 +77,10 @@ int ClearLeftovers(Files& files, const std::string& folder)
             const std::string path = folder + entry.name;
             const bool old = entry.age >= kAbandonedAfter;
             try {
-                if (!entry.folder && entry.name.ends_with(".tmp") && (old || Dead(WriterOfTemporary(entry.name)))) {
+                if (LeftoverTemporary(files, folder, entry)) {
                     files.removeTemporary(path);
                     ++removed;
-                } else if (entry.name.ends_with(".lock") && (old || Dead(HolderOf(files.lockHolder(path))))) {
+                } else if (entry.name.ends_with(".lock") && (old || DeadHolder(files.lockHolder(path)))) {
                     files.removeLock(path);
                     ++removed;
                 }

@@ -543,6 +543,47 @@ TEST(BlankNumberFile, TheNumbersGoOnFromTheHighestFoundElsewhere)
     EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find("2612SH,91,"), std::string::npos);
 }
 
+TEST(MissingNumberFile, LostByAShareAfterStartIsMadeAgainFromTheHighestNumberFound)
+{
+    const struct {
+        const char* name;
+        const char* temporary; // what a share's failed replace left; nullptr for none
+        const char* recorded;
+    } cases[] = {
+        {"the shared log's last event", nullptr, "91"},
+        {"a temporary file that a failed replace left", "95\r\n", "96"},
+    };
+    for (const auto& c : cases) {
+        Logger logger;
+        logger.start();
+        logger.drives.write("Q:\\Events\\2612SHEvents.csv", "Cruise,Event#\r\n2612SH,90,93.3\r\n");
+        std::filesystem::remove(logger.drives.native("Q:\\Events\\EventNumber.txt"));
+        if (c.temporary)
+            logger.drives.write("Q:\\Events\\EventNumber.txt.SHIPPC2.4242.7.tmp", c.temporary);
+        logger.fix("10:30:00", "18:30:00");
+        logger.record();
+        const std::string found = std::to_string(std::stoi(c.recorded) - 1);
+        EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), std::string(c.recorded) + "\r\n") << c.name;
+        EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find(std::string("2612SH,") + c.recorded + ","),
+                  std::string::npos)
+            << c.name;
+        EXPECT_EQ(logger.dialogs.texts().at(1), "Q:\\Events\\EventNumber.txt was missing and was made again with the last "
+                                                "event number found, " + found + ".")
+            << c.name;
+    }
+    // A drive that is away is no lost file: nothing is made, the event waits.
+    Logger logger;
+    logger.start();
+    logger.files.hide("Q:\\Events\\");
+    logger.fix("10:30:00", "18:30:00");
+    logger.dialogs.expect("Unable to READ from the server!", Answer::No);
+    logger.record();
+    logger.files.hide("Q:\\NoSuchDrive\\");
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
+    for (const std::string& text : logger.dialogs.texts())
+        EXPECT_EQ(text.find("was made again"), std::string::npos) << text;
+}
+
 TEST(ManualEventNumber, ALocalCopyWrittenOnARetryHoldsWhatTheSharedFileHolds)
 {
     Logger logger;

@@ -55,7 +55,14 @@ TEST(ClearLeftovers, RemovesWhatDeadLoggersOfThisComputerLeftAndAnyoneOldButNoth
         {"another computer's lock of two hours", "2612SHLab.csv.lock", "SHIPPC2 process 1 since x #1\r\n", true, true},
         {"a log of two hours", "2612SHEvents.csv", "a row of another computer\r\n", true, false},
         {"a file named like no writer's", "notes.tmp", "x", false, false},
+        // A share's replace that removed the old file and could not rename
+        // the new one: the temporary file holds the file's last content.
+        {"a dead process's temporary file of a missing file", "2612SHCruise.csv." + me + "." + dead + ".4.tmp", "x",
+         false, false},
+        {"a temporary file of two hours of a missing file", "OrderOcc.txt.SHIPPC3.77.1.tmp", "x", true, false},
     };
+    drives.write("Q:\\Events\\2612SHLastEvent.csv", "a row\r\n");
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
     for (const auto& c : cases) {
         drives.write("Q:\\Events\\" + c.file, c.content);
         if (c.old) {

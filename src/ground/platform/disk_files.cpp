@@ -245,6 +245,13 @@ std::string ReadTail(const fs::path& native, const std::string& path, std::size_
     return tail;
 }
 
+// Whether the file can be opened for reading now.
+bool Readable(const fs::path& native)
+{
+    const Handle h = OpenForReading(native);
+    return h >= 0 && Close(h);
+}
+
 // Whether a part of a path is there; throws when the drive cannot tell.
 bool Present(const fs::path& native, const std::string& path)
 {
@@ -420,15 +427,16 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         // A share refuses to rename over a file that another computer reads
         // this very moment; readers let go within moments. An SMB client
         // that replaces by removing the old file first may fail after the
-        // removal: the new file is then the only one, and is renamed again,
-        // never removed.
-        std::error_code looked;
-        const bool gone = fs::status(native, looked).type() == fs::file_type::not_found;
-        if ((fault == FileFault::InUse || gone) && tries < kBusyTries) {
+        // removal, and a removed file that another computer holds open keeps
+        // its name, unreadable, until they let go: unless the old file can
+        // still be read, the new file may be the only one, and is renamed
+        // again, never removed.
+        const bool standing = Readable(native);
+        if ((fault == FileFault::InUse || !standing) && tries < kBusyTries) {
             std::this_thread::sleep_for(kBusyPause);
             continue;
         }
-        if (!gone)
+        if (standing)
             RemoveOwn(temporary);
         throw FileError(path, "Cannot replace", fault);
     }
