@@ -1,6 +1,6 @@
 #include "exports/event_formats.h"
 
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "exports/markup.h"
 #include "ground/formats.h"
 #include "ground/text.h"

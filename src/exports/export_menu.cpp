@@ -1,7 +1,7 @@
 #include "exports/export_menu.h"
 #include "ground/cruise_files.h"
 
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "exports/cruise_summary.h"
 #include "exports/event_formats.h"
 #include "ground/text.h"

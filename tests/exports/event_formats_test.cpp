@@ -1,6 +1,6 @@
 #include "exports/event_formats.h"
 
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "exports/cruise_summary.h"
 #include "exports_test.h"
 #include "temp_drives.h"

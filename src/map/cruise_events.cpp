@@ -1,4 +1,4 @@
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "ground/cruise_files.h"
 
 #include "ground/formats.h"
