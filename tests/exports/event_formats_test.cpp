@@ -156,7 +156,7 @@ TEST(EventFormats, GdalReadsTheGeoJsonFieldsByTheirTypesAndTheKmlFieldsByTheirNa
 
 TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
 {
-    const std::string html = CruiseSummaryHtml(SampleEvents(), "2612SH", 12.34);
+    const std::string html = CruiseSummaryHtml(SampleEvents(), "2612SH", 12.34, "");
     EXPECT_NE(html.find("<title>2612SH Cruise Summary</title>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Events logged</th><td>4</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Track sailed</th><td>12.3 NM</td></tr>"), std::string::npos);
@@ -171,6 +171,29 @@ TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
     EXPECT_EQ(html.find("<b>"), std::string::npos) << "a comment's markup is shown, not obeyed";
 }
 
+TEST(CruiseSummary, HoldsTheShipTheDaysTheOperationsPerStationAndDayAndTheChart)
+{
+    auto events = SampleEvents();
+    events[2][13] = "25-Dec-2026";
+    const std::string html = CruiseSummaryHtml(events, "2612SH", 12.34, "\x89PNG");
+    for (const char* part : {
+             "<tr><th>Ship</th><td>SH</td></tr>", "<tr><th>First day (UTC)</th><td>23-Dec-2026</td></tr>",
+             "<tr><th>Last day (UTC)</th><td>25-Dec-2026</td></tr>", "<tr><th>Length</th><td>3 days</td></tr>",
+             "<h2>Events per day</h2>", "<tr><td>23-Dec-2026</td><td>2</td></tr>",
+             "<tr><td>25-Dec-2026</td><td>1</td></tr>", "<h3>1. 93.3 26.7</h3>",
+             "<tr><td>57</td><td>23-Dec-2026 18:30:05</td><td>CTD DEPLOYED</td><td>JRB</td></tr>\n"
+             "<tr><td>58</td><td>23-Dec-2026 18:52:10</td><td>CTD RECOVERED</td><td>JRB</td></tr>\n</table>",
+             "<h3>2. 93.3 28.0</h3>", "<img src=\"data:image/png;base64,iVBORw==\""})
+        EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
+    EXPECT_LT(html.find("<h3>1. 93.3 26.7</h3>"), html.find("<h3>2. 93.3 28.0</h3>"));
+    EXPECT_EQ(CruiseSummaryHtml(events, "2612SH", 0, "").find("<img"), std::string::npos) << "no chart, no picture";
+
+    const auto stations = OccupiedStations(events);
+    ASSERT_EQ(stations.size(), 2u);
+    EXPECT_EQ(stations[0].label, "93.3 26.7");
+    EXPECT_DOUBLE_EQ(stations[1].position.lat, 32.913);
+}
+
 TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
 {
     auto events = SampleEvents();
@@ -178,7 +201,7 @@ TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
     events[1][16] = "10";
     events[2][16] = "9";
     events[3][16] = "9";
-    const std::string html = CruiseSummaryHtml(events, "2612SH", 0);
+    const std::string html = CruiseSummaryHtml(events, "2612SH", 0, "");
     EXPECT_LT(html.find("<tr><td>9</td>"), html.find("<tr><td>10</td>"));
 }
 
