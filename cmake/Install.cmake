@@ -34,7 +34,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvane)
 set(CPACK_PACKAGE_VENDOR "Pelorin survey programme")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Event logger for oceanographic survey cruises")
-set(CPACK_PACKAGE_DESCRIPTION
+# One string: set() with several would join them with ";", which apt shows.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Morvane logs, one line per event, what was done where and when on a survey cruise: CTD casts, net tows,\n"
     "station arrivals, sightings. Each event gets a cruise-wide event number shared by all logging computers,\n"
     "the position and UTC time from the ship's NMEA feed and the survey line and station, and is appended to\n"

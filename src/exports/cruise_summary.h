@@ -1,16 +1,25 @@
 #pragma once
 
 #include "ground/csv_row.h"
+#include "ground/frm_map.h"
 
 #include <string>
 #include <vector>
 
 namespace morvane {
 
-// A printable HTML page of the cruise: its first and last event, the
-// number of events per activity, the stations occupied in the order they
-// were occupied with the times of their first and last event, and the
-// length of the track sailed.
-std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std::string& cruise, double trackNm);
+// A printable HTML page of the cruise, the one a chief scientist hands in:
+// the ship, the first and last days and the length in days, the first and
+// last event, the events per activity and per day, the stations occupied in
+// the order they were occupied with the times of their first and last
+// event, each station's operations in order with their times, the length
+// of the track sailed and, when chartPng holds a picture, the chart of the
+// track and the stations. One self-contained page: the chart is in it.
+std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std::string& cruise, double trackNm,
+                              const std::string& chartPng);
+
+// The stations occupied, in the order they were occupied, each at its first
+// event with a position and named by its line and station.
+std::vector<MapStation> OccupiedStations(const std::vector<EventRecord>& events);
 
 } // namespace morvane

@@ -1,41 +1,56 @@
 #include "exports/event_formats.h"
 
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "exports/markup.h"
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "map/event_markers.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace morvane {
 
 namespace {
 
-enum Field { EventNumber = 1, Activity = 10, EventText = 11, DateUtc = 13, TimeUtc = 14 };
+enum Field { EventNumber = 1, DecLat = 8, DecLon = 9, Activity = 10, EventText = 11, OrdOcc = 16 };
 
 std::string Degrees(double value) { return FormatNumber(value, "0.000000"); }
 
-// "05-Apr-2026" and "14:05:09" as "2026-04-05T14:05:09Z"; nothing for texts
-// that are no date and time.
-std::optional<std::string> IsoTime(const std::string& date, const std::string& time)
+// A whole number as the log holds it ("57", " 057"), or nothing.
+std::optional<long long> WholeNumber(std::string_view text)
 {
-    const std::string d = Trim(date), t = Trim(time);
-    if (d.size() != 11 || t.size() != 8 || d[2] != '-' || d[6] != '-' || t[2] != ':' || t[5] != ':')
+    const std::string t = Trim(text);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || error != std::errc() || end != t.data() + t.size())
         return std::nullopt;
-    int month = 0;
-    for (int m = 1; m <= 12; ++m)
-        if (ToUpper(MonthAbbreviation(m)) == ToUpper(d.substr(3, 3)))
-            month = m;
-    if (month == 0)
-        return std::nullopt;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s-%02d-%sT%sZ", d.substr(7, 4).c_str(), month, d.substr(0, 2).c_str(),
-                  t.c_str());
-    return std::string(text);
+    return value;
 }
+
+// A field as a GeoJSON value: the event number and the order occupied as
+// integers, the position as reals, so that GIS programs sort and filter
+// them as numbers; an empty one is null. A number field holding something
+// else keeps its text, so that nothing of the log is lost.
+std::string JsonValue(std::size_t field, const std::string& text)
+{
+    if (field != EventNumber && field != OrdOcc && field != DecLat && field != DecLon)
+        return JsonString(text);
+    if (Trim(text).empty())
+        return "null";
+    if (field == DecLat || field == DecLon)
+        return Degrees(NumericValue(text));
+    const auto number = WholeNumber(text);
+    return number ? std::to_string(*number) : JsonString(text);
+}
+
+// The name of a field in KML's extended data: LIBKML renames what is not a
+// letter, digit or underscore ("Event#" becomes "Event_"), so "#" is
+// written "No"; the log's name stays the display name.
+std::string KmlFieldName(std::string_view name) { return ReplaceAll(name, "#", "No"); }
 
 // KML colours are alpha, blue, green, red.
 std::string KmlColour(const Rgb& c)
@@ -68,8 +83,9 @@ std::string EventsGeoJson(const std::vector<EventRecord>& events, int& leftOut)
         out += "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[" + Degrees(position->lon) +
                "," + Degrees(position->lat) + "]},\"properties\":{";
         for (std::size_t f = 0; f < event.size(); ++f)
-            out += (f ? "," : "") + JsonString(kEventFieldNames[f]) + ":" + JsonString(event[f]);
-        out += "}}";
+            out += (f ? "," : "") + JsonString(kEventFieldNames[f]) + ":" + JsonValue(f, event[f]);
+        const auto when = EventTimeUtc(event);
+        out += ",\"time\":" + (when ? JsonString(*when) : std::string("null")) + "}}";
     }
     return out + "\n]}\n";
 }
@@ -94,12 +110,12 @@ std::string EventsKml(const std::vector<EventRecord>& events, const std::string&
         }
         out += "<Placemark>\n<name>" + XmlText(Trim(event[EventNumber]) + " " + Trim(event[EventText])) +
                "</name>\n<styleUrl>#" + StyleId(styles, event[Activity]) + "</styleUrl>\n";
-        if (const auto when = IsoTime(event[DateUtc], event[TimeUtc]))
+        if (const auto when = EventTimeUtc(event))
             out += "<TimeStamp><when>" + *when + "</when></TimeStamp>\n";
         out += "<ExtendedData>\n";
         for (std::size_t f = 0; f < event.size(); ++f)
-            out += "<Data name=\"" + XmlText(kEventFieldNames[f]) + "\"><value>" + XmlText(event[f]) +
-                   "</value></Data>\n";
+            out += "<Data name=\"" + XmlText(KmlFieldName(kEventFieldNames[f])) + "\"><displayName>" +
+                   XmlText(kEventFieldNames[f]) + "</displayName><value>" + XmlText(event[f]) + "</value></Data>\n";
         out += "</ExtendedData>\n<Point><coordinates>" + Degrees(position->lon) + "," + Degrees(position->lat) +
                "</coordinates></Point>\n</Placemark>\n";
     }

@@ -13,7 +13,11 @@ std::string ExportPath(const std::string& chosen, const std::string& extension);
 
 // "Export GeoJSON...", "Export KML..." and "Cruise Summary..." of the File
 // menu: the cruise's events written to a file chosen in the save dialog,
-// whole or not at all. The logs are only read.
+// whole or not at all. The dialog lists the export's file type, proposes
+// <cruise>Events.geojson, <cruise>Events.kml or <cruise>Summary.html and
+// opens where the last export was saved (at first, the user's documents).
+// The summary is written as a PDF too, beside the page. The logs are only
+// read.
 void mnuExportGeoJson_Click(App& app);
 void mnuExportKml_Click(App& app);
 void mnuCruiseSummary_Click(App& app);

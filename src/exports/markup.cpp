@@ -1,5 +1,7 @@
 #include "exports/markup.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace morvane {
@@ -49,6 +51,22 @@ std::string XmlText(std::string_view text)
         case '\'': out += "&apos;"; break;
         default: out += c;
         }
+    }
+    return out;
+}
+
+std::string Base64(std::string_view bytes)
+{
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t k = 0; k < bytes.size(); k += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - k);
+        std::uint32_t group = 0;
+        for (std::size_t b = 0; b < 3; ++b)
+            group = group << 8 | (b < n ? static_cast<unsigned char>(bytes[k + b]) : 0u);
+        for (std::size_t d = 0; d < 4; ++d)
+            out += d <= n ? kDigits[group >> (18 - 6 * d) & 0x3F] : '=';
     }
     return out;
 }

@@ -12,5 +12,7 @@ std::string Utf8FromLatin1(std::string_view text);
 std::string JsonString(std::string_view text);
 // Text for XML and HTML content and attribute values.
 std::string XmlText(std::string_view text);
+// Bytes in base64, as a data: address carries a picture.
+std::string Base64(std::string_view bytes);
 
 } // namespace morvane

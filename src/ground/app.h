@@ -64,6 +64,8 @@ struct App {
     Survey survey;
     Events events;
     Review review;
+    // Where the last export was saved: the next export's dialog opens there.
+    std::string ExportFolder;
 
     // Set when a handler ends the program.
     bool ending = false;

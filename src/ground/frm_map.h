@@ -33,6 +33,7 @@ struct FrmMap {
     std::string Caption = "Cruise Map";
     bool visible = false;
     bool fitted = false; // the view has been set around the cruise once
+    int openings = 0;    // each opening reads the event log anew
     MapView view;
     std::vector<MapStation> stations;
 };

@@ -3,17 +3,25 @@
 #include "events/activity_name.h"
 #include "ground/formats.h"
 #include "ground/text.h"
-#include "map/geo.h"
+#include "map/cruise_events.h"
+#include "review/event_search.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace morvane {
 
 namespace {
 
-// The grid's columns.
-enum Column { EvtNo, Line, Sta, Date, Time, Event, Lat, Lon, Init, Comments };
+enum Field {
+    EventNumber = 1, StndLine = 2, StndSta = 3, DateLoc = 6, TimeLoc = 7, DecLat = 8, DecLon = 9, Activity = 10,
+    EventText = 11, Operator = 12, Comments = 15
+};
+// The log field shown in each column of the events grid, Evt# to Comments.
+constexpr int kGridColumnFields[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
+// A group's hover lists this many events, then says how many more.
+constexpr std::size_t kListedInGroup = 12;
 
 const std::array<Rgb, 12> kPalette = {{
     {31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {255, 127, 14}, {148, 103, 189}, {140, 86, 75},
@@ -22,41 +30,98 @@ const std::array<Rgb, 12> kPalette = {{
 const char* const kCommon[] = {"CTD", "STATION", "BONGO", "MANTA", "PAIROVET", "SECCHI",
                                "SONOBUOY", "TOWEDARRAY", "CUFES", "Ancillary", "MMammals", "TM POLE"};
 
-std::optional<double> Coordinate(const std::string& text)
+std::string ToolTip(const EventRecord& e, const std::string& activity)
 {
-    return Trim(text).empty() ? std::nullopt : std::optional(NumericValue(text));
-}
-
-std::string ToolTip(const Grid& g, int row, const std::string& activity)
-{
-    const auto cell = [&](int col) { return Trim(g.cell(row, col)); };
+    const auto field = [&](int f) { return Trim(e[static_cast<std::size_t>(f)]); };
     std::string tip = "Event ";
-    tip += cell(EvtNo) + ": " + cell(Event) + " (" + activity + ")\nLine.Sta " + cell(Line) + " " + cell(Sta) + ", " +
-           cell(Date) + " " + cell(Time) + "\n" + cell(Lat) + ", " + cell(Lon);
-    if (const std::string initials = cell(Init); !initials.empty())
+    tip += field(EventNumber) + ": " + field(EventText) + " (" + activity + ")\nLine.Sta " + field(StndLine) + " " +
+           field(StndSta) + ", " + field(DateLoc) + " " + field(TimeLoc) + "\n" + field(DecLat) + ", " + field(DecLon);
+    if (const std::string initials = field(Operator); !initials.empty())
         tip.append("  ").append(initials);
-    if (const std::string comments = cell(Comments); !comments.empty())
+    if (const std::string comments = field(Comments); !comments.empty())
         tip.append("\n").append(OneLine(comments));
     return tip;
 }
 
+// Whether the grid would show the event's row under the search, asked of
+// the event laid out as the grid lays out its row.
+bool ShownBySearch(const EventRecord& e, const EventSearch& search, std::string_view eventListName, Grid& scratch)
+{
+    if (!search.active())
+        return true;
+    std::array<std::string_view, std::size(kGridColumnFields)> cells;
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        cells[col] = e[static_cast<std::size_t>(kGridColumnFields[col])];
+    scratch.setRowCells(1, cells);
+    return EventRowShown(scratch, 1, search, eventListName);
+}
+
 } // namespace
 
-std::vector<EventMarker> EventMarkers(const Grid& eventLog, std::string_view eventListName)
+std::vector<EventMarker> EventMarkers(const std::vector<EventRecord>& events, std::string_view eventListName)
 {
     std::vector<EventMarker> markers;
-    if (eventLog.cols() <= Comments)
-        return markers;
-    for (int row = eventLog.fixedRows(); row < eventLog.rows(); ++row) {
-        const auto lat = Coordinate(eventLog.cell(row, Lat));
-        const auto lon = Coordinate(eventLog.cell(row, Lon));
-        if (!lat || !lon || *lat == -99 || *lon == -99 || !IsFix(*lat, *lon))
+    for (const EventRecord& e : events) {
+        const auto position = EventPosition(e);
+        if (!position)
             continue;
-        std::string activity = ActivityName(eventLog.cell(row, Event), eventListName);
-        std::string tip = ToolTip(eventLog, row, activity);
-        markers.push_back({row, {*lat, *lon}, std::move(activity), std::move(tip)});
+        std::string activity = Trim(e[Activity]);
+        if (activity.empty())
+            activity = ActivityName(e[EventText], eventListName);
+        std::string tip = ToolTip(e, activity);
+        markers.push_back({Trim(e[EventNumber]), *position, std::move(activity), std::move(tip)});
     }
     return markers;
+}
+
+MapEvents CruiseMapEvents(App& app)
+{
+    CruiseEvents cruise;
+    try {
+        cruise = ReadCruiseEvents(app);
+    } catch (const FileError& error) {
+        return {{}, "Unable to read " + error.path() + ": no events shown"};
+    }
+    const EventSearch search = SearchOfBoxes(app.frmActivity.search);
+    Grid scratch;
+    scratch.setRows(2);
+    scratch.setCols(static_cast<int>(std::size(kGridColumnFields)));
+    std::vector<EventRecord> shown;
+    for (EventRecord& e : cruise.events)
+        if (ShownBySearch(e, search, app.config.EventListName, scratch))
+            shown.push_back(std::move(e));
+    return {EventMarkers(shown, app.config.EventListName), ""};
+}
+
+std::vector<std::vector<std::size_t>> MarkerGroups(const std::vector<ScreenPoint>& points, double pixels)
+{
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        bool joined = false;
+        for (auto& group : groups) {
+            const ScreenPoint& at = points[group.front()];
+            if (std::hypot(at.x - points[k].x, at.y - points[k].y) <= pixels) {
+                group.push_back(k);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined)
+            groups.push_back({k});
+    }
+    return groups;
+}
+
+std::string GroupToolTip(const std::vector<const EventMarker*>& group)
+{
+    if (group.size() == 1)
+        return group.front()->toolTip;
+    std::string tip = std::to_string(group.size()) + " events here:";
+    for (std::size_t k = 0; k < group.size() && k < kListedInGroup; ++k)
+        tip += "\n" + group[k]->toolTip.substr(0, group[k]->toolTip.find('\n'));
+    if (group.size() > kListedInGroup)
+        tip += "\n... and " + std::to_string(group.size() - kListedInGroup) + " more";
+    return tip;
 }
 
 Rgb ActivityColour(std::string_view activity)

@@ -1,25 +1,45 @@
 #pragma once
 
+#include "ground/app.h"
+#include "ground/csv_row.h"
 #include "ground/frm_map.h"
-#include "ground/grid_control.h"
+#include "map/projection.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace morvane {
 
-// An event of the displayed-events grid where it happened.
+// A logged event where it happened.
 struct EventMarker {
-    int row = 0; // its row in the grid
+    std::string eventNumber;
     GeoPoint position;
     std::string activity;
     std::string toolTip;
 };
 
-// Every row of the grid whose Lat and Lon make a position. The activity is
-// the one the recorder logs for the row's event text.
-std::vector<EventMarker> EventMarkers(const Grid& eventLog, std::string_view eventListName);
+// Every event with a position, by the activity it was logged with (for an
+// older row without one, the activity the recorder logs for its text).
+std::vector<EventMarker> EventMarkers(const std::vector<EventRecord>& events, std::string_view eventListName);
+
+// The markers of the cruise's events from its event log, whatever the grid's
+// view, less those the search boxes hide in the grid. When the log cannot be
+// read there are none, and problem says so.
+struct MapEvents {
+    std::vector<EventMarker> markers;
+    std::string problem;
+};
+MapEvents CruiseMapEvents(App& app);
+
+// Markers drawn within `pixels` of one another show as one: the indices of
+// each group's markers, in their order; each group lies around its first.
+std::vector<std::vector<std::size_t>> MarkerGroups(const std::vector<ScreenPoint>& points, double pixels);
+
+// What hovering a group says: the one event's own text, or the count and a
+// line per event (the first ones, then how many more).
+std::string GroupToolTip(const std::vector<const EventMarker*>& group);
 
 struct Rgb {
     int red = 0;

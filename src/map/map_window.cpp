@@ -3,6 +3,7 @@
 #include "map/projection.h"
 #include "map/ship_track.h"
 #include "map/survey_stations.h"
+#include "ground/text.h"
 
 namespace morvane {
 
@@ -20,16 +21,21 @@ void mnuCruiseMap_Click(App& app)
         FitMap(map.view, points);
         map.fitted = true;
     }
+    ++map.openings;
     map.visible = true;
 }
 
-void frmMap_MarkerClick(App& app, int row)
+void frmMap_MarkerClick(App& app, const std::string& eventNumber)
 {
     Grid& grid = app.frmActivity.EventLog;
-    if (row < grid.fixedRows() || row >= grid.rows())
-        return;
-    grid.setRow(row);
-    grid.setRowSel(row);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        if (Trim(grid.cell(row, 0)) == eventNumber && !eventNumber.empty()) {
+            grid.setRow(row);
+            grid.setRowSel(row);
+            return;
+        }
+    app.frmActivity.StatusBar1.setText(1, "Event " + eventNumber +
+                                              " is not in the grid's view: Config, Displayed Events, All Events shows it");
 }
 
 void frmMap_Close(App& app) { app.frmMap.visible = false; }

@@ -92,7 +92,7 @@ void OfferConfiguration(App& app, const std::string& path)
 void SaveToNew(App& app)
 {
     app.ports.dialogs.show(Notice("Save the event file to C:\\Morvane\\xxxxxEvents.txt (xxxxx = eventlist type)"));
-    const auto chosen = app.ports.dialogs.saveFileName("C:\\Morvane");
+    const auto chosen = app.ports.dialogs.saveFileName({"C:\\Morvane", "", ""});
     if (!chosen || !SaveList(app, *chosen))
         return;
     OfferConfiguration(app, *chosen);

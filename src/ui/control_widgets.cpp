@@ -4,6 +4,8 @@
 #include "ui/qt_text.h"
 #include "ground/text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,45 @@
 namespace morvane::ui {
 
 namespace {
+
+// An option button as a screen reader should hear it: a radio button. Qt
+// names a radio button that is not auto-exclusive (the core chooses the
+// option of a group) a check box.
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? button()->text().remove('&') : own;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* OptionButtonAccessibility(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<QRadioButton*>(object);
+    return button && !button->autoExclusive() ? new OptionButtonAccessible(button) : nullptr;
+}
+
 
 // An option button or check box that takes a click anywhere on it, not only
 // on its mark and caption: many have short captions or none yet.
@@ -178,6 +219,7 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent)
         return MakePictureButton(parent);
     case ControlKind::OptionButton: {
         // The core decides which option of a group is selected.
+        [[maybe_unused]] static const bool heardAsRadio = (QAccessible::installFactory(OptionButtonAccessibility), true);
         auto* option = new WholeAreaButton<QRadioButton>(parent);
         option->setAutoExclusive(false);
         return option;

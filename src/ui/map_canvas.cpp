@@ -1,16 +1,13 @@
 #include "ui/map_canvas.h"
 
-#include "map/chart_furniture.h"
-#include "map/coastline.h"
 #include "map/projection.h"
+#include "ui/chart_painting.h"
 #include "ui/qt_text.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -21,144 +18,52 @@ namespace morvane::ui {
 
 namespace {
 
-const QColor kSea(219, 233, 244);
-const QColor kLand(239, 230, 207);
-const QColor kCoast(150, 135, 100);
-const QColor kGraticule(150, 165, 185);
-const QColor kTrack(20, 50, 140);
-const QColor kShip(220, 30, 30);
 constexpr double kMarkerRadius = 5;
 constexpr double kHitRadius = 8;
 constexpr double kWheelStep = 1.25;
-constexpr double kLabelledScale = 80; // pixels per degree from which station labels fit
 constexpr int kDragThreshold = 4;
 
-// The coastline shipped with the program, read once.
-const std::vector<CoastRing>& Coastline()
-{
-    static const std::vector<CoastRing> rings = [] {
-        QFile file(":/map/coastline.txt");
-        if (!file.open(QIODevice::ReadOnly))
-            return std::vector<CoastRing>{};
-        const QByteArray bytes = file.readAll();
-        return ParseCoastline(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    }();
-    return rings;
-}
-
-QPointF Screen(const MapView& view, const GeoPoint& point)
-{
-    const ScreenPoint p = ToScreen(view, point);
-    return {p.x, p.y};
-}
-
-QColor Colour(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
-
-void DrawCoastline(QPainter& painter, const MapView& view)
-{
-    const GeoPoint north = ToGeo(view, {0, 0});
-    const GeoPoint south = ToGeo(view, {static_cast<double>(view.width), static_cast<double>(view.height)});
-    QPainterPath land;
-    land.setFillRule(Qt::OddEvenFill);
-    for (const CoastRing& ring : Coastline()) {
-        if (ring.northEast.lat < south.lat || ring.southWest.lat > north.lat || ring.northEast.lon < north.lon ||
-            ring.southWest.lon > south.lon)
-            continue;
-        QPolygonF polygon;
-        polygon.reserve(static_cast<qsizetype>(ring.points.size()));
-        for (const GeoPoint& p : ring.points)
-            polygon << Screen(view, p);
-        land.addPolygon(polygon);
-        land.closeSubpath();
-    }
-    painter.setPen(QPen(kCoast, 1));
-    painter.setBrush(kLand);
-    painter.drawPath(land);
-}
-
-void DrawGraticule(QPainter& painter, const MapView& view)
-{
-    painter.setPen(QPen(kGraticule, 0.7, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    QFont font = painter.font();
-    font.setPointSizeF(7.5);
-    painter.setFont(font);
-    for (const GraticuleLine& line : ChooseGraticule(view)) {
-        const QString label = ToQt(line.label);
-        if (line.parallel) {
-            const double y = Screen(view, {line.degrees, view.centre.lon}).y();
-            painter.drawLine(QPointF(0, y), QPointF(view.width, y));
-            painter.drawText(QPointF(3, y - 2), label);
-        } else {
-            const double x = Screen(view, {view.centre.lat, line.degrees}).x();
-            painter.drawLine(QPointF(x, 0), QPointF(x, view.height));
-            painter.drawText(QPointF(x + 2, 11), label);
-        }
-    }
-}
-
-void DrawStations(QPainter& painter, const MapView& view, const std::vector<MapStation>& stations)
-{
-    painter.setPen(QPen(QColor(70, 70, 70), 1));
-    painter.setBrush(Qt::white);
-    const bool labelled = view.pixelsPerDegree >= kLabelledScale;
-    for (const MapStation& s : stations) {
-        const QPointF p = Screen(view, s.position);
-        painter.drawRect(QRectF(p.x() - 2.5, p.y() - 2.5, 5, 5));
-        if (labelled)
-            painter.drawText(p + QPointF(5, -3), ToQt(s.label));
-    }
-}
-
-void DrawTrack(QPainter& painter, const MapView& view, const std::vector<GeoPoint>& points)
-{
-    QPolygonF line;
-    line.reserve(static_cast<qsizetype>(points.size()));
-    for (const GeoPoint& p : points)
-        line << Screen(view, p);
-    painter.setPen(QPen(kTrack, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(line);
-}
-
+// The legend: what the stations, the track and the ship look like, then
+// the colour of each activity shown.
 void DrawLegend(QPainter& painter, int width, const std::vector<EventMarker>& markers)
 {
     std::map<std::string, Rgb> activities;
     for (const EventMarker& m : markers)
         activities.emplace(m.activity, ActivityColour(m.activity));
-    if (activities.empty())
-        return;
     const int rowHeight = 15;
-    const QRectF box(width - 130, 18, 122, 8.0 + rowHeight * static_cast<double>(activities.size()));
+    const QRectF box(width - 130, 18, 122, 8.0 + rowHeight * static_cast<double>(3 + activities.size()));
     painter.setPen(QPen(QColor(120, 120, 120), 1));
     painter.setBrush(QColor(255, 255, 255, 215));
     painter.drawRect(box);
     double y = box.top() + 4;
+    const auto caption = [&](const QString& text) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(box.left() + 20, y + rowHeight - 4), text);
+        y += rowHeight;
+    };
+    const QPointF mark(box.left() + 10, y + rowHeight / 2.0);
+    painter.setPen(QPen(QColor(70, 70, 70), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(mark.x() - 2.5, mark.y() - 2.5, 5, 5));
+    caption("Station");
+    painter.setPen(QPen(kTrack, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(box.left() + 4, y + rowHeight / 2.0), QPointF(box.left() + 16, y + rowHeight / 2.0));
+    caption("Track");
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kShip);
+    painter.drawEllipse(QPointF(box.left() + 10, y + rowHeight / 2.0), 5, 5);
+    caption("Ship");
     for (const auto& [name, colour] : activities) {
+        painter.setPen(QPen(Qt::black, 0.8));
         painter.setBrush(Colour(colour));
         painter.drawEllipse(QPointF(box.left() + 10, y + rowHeight / 2.0), 4.5, 4.5);
-        painter.drawText(QPointF(box.left() + 20, y + rowHeight - 4), ToQt(name));
-        y += rowHeight;
+        caption(ToQt(name));
     }
-}
-
-void DrawScaleBar(QPainter& painter, const MapView& view)
-{
-    const ScaleBar bar = ChooseScaleBar(view, 160);
-    const QPointF start(12, view.height - 14);
-    const QPointF end = start + QPointF(bar.pixels, 0);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(start, end);
-    painter.drawLine(start, start - QPointF(0, 5));
-    painter.drawLine(end, end - QPointF(0, 5));
-    painter.drawText(start + QPointF(0, -7), ToQt(bar.label));
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawText(QPointF(view.width - 150, view.height - 4), "Coastline: Natural Earth");
 }
 
 } // namespace
 
-MapCanvas::MapCanvas(App& app, std::function<void(int)> markerClicked, QWidget* parent)
+MapCanvas::MapCanvas(App& app, std::function<void(const std::string&)> markerClicked, QWidget* parent)
     : QWidget(parent), app_(app), markerClicked_(std::move(markerClicked))
 {
     setObjectName("picMap");
@@ -172,8 +77,17 @@ MapCanvas::MapCanvas(App& app, std::function<void(int)> markerClicked, QWidget* 
 MapCanvas::Key MapCanvas::currentKey() const
 {
     const MapView& v = app_.frmMap.view;
-    return {v.centre.lat, v.centre.lon, v.pixelsPerDegree, v.width, v.height, app_.frmActivity.EventLog.revision(),
-            app_.frmMap.stations.size()};
+    const SearchBar& boxes = app_.frmActivity.search;
+    return {v.centre.lat,
+            v.centre.lon,
+            v.pixelsPerDegree,
+            v.width,
+            v.height,
+            app_.frmActivity.EventLog.revision(),
+            app_.frmMap.stations.size(),
+            app_.frmMap.openings,
+            boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' + boxes.txtFindSta.text + '\n' +
+                boxes.txtFindFrom.text + '\n' + boxes.txtFindTo.text};
 }
 
 void MapCanvas::render()
@@ -212,10 +126,11 @@ void MapCanvas::extendTrack()
 void MapCanvas::drawBackground()
 {
     const MapView& view = app_.frmMap.view;
-    const Grid& grid = app_.frmActivity.EventLog;
-    if (markersOf_ != grid.revision()) {
-        markers_ = EventMarkers(grid, app_.config.EventListName);
-        markersOf_ = grid.revision();
+    const Key key = currentKey();
+    if (!markersOf_ || markersOf_->grid != key.grid || markersOf_->openings != key.openings ||
+        markersOf_->search != key.search) {
+        events_ = CruiseMapEvents(app_);
+        markersOf_ = key;
     }
     const qreal ratio = devicePixelRatioF();
     background_ = QPixmap(QSize(view.width, view.height) * ratio);
@@ -228,16 +143,44 @@ void MapCanvas::drawBackground()
     DrawStations(painter, view, app_.frmMap.stations);
     DrawTrack(painter, view, app_.track.points);
     trackDrawn_ = app_.track.points.size();
-    markerPoints_.clear();
-    painter.setPen(QPen(Qt::black, 0.8));
-    for (const EventMarker& m : markers_) {
-        markerPoints_.push_back(Screen(view, m.position));
-        painter.setBrush(Colour(ActivityColour(m.activity)));
-        painter.drawEllipse(markerPoints_.back(), kMarkerRadius, kMarkerRadius);
-    }
-    DrawLegend(painter, view.width, markers_);
+    drawMarkers(painter);
+    DrawLegend(painter, view.width, events_.markers);
     DrawScaleBar(painter, view);
-    drawn_ = currentKey();
+    if (!events_.problem.empty()) {
+        painter.setPen(kShip);
+        painter.drawText(QPointF(12, view.height - 34), ToQt(events_.problem));
+    }
+    drawn_ = key;
+}
+
+void MapCanvas::drawMarkers(QPainter& painter)
+{
+    const MapView& view = app_.frmMap.view;
+    const std::vector<EventMarker>& markers = events_.markers;
+    std::vector<ScreenPoint> points;
+    for (const EventMarker& m : markers)
+        points.push_back(ToScreen(view, m.position));
+    groups_.clear();
+    painter.setPen(QPen(Qt::black, 0.8));
+    for (const auto& members : MarkerGroups(points, kMarkerRadius)) {
+        Group group{QPointF(points[members.front()].x, points[members.front()].y), {}};
+        for (const std::size_t k : members)
+            group.markers.push_back(&markers[k]);
+        painter.setBrush(Colour(ActivityColour(group.markers.front()->activity)));
+        if (group.markers.size() == 1) {
+            painter.drawEllipse(group.at, kMarkerRadius, kMarkerRadius);
+        } else {
+            // Events at one spot: one larger disk with their count.
+            const QString count = QString::number(group.markers.size());
+            const double radius = std::max(kMarkerRadius + 2, painter.fontMetrics().horizontalAdvance(count) / 2.0 + 3);
+            painter.drawEllipse(group.at, radius, radius);
+            painter.setPen(Qt::white);
+            painter.drawText(QRectF(group.at.x() - radius, group.at.y() - radius, 2 * radius, 2 * radius),
+                             Qt::AlignCenter, count);
+            painter.setPen(QPen(Qt::black, 0.8));
+        }
+        groups_.push_back(std::move(group));
+    }
 }
 
 void MapCanvas::drawShip(QPainter& painter) const
@@ -287,15 +230,15 @@ void MapCanvas::resizeEvent(QResizeEvent*)
     app_.frmMap.view.height = height();
 }
 
-const EventMarker* MapCanvas::markerAt(const QPointF& point) const
+const MapCanvas::Group* MapCanvas::groupAt(const QPointF& point) const
 {
-    const EventMarker* nearest = nullptr;
+    const Group* nearest = nullptr;
     double best = kHitRadius;
-    for (std::size_t k = 0; k < markerPoints_.size() && k < markers_.size(); ++k) {
-        const double d = std::hypot(markerPoints_[k].x() - point.x(), markerPoints_[k].y() - point.y());
+    for (const Group& g : groups_) {
+        const double d = std::hypot(g.at.x() - point.x(), g.at.y() - point.y());
         if (d <= best) {
             best = d;
-            nearest = &markers_[k];
+            nearest = &g;
         }
     }
     return nearest;
@@ -319,8 +262,8 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event)
         update();
         return;
     }
-    if (const EventMarker* marker = markerAt(event->position()))
-        QToolTip::showText(event->globalPosition().toPoint(), ToQt(marker->toolTip), this);
+    if (const Group* group = groupAt(event->position()))
+        QToolTip::showText(event->globalPosition().toPoint(), ToQt(GroupToolTip(group->markers)), this);
     else
         QToolTip::hideText();
 }
@@ -328,8 +271,8 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event)
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!dragging_ && event->button() == Qt::LeftButton)
-        if (const EventMarker* marker = markerAt(event->position()))
-            markerClicked_(marker->row);
+        if (const Group* group = groupAt(event->position()))
+            markerClicked_(group->markers.back()->eventNumber);
     dragging_ = false;
 }
 

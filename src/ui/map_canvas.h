@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace morvane::ui {
@@ -17,12 +19,15 @@ namespace morvane::ui {
 // ship. Everything but the ship is drawn once into a picture kept until the
 // view or the grid changes; a poll tick adds its leg of the track to it and
 // repaints only where the ship was and is.
+// The events are the cruise's, from its event log, less what the search
+// boxes hide; events at one spot show as one disk with their count.
 // Dragging pans, the wheel and + / - zoom; hovering a marker shows its
-// event and clicking it hands its grid row to markerClicked.
+// events and clicking it hands its (latest) event's number to markerClicked.
 class MapCanvas : public QWidget {
     Q_OBJECT
 public:
-    MapCanvas(App& app, std::function<void(int row)> markerClicked, QWidget* parent = nullptr);
+    MapCanvas(App& app, std::function<void(const std::string& eventNumber)> markerClicked,
+              QWidget* parent = nullptr);
 
     // Redraws when what the chart shows has changed.
     void render();
@@ -42,7 +47,14 @@ private:
         int width, height;
         std::uint64_t grid;
         std::size_t stations;
+        int openings;
+        std::string search;
         bool operator==(const Key&) const = default;
+    };
+    // The markers drawn as one disk, where it is drawn.
+    struct Group {
+        QPointF at;
+        std::vector<const EventMarker*> markers;
     };
     Key currentKey() const;
     void drawBackground();
@@ -51,14 +63,15 @@ private:
     void extendTrack();
     // The part of the chart the ship and its last leg cover.
     QRect shipArea() const;
-    const EventMarker* markerAt(const QPointF& point) const;
+    void drawMarkers(QPainter& painter);
+    const Group* groupAt(const QPointF& point) const;
     void zoom(double factor, const QPointF& around);
 
     App& app_;
-    std::function<void(int)> markerClicked_;
-    std::vector<EventMarker> markers_;
-    std::vector<QPointF> markerPoints_;
-    std::uint64_t markersOf_ = ~std::uint64_t{0};
+    std::function<void(const std::string&)> markerClicked_;
+    MapEvents events_;
+    std::vector<Group> groups_;
+    std::optional<Key> markersOf_;
     QPixmap background_;
     Key drawn_{};
     std::uint64_t shipDrawn_ = 0;

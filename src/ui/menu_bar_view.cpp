@@ -70,7 +70,8 @@ void MenuBarView::render()
     std::map<std::string, std::set<QChar>> taken; // letters in use, by menu
     for (const auto& [item, action] : entries_) {
         const QSignalBlocker blocker(action);
-        const QString text = WithMnemonic(ToQt(item->caption), taken[item->parent]);
+        // A caption's stray spaces ("Config ") are no part of what a screen reader says.
+        const QString text = WithMnemonic(ToQt(item->caption).trimmed(), taken[item->parent]);
         if (action->text() != text)
             action->setText(text);
         if (action->isCheckable() != item->checkable)

@@ -1,10 +1,13 @@
 #include "ui/qt_dialogs.h"
 
 #include "ui/qt_text.h"
+#include "ui/report_printing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <utility>
 #include <vector>
@@ -99,11 +102,21 @@ std::optional<std::string> QtDialogs::openFileName(const std::string& startFolde
                                                    nativeFolder(startFolder)));
 }
 
-std::optional<std::string> QtDialogs::saveFileName(const std::string& startFolder)
+std::optional<std::string> QtDialogs::saveFileName(const SaveAs& request)
 {
     showWindows();
-    return configForm(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                                   nativeFolder(startFolder)));
+    QString folder = request.folder.empty() ? QString() : nativeFolder(request.folder);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString proposed = request.name.empty() ? folder : QDir(folder).filePath(ToQt(request.name));
+    return configForm(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), proposed,
+                                                   ToQt(request.filter)));
 }
+
+std::optional<std::string> QtDialogs::chartPng(const ReportChart& chart) { return ChartPng(chart); }
+
+std::optional<std::string> QtDialogs::pdfOfHtml(const std::string& html) { return PdfOfHtml(html); }
 
 } // namespace morvane::ui

@@ -19,7 +19,7 @@ public:
 
     Answer show(const Message& message) override;
     std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const SaveAs&) override { return std::nullopt; }
 
     // A new recording starts with all of the operator's patience.
     void newRecording() { serverRetries_ = 0; }

@@ -1,6 +1,6 @@
 #include "exports/event_formats.h"
 
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "exports/cruise_summary.h"
 #include "exports_test.h"
 #include "temp_drives.h"
@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace morvane::testing {
 
@@ -51,18 +52,22 @@ TEST(EventFormats, TheGeoJsonIsAFeatureCollectionOfPointsWithEveryField)
     EXPECT_EQ(leftOut, 1) << "the sighting has no position";
     EXPECT_EQ(PythonCheck(R"(
 import json, sys
-names = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta,DateLoc,TimeLoc,DecLat,DecLon,Activity,Event,Operator,DateUTC,TimeUTC,Comments,Ord_Occ".split(",")
+names = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta,DateLoc,TimeLoc,DecLat,DecLon,Activity,Event,Operator,DateUTC,TimeUTC,Comments,Ord_Occ,time".split(",")
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
 assert doc["type"] == "FeatureCollection", doc["type"]
 features = doc["features"]
-assert [f["properties"]["Event#"] for f in features] == ["57", "58", "59"], features
+assert [f["properties"]["Event#"] for f in features] == [57, 58, 59], features
+assert [f["properties"]["Ord_Occ"] for f in features] == [1, 1, 2], features
+assert [f["properties"]["time"] for f in features] == ["2026-12-23T18:30:05Z", "2026-12-23T18:52:10Z", "2026-12-23T20:01:00Z"]
+assert features[0]["properties"]["DateUTC"] == "23-Dec-2026" and features[0]["properties"]["StndSta"] == "26.7"
 for f in features:
     assert f["type"] == "Feature"
     g = f["geometry"]
     assert g["type"] == "Point" and len(g["coordinates"]) == 2, g
     lon, lat = g["coordinates"]
     assert isinstance(lon, float) and isinstance(lat, float)
-    assert abs(lat - float(f["properties"]["DecLat"])) < 1e-6 and abs(lon - float(f["properties"]["DecLon"])) < 1e-6
+    assert isinstance(f["properties"]["DecLat"], float) and isinstance(f["properties"]["DecLon"], float)
+    assert abs(lat - f["properties"]["DecLat"]) < 1e-6 and abs(lon - f["properties"]["DecLon"]) < 1e-6
     assert list(f["properties"]) == names, list(f["properties"])
 assert features[1]["properties"]["Comments"] == 'net torn, "rewound" <b>&', features[1]["properties"]["Comments"]
 assert features[2]["properties"]["Operator"] == "Ren\u00e9", features[2]["properties"]["Operator"]
@@ -88,15 +93,70 @@ assert first.find("k:Point/k:coordinates", ns).text == "-117.305400,32.956400"
 assert first.find("k:TimeStamp/k:when", ns).text == "2026-12-23T18:30:05Z"
 data = {d.get("name"): d.find("k:value", ns).text or "" for d in marks[1].findall("k:ExtendedData/k:Data", ns)}
 assert len(data) == 17 and data["Comments"] == 'net torn, "rewound" <b>&', data
+assert data["EventNo"] == "58", data
+shown = [d.find("k:displayName", ns).text for d in marks[1].findall("k:ExtendedData/k:Data", ns)]
+assert shown[1] == "Event#" and shown[16] == "Ord_Occ", shown
 styles = {s.get("id") for s in root.findall("./k:Document/k:Style", ns)}
 assert all(m.find("k:styleUrl", ns).text[1:] in styles for m in marks)
 assert marks[2].find("k:ExtendedData/k:Data[@name='Operator']/k:value", ns).text == "Ren\u00e9"
 )", file), "");
 }
 
+TEST(EventFormats, AnEmptyNumberIsNullAndATimeThatIsNoneIsNull)
+{
+    auto events = SampleEvents();
+    events[0][16] = "";
+    events[1][13] = "31-Feb-2026";
+    events[2][1] = "59b";
+    TempDrives drives;
+    int leftOut = -1;
+    const auto file = drives.root() / "events.geojson";
+    Write(file, EventsGeoJson(events, leftOut));
+    EXPECT_EQ(PythonCheck(R"(
+import json, sys
+p = [f["properties"] for f in json.load(open(sys.argv[1], encoding="utf-8"))["features"]]
+assert p[0]["Ord_Occ"] is None, p[0]
+assert p[1]["time"] is None and p[1]["DateUTC"] == "31-Feb-2026", p[1]
+assert p[2]["Event#"] == "59b", "a number field that holds no number keeps its text"
+)", file), "");
+}
+
+// What GDAL's ogrinfo says of the layer of a file; nothing when GDAL is not
+// installed.
+std::optional<std::string> OgrInfo(const std::filesystem::path& file)
+{
+    if (std::system("command -v ogrinfo > /dev/null 2>&1") != 0)
+        return std::nullopt;
+    const auto said = file.parent_path() / "ogrinfo.txt";
+    const std::string command = "ogrinfo -ro -al -so '" + file.string() + "' > '" + said.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(said);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(EventFormats, GdalReadsTheGeoJsonFieldsByTheirTypesAndTheKmlFieldsByTheirNames)
+{
+    TempDrives drives;
+    int leftOut = -1;
+    const auto geojson = drives.root() / "events.geojson";
+    const auto kml = drives.root() / "events.kml";
+    Write(geojson, EventsGeoJson(SampleEvents(), leftOut));
+    Write(kml, EventsKml(SampleEvents(), "2612SH", leftOut));
+    const auto geojsonInfo = OgrInfo(geojson);
+    if (!geojsonInfo)
+        GTEST_SKIP() << "GDAL's ogrinfo is not installed (Debian's gdal-bin): the files were not opened in GDAL";
+    for (const char* field : {"Event#: Integer", "Ord_Occ: Integer", "DecLat: Real", "DecLon: Real",
+                              "time: DateTime", "Comments: String", "Feature Count: 3", "Geometry: Point"})
+        EXPECT_NE(geojsonInfo->find(field), std::string::npos) << field << " in\n" << *geojsonInfo;
+    const std::string kmlInfo = OgrInfo(kml).value_or("");
+    for (const char* field : {"EventNo: String", "Ord_Occ: String", "Comments: String", "Feature Count: 3"})
+        EXPECT_NE(kmlInfo.find(field), std::string::npos) << field << " in\n" << kmlInfo;
+    EXPECT_EQ(kmlInfo.find("Event_"), std::string::npos) << kmlInfo;
+}
+
 TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
 {
-    const std::string html = CruiseSummaryHtml(SampleEvents(), "2612SH", 12.34);
+    const std::string html = CruiseSummaryHtml(SampleEvents(), "2612SH", 12.34, "");
     EXPECT_NE(html.find("<title>2612SH Cruise Summary</title>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Events logged</th><td>4</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<tr><th>Track sailed</th><td>12.3 NM</td></tr>"), std::string::npos);
@@ -111,6 +171,29 @@ TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
     EXPECT_EQ(html.find("<b>"), std::string::npos) << "a comment's markup is shown, not obeyed";
 }
 
+TEST(CruiseSummary, HoldsTheShipTheDaysTheOperationsPerStationAndDayAndTheChart)
+{
+    auto events = SampleEvents();
+    events[2][13] = "25-Dec-2026";
+    const std::string html = CruiseSummaryHtml(events, "2612SH", 12.34, "\x89PNG");
+    for (const char* part : {
+             "<tr><th>Ship</th><td>SH</td></tr>", "<tr><th>First day (UTC)</th><td>23-Dec-2026</td></tr>",
+             "<tr><th>Last day (UTC)</th><td>25-Dec-2026</td></tr>", "<tr><th>Length</th><td>3 days</td></tr>",
+             "<h2>Events per day</h2>", "<tr><td>23-Dec-2026</td><td>2</td></tr>",
+             "<tr><td>25-Dec-2026</td><td>1</td></tr>", "<h3>1. 93.3 26.7</h3>",
+             "<tr><td>57</td><td>23-Dec-2026 18:30:05</td><td>CTD DEPLOYED</td><td>JRB</td></tr>\n"
+             "<tr><td>58</td><td>23-Dec-2026 18:52:10</td><td>CTD RECOVERED</td><td>JRB</td></tr>\n</table>",
+             "<h3>2. 93.3 28.0</h3>", "<img src=\"data:image/png;base64,iVBORw==\""})
+        EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
+    EXPECT_LT(html.find("<h3>1. 93.3 26.7</h3>"), html.find("<h3>2. 93.3 28.0</h3>"));
+    EXPECT_EQ(CruiseSummaryHtml(events, "2612SH", 0, "").find("<img"), std::string::npos) << "no chart, no picture";
+
+    const auto stations = OccupiedStations(events);
+    ASSERT_EQ(stations.size(), 2u);
+    EXPECT_EQ(stations[0].label, "93.3 26.7");
+    EXPECT_DOUBLE_EQ(stations[1].position.lat, 32.913);
+}
+
 TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
 {
     auto events = SampleEvents();
@@ -118,7 +201,7 @@ TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
     events[1][16] = "10";
     events[2][16] = "9";
     events[3][16] = "9";
-    const std::string html = CruiseSummaryHtml(events, "2612SH", 0);
+    const std::string html = CruiseSummaryHtml(events, "2612SH", 0, "");
     EXPECT_LT(html.find("<tr><td>9</td>"), html.find("<tr><td>10</td>"));
 }
 

@@ -36,7 +36,7 @@ TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
              Case{mnuExportKml_Click, "C:\\Exports\\cruise.KML", "C:\\Exports\\cruise.KML", "<?xml",
                   "Exported 3 events to C:\\Exports\\cruise.KML (1 without a position left out)"},
              Case{mnuCruiseSummary_Click, "C:\\Exports\\summary", "C:\\Exports\\summary.html", "<!DOCTYPE html>",
-                  "Exported 4 events to C:\\Exports\\summary.html"},
+                  "Exported 4 events to C:\\Exports\\summary.html and C:\\Exports\\summary.pdf"},
          }) {
         std::filesystem::create_directories(logger.drives.native("C:\\Exports\\"));
         logger.dialogs.fileAnswers.push_back(c.chosen);
@@ -44,9 +44,37 @@ TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
         ASSERT_TRUE(logger.drives.exists(c.written)) << c.written;
         EXPECT_EQ(logger.drives.read(c.written).rfind(c.beginning, 0), 0u) << c.written;
         EXPECT_EQ(logger.w.StatusBar1.text(1), c.said);
-        EXPECT_EQ(logger.dialogs.fileDialogFolders.back(), "C:\\Morvane\\");
     }
     EXPECT_EQ(logger.drives.read(kSharedLog), log) << "the log is only read";
+    const std::string page = logger.drives.read("C:\\Exports\\summary.html");
+    EXPECT_EQ(logger.dialogs.printedPages, std::vector<std::string>{page}) << "the PDF is of the same page";
+    EXPECT_EQ(logger.drives.read("C:\\Exports\\summary.pdf"), "%PDF of " + std::to_string(page.size()) + " bytes of HTML");
+    ASSERT_EQ(logger.dialogs.charts.size(), 1u);
+    EXPECT_EQ(logger.dialogs.charts[0].stations.size(), 2u) << "the two stations occupied";
+}
+
+TEST_F(ExportTest, EachDialogOffersItsFileTypeAndNameAndOpensWhereTheLastExportWent)
+{
+    struct Case {
+        void (*handler)(App&);
+        const char* name;
+        const char* filter;
+    };
+    std::filesystem::create_directories(logger.drives.native("C:\\Exports\\"));
+    logger.dialogs.fileAnswers = {std::nullopt, "C:\\Exports\\cruise", std::nullopt};
+    for (const Case c : {Case{mnuExportGeoJson_Click, "2612SHEvents.geojson", "GeoJSON (*.geojson)"},
+                         Case{mnuExportKml_Click, "2612SHEvents.kml", "KML (*.kml)"},
+                         Case{mnuCruiseSummary_Click, "2612SHSummary.html", "HTML page (*.html)"}})
+        c.handler(logger.app);
+    ASSERT_EQ(logger.dialogs.saveDialogs.size(), 3u);
+    EXPECT_EQ(logger.dialogs.saveDialogs[0].folder, "") << "at first, the user's documents folder";
+    EXPECT_EQ(logger.dialogs.saveDialogs[0].name, "2612SHEvents.geojson");
+    EXPECT_EQ(logger.dialogs.saveDialogs[0].filter, "GeoJSON (*.geojson)");
+    EXPECT_EQ(logger.dialogs.saveDialogs[1].name, "2612SHEvents.kml");
+    EXPECT_EQ(logger.dialogs.saveDialogs[1].filter, "KML (*.kml)");
+    EXPECT_EQ(logger.dialogs.saveDialogs[2].folder, "C:\\Exports\\") << "where the last export was saved";
+    EXPECT_EQ(logger.dialogs.saveDialogs[2].name, "2612SHSummary.html");
+    EXPECT_EQ(logger.dialogs.saveDialogs[2].filter, "HTML page (*.html)");
 }
 
 TEST_F(ExportTest, AnExportNeverLandsOnALog)
@@ -62,6 +90,7 @@ TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteLeavesNoPartOfTheFile)
 {
     logger.dialogs.fileAnswers.push_back(std::nullopt);
     mnuExportKml_Click(logger.app);
+    EXPECT_EQ(logger.app.ExportFolder, "") << "a cancel remembers no folder";
     EXPECT_TRUE(logger.dialogs.shown.empty());
 
     logger.files.failWrites("C:\\Morvane\\cruise.kml");

@@ -32,7 +32,7 @@ public:
         return Answer::Cancel;
     }
     std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFileName(const SaveAs&) override { return std::nullopt; }
 };
 
 } // namespace morvane::fuzzing

@@ -40,6 +40,15 @@ python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' \
   "$root/usr/share/icons/hicolor/scalable/apps/morvane.svg" || fail "the icon is no SVG"
 man -l "$root/usr/share/man/man1/morvane.1" 2>/dev/null | grep -q -- "--drive" ||
   grep -q -- 'drive' "$root/usr/share/man/man1/morvane.1" || fail "the manual page"
+# The whole usage is the synopsis, and the description starts with its own words.
+page=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/morvane.1" 2>/dev/null)
+synopsis=$(sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' <<<"$page")
+[[ $synopsis == *"--version"* ]] || fail "the manual page's synopsis lacks the end of the usage: $synopsis"
+first=$(sed -n '/^DESCRIPTION/{n;p;q}' <<<"$page" | sed 's/^ *//')
+[[ $first == Morvane* ]] || fail "the manual page's description starts with '$first'"
+# apt shows the description as written: no line of it starts with the ";" of a CMake list.
+description=$(dpkg-deb -f "$deb" Description)
+! grep -q '^ *;' <<<"$description" || fail "the description has lines starting with ';': $description"
 
 # The installed programs, run from where the package put them.
 "$root/usr/bin/morvane" --help | grep -q "^Usage: morvane" || fail "morvane --help"

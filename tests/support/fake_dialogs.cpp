@@ -44,10 +44,23 @@ std::optional<std::string> FakeDialogs::openFileName(const std::string& startFol
     return nextFile();
 }
 
-std::optional<std::string> FakeDialogs::saveFileName(const std::string& startFolder)
+std::optional<std::string> FakeDialogs::saveFileName(const SaveAs& request)
 {
-    fileDialogFolders.push_back(startFolder);
+    fileDialogFolders.push_back(request.folder);
+    saveDialogs.push_back(request);
     return nextFile();
+}
+
+std::optional<std::string> FakeDialogs::chartPng(const ReportChart& chart)
+{
+    charts.push_back(chart);
+    return "PNG chart";
+}
+
+std::optional<std::string> FakeDialogs::pdfOfHtml(const std::string& html)
+{
+    printedPages.push_back(html);
+    return "%PDF of " + std::to_string(html.size()) + " bytes of HTML";
 }
 
 std::vector<std::string> FakeDialogs::texts() const

@@ -26,10 +26,18 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     // The start folder of each file dialog shown.
     std::vector<std::string> fileDialogFolders;
+    // What each save dialog offered.
+    std::vector<SaveAs> saveDialogs;
+    // The reports' pictures and PDFs: a PNG and a PDF that say what they
+    // were made of.
+    std::vector<ReportChart> charts;
+    std::vector<std::string> printedPages;
 
     Answer show(const Message& message) override;
     std::optional<std::string> openFileName(const std::string& startFolder) override;
-    std::optional<std::string> saveFileName(const std::string& startFolder) override;
+    std::optional<std::string> saveFileName(const SaveAs& request) override;
+    std::optional<std::string> chartPng(const ReportChart& chart) override;
+    std::optional<std::string> pdfOfHtml(const std::string& html) override;
 
     std::vector<Message> shown;
     // The texts of the boxes shown, in order.

@@ -4,6 +4,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -90,6 +93,26 @@ TEST(Accessibility, EveryBoxOfTheMainWindowIsLabelledByTheCaptionBesideIt)
     };
     for (const auto& [box, caption] : boxes)
         EXPECT_EQ(LabelsOf(Find<QWidget>(w, box)), QStringList{caption}) << box;
+}
+
+TEST(Accessibility, OptionButtonsAreRadioButtonsAndMenusHaveNoStraySpaces)
+{
+    DemoWindow demo;
+    const auto options = demo.window().findChildren<QRadioButton*>();
+    ASSERT_FALSE(options.isEmpty());
+    for (QRadioButton* option : options) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), QAccessible::RadioButton) << option->objectName().toStdString();
+        EXPECT_EQ(face->state().checked, option->isChecked());
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << option->objectName().toStdString();
+    }
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(demo.window().menuBar());
+    ASSERT_TRUE(bar);
+    for (int k = 0; k < bar->childCount(); ++k) {
+        const QString name = bar->child(k)->text(QAccessible::Name);
+        EXPECT_EQ(name, name.trimmed()) << name.toStdString();
+    }
 }
 
 TEST(Accessibility, TheGridTheCommentsAndTheStatusPanelsDescribeThemselves)

@@ -1,5 +1,7 @@
 #include "demo_session.h"
 #include "flows/position_poll.h"
+#include "ground/cruise_files.h"
+#include "ground/csv_row.h"
 #include "map/projection.h"
 #include "nmea_builder.h"
 #include "map/event_markers.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 namespace morvane::testing {
 namespace {
@@ -71,6 +74,11 @@ struct CruiseOnTheMap {
                 demo.app().frmActivity.EventLog.setCell(nextRow, c, cells[c]);
             demo.app().review.NextGridRow = ++nextRow;
         });
+        // The map shows the event log's events.
+        const std::string log = CruiseFile(demo.app().config.DataDirectory, w.Text1[0].text, "Events.csv");
+        const std::string row[] = {w.Text1[0].text, cells[0], cells[1], cells[2], cells[1], cells[2], cells[3], cells[4],
+                                   cells[6], cells[7], "", event, "JRB", w.Text1[1].text, w.Text1[2].text, "", ""};
+        std::ofstream(demo.t.drives.native(log), std::ios::app | std::ios::binary) << CsvRow(row) << "\r\n";
     }
     // The map is a window of its own.
     QMainWindow* map()
@@ -124,7 +132,10 @@ TEST(CruiseMap, ShowsTheStationsTheMovingShipAndTheEventsLogged)
     const QColor ship = PixelAt(*canvas, *app.track.ship, app.frmMap.view);
     EXPECT_GT(ship.red(), 180);
     EXPECT_LT(ship.green(), 80);
-    const auto markers = EventMarkers(app.frmActivity.EventLog, app.config.EventListName);
+    std::vector<EventMarker> markers;
+    for (const EventMarker& m : CruiseMapEvents(app).markers)
+        if (m.eventNumber >= "57" && m.eventNumber <= "59")
+            markers.push_back(m);
     ASSERT_EQ(markers.size(), 3u);
     const Rgb bongo = ActivityColour("BONGO");
     const QColor marker = PixelAt(*canvas, markers[1].position, app.frmMap.view);

@@ -48,7 +48,7 @@ TEST(Keyboard, TheMenusHaveMnemonicsThatKeepTheirWords)
     QStringList top;
     for (QAction* action : w.menuBar()->actions())
         top << action->text();
-    EXPECT_EQ(top, QStringList({"&File Settings", "&Config ", "&Print"}));
+    EXPECT_EQ(top, QStringList({"&File Settings", "&Config", "&Print"}));
     for (QMenu* menu : w.findChildren<QMenu*>()) {
         std::set<QChar> letters;
         for (QAction* action : menu->actions()) {

@@ -4,9 +4,14 @@
 #include "when_shown.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -105,7 +110,65 @@ TEST(QtDialogs, FileDialogsStartInTheMappedFolderAndAnswerInTheConfigurationsFor
     EXPECT_EQ(startedIn, QString::fromStdString(drives.native("C:\\Morvane\\").string()));
 
     WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    EXPECT_EQ(dialogs.saveFileName("Q:\\Pelorin\\"), std::nullopt);
+    EXPECT_EQ(dialogs.saveFileName({"Q:\\Pelorin\\", "", ""}), std::nullopt);
+}
+
+TEST(QtDialogs, AnExportsSaveDialogOffersItsTypeAndNameInTheDocumentsFolderAtFirst)
+{
+    testing::TempDrives drives;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QtDialogs dialogs(drives.map());
+    QString startedIn, proposed;
+    QStringList filters;
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        startedIn = dialog.directory().absolutePath();
+        proposed = dialog.selectedFiles().value(0);
+        filters = dialog.nameFilters();
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.saveFileName({"", "2612SHEvents.geojson", "GeoJSON (*.geojson)"}), std::nullopt);
+    EXPECT_EQ(startedIn, QDir(documents).exists() ? documents : QDir::homePath()) << "home, without a documents folder";
+    EXPECT_TRUE(proposed.endsWith("/2612SHEvents.geojson")) << proposed.toStdString();
+    EXPECT_EQ(filters, QStringList{"GeoJSON (*.geojson)"});
+}
+
+TEST(QtDialogs, TheSummaryPrintsAsAPdfWithItsChart)
+{
+    QtDialogs dialogs{DriveMap()};
+    ReportChart chart;
+    chart.view.width = 320;
+    chart.view.height = 200;
+    chart.stations = {{"93.3 26.7", {32.9564, -117.3054}}};
+    chart.track = {{32.9, -117.4}, {32.95, -117.3}};
+    const auto png = dialogs.chartPng(chart);
+    ASSERT_TRUE(png);
+    const QImage image = QImage::fromData(QByteArray(png->data(), static_cast<qsizetype>(png->size())), "PNG");
+    EXPECT_EQ(image.size(), QSize(320, 200));
+
+    const std::string html = "<html><head><title>2612SH Cruise Summary</title></head><body><h1>2612SH Cruise "
+                             "Summary</h1><p>Operations per station</p><img src=\"data:image/png;base64," +
+                             QByteArray(png->data(), static_cast<qsizetype>(png->size())).toBase64().toStdString() +
+                             "\"></body></html>";
+    const auto pdf = dialogs.pdfOfHtml(html);
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->rfind("%PDF-", 0), 0u);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils' pdftotext and pdfimages are not installed: the PDF was not opened";
+    testing::TempDrives drives;
+    const QString file = QString::fromStdString((drives.root() / "summary.pdf").string());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(pdf->data(), static_cast<qsizetype>(pdf->size()));
+    out.close();
+    QProcess text;
+    text.start("pdftotext", {file, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(text.exitCode(), 0);
+    EXPECT_TRUE(text.readAllStandardOutput().contains("Operations per station"));
+    QProcess images;
+    images.start("pdfimages", {"-list", file});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    EXPECT_TRUE(images.readAllStandardOutput().contains("320")) << "the chart is in the PDF";
 }
 
 } // namespace

@@ -116,9 +116,10 @@ std::string UsageText([[maybe_unused]] const std::filesystem::path& defaultDrive
         "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
         "                         unmapped, COM<N> is /dev/ttyS<N-1>\n";
 #endif
-    return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT]\n"
-           "               [--udp-from ADDRESS[/BITS] ...] [--editor PROGRAM] [--screenshot FILE] [--map]\n"
-           "               [--help] [--version]\n"
+    // One usage line, however long: the manual page's synopsis is made of
+    // it, and a second line would open its description.
+    return "Usage: morvane [--drive LETTER=FOLDER ...] [--com N=DEVICE ...] [--udp-port PORT] "
+           "[--udp-from ADDRESS[/BITS] ...] [--editor PROGRAM] [--screenshot FILE] [--map] [--help] [--version]\n"
            "\n"
            "Morvane logs the events of a survey cruise. Its configuration and messages keep\n" +
            drives +

@@ -1,17 +1,21 @@
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 #include "ground/cruise_files.h"
 
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "map/geo.h"
+#include "review/event_search.h"
 
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <map>
 
 namespace morvane {
 
 namespace {
 
-enum Field { EventNumber = 1, DecLat = 8, DecLon = 9 };
+enum Field { EventNumber = 1, DecLat = 8, DecLon = 9, DateUtc = 13, TimeUtc = 14 };
 // The loader's rule: a line of ten characters or fewer is no event.
 constexpr std::size_t kShortestRow = 11;
 
@@ -61,6 +65,21 @@ std::optional<GeoPoint> EventPosition(const EventRecord& event)
     if (p.lat == -99 || p.lon == -99 || !IsFix(p.lat, p.lon))
         return std::nullopt;
     return p;
+}
+
+std::optional<std::string> EventTimeUtc(const EventRecord& event)
+{
+    const auto day = DayOfDate(event[DateUtc]);
+    const std::string t = Trim(event[TimeUtc]);
+    const auto digit = [&](std::size_t k) { return std::isdigit(static_cast<unsigned char>(t[k])) != 0; };
+    if (!day || t.size() != 8 || t[2] != ':' || t[5] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4) ||
+        !digit(6) || !digit(7) || t.substr(0, 2) > "23" || t.substr(3, 2) > "59" || t.substr(6, 2) > "60")
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(*day))};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%sZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), t.c_str());
+    return std::string(text);
 }
 
 } // namespace morvane

@@ -1,4 +1,4 @@
-#include "exports/cruise_events.h"
+#include "map/cruise_events.h"
 
 #include "logger.h"
 

@@ -30,4 +30,8 @@ CruiseEvents ReadCruiseEvents(App& app);
 // Where an event was logged, when its DecLat and DecLon make a position.
 std::optional<GeoPoint> EventPosition(const EventRecord& event);
 
+// When an event was logged, in ISO 8601 UTC ("2026-12-23T18:30:05Z"), from
+// its DateUTC and TimeUTC; nothing when they are no date and time.
+std::optional<std::string> EventTimeUtc(const EventRecord& event);
+
 } // namespace morvane
