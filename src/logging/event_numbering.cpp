@@ -326,13 +326,19 @@ std::string RemadeText(const std::string& path, std::int32_t number)
 // back. Briefly looked for, as the lock's lease runs for others meanwhile.
 NumberRead NumberUnderLock(App& app, const std::string& path)
 {
-    constexpr std::chrono::milliseconds kLooksUnderLock{1000};
+    constexpr std::chrono::milliseconds kLooksUnderLock{2000};
     Files& files = app.ports.files;
     if (const auto text = files.readIfThere(path))
         return {NumberInFile(*text, path)};
     if (ThereAfterALookOrTwo(app, path, kLooksUnderLock))
         return {FileNumber(files, path)};
-    const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+    // A client that answers for a file just replaced elsewhere may still list
+    // it: only a file that neither a look nor the folder's list shows is lost.
+    const auto cut = path.find_last_of("\\/");
+    const std::string folder = path.substr(0, cut + 1), name = ToUpper(path.substr(cut + 1));
+    for (const FolderEntry& entry : files.list(folder))
+        if (ToUpper(entry.name) == name)
+            throw FileError(path, "Listed, but not to be read");
     const std::int32_t highest = std::max(FindNumbers(app).highest(), HighestInTemporaries(files, path));
     if (!files.exists(folder) || highest == 0)
         throw FileError(path, "Not found", FileFault::NotFound);
