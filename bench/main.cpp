@@ -1,6 +1,7 @@
 // The performance suite: every figure as a ratio to its floor measured in
 // the same run, printed beside its goal.
 #include "figures.h"
+#include "first_paint_bench.h"
 #include "nmea_bench.h"
 #include "poll_bench.h"
 #include "recording_bench.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
     }
     if (const char* events = TakeOption(argc, argv, "--startup-prepare"))
         return argc > 1 ? PrepareStartupRoot(std::stoi(events), argv[argc - 1]) : 2;
+    if (argc > 2 && std::string(argv[1]) == "--first-paint-child")
+        return RunFirstPaintChild(argc, argv, argv[2]);
     if (const char* child = TakeOption(argc, argv, "--startup-child"))
         return argc > 1 ? RunStartupChild(argc, argv, child, argv[argc - 1]) : 2;
     const char* smokeOption = TakeOption(argc, argv, "--smoke");
@@ -70,7 +73,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     std::vector<Figure> figures;
     const std::vector<FigureMaker> makers = {RegisterStartup(sizes, figures), RegisterRecording(sizes),
-                                             RegisterPoll(calls ? std::stod(calls) : -1), RegisterNmea()};
+                                             RegisterPoll(calls ? std::stod(calls) : -1), RegisterNmea(),
+                                             RegisterFirstPaint(sizes)};
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     for (const auto& make : makers)

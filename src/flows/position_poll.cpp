@@ -70,7 +70,6 @@ Position ReadNmeaSource(App& app, bool& told, std::string text)
         p.latitude = static_cast<float>(decimal->latitude);
         p.longitude = static_cast<float>(decimal->longitude);
     }
-    ShowPacificClock(app);
     w.Text1[6].text = nav.UtcDate + " " + nav.UtcTime;
     w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
     w.Text1[4].text = FormatNumber(p.longitude, "#000.00000");
@@ -138,6 +137,21 @@ void ShowLineStation(App& app, const Position& p)
     }
 }
 
+bool IsNmeaSource(const std::string& source)
+{
+    return source == "GPS" || source == "UDP" || source == "NETWORK";
+}
+
+// No position file to read: the boxes say there is no position, so that a
+// recording asks, and the GPS status is not left saying GOOD.
+void ShowNoPosition(App& app)
+{
+    FrmActivity& w = app.frmActivity;
+    w.Text1[3].text = FormatNumber(kMissing, "00.00000");
+    w.Text1[4].text = FormatNumber(kMissing, "#000.00000");
+    w.StatusBar1.setText(2, "GPS Status: NO DATA");
+}
+
 // Steps 7 to 11 of a tick: the position of the source, shown. Sets `told`
 // when panel 1 now says why there is no position. Throws MetFailure for the
 // MET source's own retry; any other failure travels up.
@@ -147,11 +161,17 @@ Position ReadAndShowPosition(App& app, bool& told)
     const std::string& source = app.nav.PositionSource;
     const std::string& path = app.config.PositionFilePath;
     Position p;
-    const bool nmea = source == "GPS" || source == "UDP" || source == "NETWORK";
+    const bool nmea = IsNmeaSource(source);
+    // The clock is the computer's: it runs whatever the drive of the
+    // position file does.
+    if (nmea)
+        ShowPacificClock(app);
     // The NMEA sources read the file at once: on a network drive one
     // request, where a test and a read would be two.
     std::optional<std::string> text = nmea ? app.ports.files.readIfThere(path) : std::nullopt;
     const bool present = nmea ? text.has_value() : app.ports.files.exists(path);
+    if (!present && nmea)
+        ShowNoPosition(app);
     if (!present) {
         w.StatusBar1.setText(1, source == "KNORR" ? "Reading Current Position file..."
                                                   : "Unable to find " + path + " file - retrying...");
@@ -223,6 +243,7 @@ void PollPosition(App& app)
     SetPollPeriod(app);
     Position p;
     std::string reason; // why this tick has no position
+    bool unreadable = false; // the position file's drive failed the read
     if (w.Command1[0].text == "RECORD EVENT") {
         const LocalTime now = app.ports.clock.now();
         w.Text2.text = FormatDate(now) + "," + FormatLongTime(now);
@@ -237,20 +258,30 @@ void PollPosition(App& app)
             } catch (const MetFailure&) {
                 if (MetFailed(app, metFailures) == MetAnswer::EndTick)
                     return;
-            } catch (const std::exception&) {
-                return; // the next tick tries again
+            } catch (const std::exception& e) {
+                // A drive that does not answer ends the position part, not
+                // the tick: the clock, the event number and what panel 1
+                // says go on; the next tick reads again.
+                unreadable = true;
+                if (IsNmeaSource(app.nav.PositionSource))
+                    ShowNoPosition(app);
+                reason = "No position: " + std::string(e.what());
+                w.StatusBar1.setText(1, reason);
+                break;
             }
         }
     }
-    app.nav.LastPosition = std::array{p.latitude, p.longitude};
-    AddTrackFix(app, p.latitude, p.longitude);
+    if (!unreadable) {
+        app.nav.LastPosition = std::array{p.latitude, p.longitude};
+        AddTrackFix(app, p.latitude, p.longitude);
+    }
     if (!PollEventNumber(app)) {
         QuitSequence(app);
         return;
     }
     KeepTheReason(w.StatusBar1, reason);
     // Cheap while nothing waits; else the shared drive may be back.
-    if (app.recording.JournalPending > 0)
+    if (app.recording.JournalPending > 0 && !app.numbering.SharedDriveAway)
         ForwardWaitingEvents(app);
 }
 

@@ -8,6 +8,7 @@
 #include "events/event_stage.h"
 #include "ground/formats.h"
 #include "logging/order_occupied.h"
+#include "logging/shared_drive.h"
 #include "review/event_log_rows.h"
 #include "ground/text.h"
 
@@ -150,15 +151,17 @@ Message RetryQuestion(const App& app, const FileError& e)
 }
 
 // The drive refuses the event-number file for good (read-only, full, not
-// there): the event is kept in the journal, on this computer, until the
-// drive takes the number file again; it then gets the next number and goes
-// to every log. Only the number file gives a number that no other computer
-// can take. False for a correction or a Julian number, whose number needs
-// no file, and once the number file named the event.
-bool SaveLocally(App& app, const FileError& cause)
+// there), or the shared drive is away: the event is kept in the journal, on
+// this computer, until the drive takes the number file again; it then gets
+// the next number and goes to every log. Only the number file gives a
+// number that no other computer can take. False for a correction or a
+// Julian number, whose number needs no file, and once the number file named
+// the event.
+bool SaveLocally(App& app, const FileError& cause, bool away)
 {
     RecordProgress& progress = app.recording.progress;
-    if (!cause.refused() || app.review.EditingRow || JulianScheme(app) || progress.stepsDone.count("event number file"))
+    if ((!cause.refused() && !away) || app.review.EditingRow || JulianScheme(app) ||
+        progress.stepsDone.count("event number file"))
         return false;
     progress.rows.clear();
     progress.notices.clear();
@@ -169,6 +172,15 @@ bool SaveLocally(App& app, const FileError& cause)
                                   cause.path() + ": " + FaultText(cause.fault()) +
                                   "; the event gets its number and goes to the logs when the drive takes it."));
     return true;
+}
+
+bool SavedLocally(App& app, const FileError& cause, bool away)
+{
+    try {
+        return SaveLocally(app, cause, away);
+    } catch (const FileError&) {
+        return false; // the program folder fails too: the operator decides
+    }
 }
 
 bool CommitAndWrite(App& app)
@@ -190,15 +202,16 @@ bool CommitAndWrite(App& app)
             WriteSharedLogs(app);
             return true;
         } catch (const FileError& e) {
+            // A drive that is away answers no retry: the event is saved on
+            // this computer at once, not after the operator has waited.
+            const bool away = !e.refused() && SharedDriveIsAway(app);
+            if (away && SavedLocally(app, e, true))
+                return true;
             app.ports.waits.wait(std::chrono::seconds(2));
             if (++retries <= kRetriesBeforeQuestion)
                 continue;
-            try {
-                if (SaveLocally(app, e))
-                    return true;
-            } catch (const FileError&) {
-                // The program folder fails too: the operator decides.
-            }
+            if (SavedLocally(app, e, away))
+                return true;
             if (app.ports.dialogs.show(RetryQuestion(app, e)) != Answer::Yes)
                 return false;
             retries = 0;

@@ -20,6 +20,12 @@ struct Numbering {
     std::string ReleasedBoxText;
     bool ClearingEvent = false;
     int EventNumberFailures = 0;
+    // Polls in a row that found no number file, or no shared drive at all:
+    // the operator sees the count rise while the drive is away.
+    int NumberFileRetries = 0;
+    // The last poll found the shared drive away: a recording saves its event
+    // on this computer at once, and nothing is forwarded.
+    bool SharedDriveAway = false;
     LocalTime JulianDate{};
     std::string JulianDay;
 };

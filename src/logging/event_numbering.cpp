@@ -8,6 +8,7 @@
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "review/event_log_rows.h"
+#include "logging/shared_drive.h"
 #include "logging/shared_lock.h"
 #include "ground/text.h"
 
@@ -138,10 +139,21 @@ void AdoptLastEvent(App& app)
     app.numbering.NextEventNumber = EventNumberIn(fields[1], path) + 1;
 }
 
-void ShowRetry(App& app)
+void ShowRetry(App& app, int count)
 {
-    app.frmActivity.StatusBar1.setText(
-        1, "Unable to find Event Number file...Retry " + std::to_string(app.numbering.EventNumberFailures) + ".");
+    app.frmActivity.StatusBar1.setText(1, "Unable to find Event Number file...Retry " + std::to_string(count) + ".");
+}
+
+// No number file this poll, or no drive to read it from: counted from poll
+// to poll, without a wait or a question, so that the window stays the
+// operator's while the drive is away, and said plainly when it is.
+void NoNumberFile(App& app, bool away)
+{
+    Numbering& n = app.numbering;
+    n.SharedDriveAway = away;
+    ShowRetry(app, ++n.NumberFileRetries);
+    if (away)
+        app.frmActivity.StatusBar1.setText(1, SharedDriveAwayText(app) + " " + app.frmActivity.StatusBar1.text(1));
 }
 
 bool NotErased(App& app, const std::string& why)
@@ -417,9 +429,11 @@ bool PollEventNumber(App& app)
         try {
             const auto text = app.ports.files.readIfThere(app.config.EventNumberPath);
             if (!text) {
-                ShowRetry(app);
+                NoNumberFile(app, SharedDriveIsAway(app));
                 return true;
             }
+            n.NumberFileRetries = 0;
+            n.SharedDriveAway = false;
             if (const auto number = NumberInFile(*text, app.config.EventNumberPath)) {
                 n.NextEventNumber = *number + 1;
                 // The box changes only once the other computer's event is in the
@@ -432,11 +446,16 @@ bool PollEventNumber(App& app)
             ShowReading(app);
             return true;
         } catch (const FileError&) {
+            // A drive that is away answers no retry within this tick.
+            if (SharedDriveIsAway(app)) {
+                NoNumberFile(app, true);
+                return true;
+            }
             button.enabled = false;
             app.ports.waits.wait(std::chrono::seconds(1));
             ++n.EventNumberFailures;
             if (n.EventNumberFailures <= kPollFailuresBeforeQuestion) {
-                ShowRetry(app);
+                ShowRetry(app, n.EventNumberFailures);
                 continue;
             }
             const Answer answer = app.ports.dialogs.show(

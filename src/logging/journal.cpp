@@ -13,6 +13,7 @@
 #include <atomic>
 #include <limits>
 #include <sstream>
+#include <unordered_map>
 
 namespace morvane {
 
@@ -122,11 +123,11 @@ std::string JournalPath(const App& app) { return app.config.ProgramFolder + "Jou
 std::vector<JournalEntry> ReadJournal(App& app)
 {
     std::vector<JournalEntry> entries;
+    // By id: a backlog of a thousand events is read at start-up, before the window.
+    std::unordered_map<std::string, std::size_t> index;
     auto entryOf = [&](const std::string& id) -> JournalEntry* {
-        for (auto& e : entries)
-            if (e.id == id)
-                return &e;
-        return nullptr;
+        const auto at = index.find(id);
+        return at == index.end() ? nullptr : &entries[at->second];
     };
     for (const std::string& line : ReadLines(app.ports.files, JournalPath(app))) {
         std::istringstream in(line);
@@ -135,8 +136,10 @@ std::vector<JournalEntry> ReadJournal(App& app)
         if (verb == "RECORDING") {
             // A later entry for the same recording (its number raised on a retry) replaces the earlier.
             JournalEntry* e = entryOf(id);
-            if (!e)
+            if (!e) {
+                index.emplace(id, entries.size());
                 e = &entries.emplace_back();
+            }
             *e = JournalEntry{};
             e->id = id;
             std::string computer, date, time;

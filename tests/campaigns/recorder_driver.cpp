@@ -171,6 +171,8 @@ int Run(const DriverOptions& o)
         FillFix(app, k);
         w.Combo1.text = kEvents[static_cast<std::size_t>(k) % kEvents.size()];
         SetCommentsText(app, "Comments: " + comment);
+        // From here the recording alone: a campaign times it apart from the tick.
+        std::cout << "PRESSED " << who << ' ' << k << std::endl;
         Command1_Click(app, 0);
         if (app.ending) {
             std::cout << "ENDED " << who << ' ' << k << std::endl;

@@ -226,12 +226,20 @@ TEST_F(PollTest, ClearingAndManualEntryLeaveTheBoxAlone)
     EXPECT_EQ(logger.dialogs.shown.back().icon, Icon::Critical);
 }
 
-TEST_F(PollTest, AMissingFileIsReportedWithoutCounting)
+TEST_F(PollTest, AMissingFileIsReportedWithItsLooksCountedButNoQuestionNearer)
 {
     std::filesystem::remove(logger.drives.native("Q:\\Events\\EventNumber.txt"));
     EXPECT_TRUE(PollEventNumber(logger.app));
-    EXPECT_EQ(w.StatusBar1.text(1), "Unable to find Event Number file...Retry 0.");
+    EXPECT_EQ(w.StatusBar1.text(1), "Unable to find Event Number file...Retry 1.");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(w.StatusBar1.text(1), "Unable to find Event Number file...Retry 2.");
     EXPECT_EQ(logger.app.numbering.EventNumberFailures, 0);
+    // Found again: the count starts afresh.
+    logger.drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    std::filesystem::remove(logger.drives.native("Q:\\Events\\EventNumber.txt"));
+    EXPECT_TRUE(PollEventNumber(logger.app));
+    EXPECT_EQ(w.StatusBar1.text(1), "Unable to find Event Number file...Retry 1.");
 }
 
 TEST_F(PollTest, ReadFailuresAreRetriedThenTheOperatorTypesTheNumbers)

@@ -17,6 +17,12 @@ bool FaultyFiles::hidden(const std::string& path) const
     return !hidden_.empty() && path.compare(0, hidden_.size(), hidden_) == 0;
 }
 
+void FaultyFiles::answer(const std::string& path) const
+{
+    if (!away_.empty() && path.compare(0, away_.size(), away_) == 0)
+        throw FileError(path, "Injected: the drive did not answer");
+}
+
 int FaultyFiles::readsOf(const std::string& path) const
 {
     auto it = reads_.find(path);
@@ -25,6 +31,7 @@ int FaultyFiles::readsOf(const std::string& path) const
 
 bool FaultyFiles::exists(const std::string& path)
 {
+    answer(path);
     if (Trip(existsFaults_, path))
         throw FileError(path, "Injected failure of the existence test");
     return !hidden(path) && real_.exists(path);
@@ -32,6 +39,7 @@ bool FaultyFiles::exists(const std::string& path)
 
 std::string FaultyFiles::readAll(const std::string& path)
 {
+    answer(path);
     ++reads_[path];
     if (hidden(path) || Trip(readFaults_, path))
         throw FileError(path, "Injected read failure");
@@ -47,6 +55,7 @@ std::optional<std::string> FaultyFiles::readIfThere(const std::string& path)
 
 std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
 {
+    answer(path);
     ++reads_[path];
     if (hidden(path) || Trip(readFaults_, path))
         throw FileError(path, "Injected read failure");
@@ -55,6 +64,7 @@ std::string FaultyFiles::readTail(const std::string& path, std::size_t bytes)
 
 void FaultyFiles::replace(const std::string& path, const std::string& content)
 {
+    answer(path);
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure", writeFault(path));
     real_.replace(path, content);
@@ -62,6 +72,7 @@ void FaultyFiles::replace(const std::string& path, const std::string& content)
 
 void FaultyFiles::overwrite(const std::string& path, const std::string& line)
 {
+    answer(path);
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure", writeFault(path));
     real_.overwrite(path, line);
@@ -69,6 +80,7 @@ void FaultyFiles::overwrite(const std::string& path, const std::string& line)
 
 void FaultyFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
+    answer(path);
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure", writeFault(path));
     real_.append(path, content, firstLine);
@@ -78,6 +90,7 @@ void FaultyFiles::append(const std::string& path, const std::string& content, co
 
 bool FaultyFiles::create(const std::string& path, const std::string& content)
 {
+    answer(path);
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure", writeFault(path));
     return real_.create(path, content);
@@ -85,6 +98,7 @@ bool FaultyFiles::create(const std::string& path, const std::string& content)
 
 bool FaultyFiles::createLock(const std::string& path, const std::string& content)
 {
+    answer(path);
     if (hidden(path) || Trip(writeFaults_, path))
         throw FileError(path, "Injected write failure", writeFault(path));
     return real_.createLock(path, content);
@@ -92,6 +106,7 @@ bool FaultyFiles::createLock(const std::string& path, const std::string& content
 
 void FaultyFiles::removeLock(const std::string& path)
 {
+    answer(path);
     if (hidden(path))
         throw FileError(path, "Injected failure");
     real_.removeLock(path);
@@ -99,6 +114,7 @@ void FaultyFiles::removeLock(const std::string& path)
 
 std::vector<FolderEntry> FaultyFiles::list(const std::string& folder)
 {
+    answer(folder);
     if (hidden(folder))
         return {};
     return real_.list(folder);
@@ -106,6 +122,7 @@ std::vector<FolderEntry> FaultyFiles::list(const std::string& folder)
 
 void FaultyFiles::removeTemporary(const std::string& path)
 {
+    answer(path);
     if (hidden(path))
         throw FileError(path, "Injected failure");
     real_.removeTemporary(path);
@@ -113,6 +130,7 @@ void FaultyFiles::removeTemporary(const std::string& path)
 
 void FaultyFiles::makeFolder(const std::string& path)
 {
+    answer(path);
     if (hidden(path))
         throw FileError(path, "Injected failure");
     real_.makeFolder(path);

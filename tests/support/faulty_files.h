@@ -32,6 +32,9 @@ public:
     void failExists(const std::string& path, int times = kAlways) { existsFaults_[path] = times; }
     // The path and everything under it reads as missing.
     void hide(const std::string& prefix) { hidden_ = prefix; }
+    // Every call on the path and everything under it fails, as a drive that
+    // is away altogether (its server gone) answers; empty: back again.
+    void takeAway(const std::string& prefix) { away_ = prefix; }
 
     int readsOf(const std::string& path) const;
 
@@ -45,7 +48,10 @@ public:
     void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) override;
     bool create(const std::string& path, const std::string& content) override;
     bool createLock(const std::string& path, const std::string& content) override;
-    std::string lockHolder(const std::string& path) override { return hidden(path) ? "" : real_.lockHolder(path); }
+    std::string lockHolder(const std::string& path) override
+    {
+        return hidden(path) || (!away_.empty() && path.starts_with(away_)) ? "" : real_.lockHolder(path);
+    }
     void removeLock(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
     void removeTemporary(const std::string& path) override;
@@ -55,6 +61,8 @@ public:
 private:
     static bool Trip(std::map<std::string, int>& faults, const std::string& path);
     bool hidden(const std::string& path) const;
+    // Throws when the path lies on a drive taken away.
+    void answer(const std::string& path) const;
     FileFault writeFault(const std::string& path) const
     {
         const auto kind = writeFaultKinds_.find(path);
@@ -69,6 +77,7 @@ private:
     std::map<std::string, int> lostAnswers_;
     std::map<std::string, int> reads_;
     std::string hidden_;
+    std::string away_;
 };
 
 } // namespace morvane::testing

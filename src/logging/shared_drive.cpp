@@ -1,0 +1,20 @@
+#include "logging/shared_drive.h"
+
+namespace morvane {
+
+bool SharedDriveIsAway(App& app)
+{
+    try {
+        return !app.ports.files.exists(app.config.DataDirectory);
+    } catch (const FileError&) {
+        return true;
+    }
+}
+
+std::string SharedDriveAwayText(const App& app)
+{
+    return "The shared drive " + app.config.DataDirectory +
+           " is away: events are saved on this computer and forwarded when it is back.";
+}
+
+} // namespace morvane
