@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     if (const char* ticks = TakeOption(argc, argv, "--poll-ticks")) {
         RunPollTicks(std::stoi(ticks));
         return 0;
+    }
+    if (const char* recordings = TakeOption(argc, argv, "--recordings")) {
+        int rows = 0, events = 0;
+        return std::sscanf(recordings, "%d,%d", &rows, &events) == 2 ? (RunRecordings(rows, events), 0) : 2;
     }
     if (const char* events = TakeOption(argc, argv, "--startup-prepare"))
         return argc > 1 ? PrepareStartupRoot(std::stoi(events), argv[argc - 1]) : 2;

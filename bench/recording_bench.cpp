@@ -84,4 +84,12 @@ FigureMaker RegisterRecording(const Sizes& sizes)
     };
 }
 
+void RunRecordings(int rows, int events)
+{
+    BenchLogger logger(rows);
+    logger.start();
+    for (int i = 0; i < events; ++i)
+        logger.record();
+}
+
 } // namespace morvane::bench

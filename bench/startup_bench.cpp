@@ -1,6 +1,7 @@
 #include "startup_bench.h"
 
 #include "bench_logger.h"
+#include "cruise_fixture.h"
 #include "pairs.h"
 #include "ui/frm_activity_window.h"
 #include "ui/logger_session.h"
@@ -103,7 +104,7 @@ int RunStartupChild(int argc, char** argv, const std::string& what, const std::s
 int PrepareStartupRoot(int events, const std::filesystem::path& where)
 {
     testing::TempDrives drives;
-    PrepareCruise(drives, events, "ALLEVENTS");
+    testing::PrepareCruise(drives, events, "ALLEVENTS");
     std::filesystem::copy(drives.root(), where, std::filesystem::copy_options::recursive);
     return 0;
 }
@@ -111,7 +112,7 @@ int PrepareStartupRoot(int events, const std::filesystem::path& where)
 FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
 {
     auto drives = std::make_shared<std::vector<testing::TempDrives>>(sizes.startupEvents.size() + 1);
-    PrepareCruise(drives->back(), 0, "ALLEVENTS");
+    testing::PrepareCruise(drives->back(), 0, "ALLEVENTS");
     QSize size;
     WithStartedLogger(drives->back().map(), [&](ui::LoggerSession& s) { size = s.window().size(); });
     const std::string bareSize = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -126,7 +127,7 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
         const int events = sizes.startupEvents[i];
         const std::string root = (*drives)[i].root().string();
-        PrepareCruise((*drives)[i], events, "ALLEVENTS");
+        testing::PrepareCruise((*drives)[i], events, "ALLEVENTS");
         RegisterPair(
             StartupName(events), [root, drives] { Child("logger", root); }, [bareSize] { Child("bare", bareSize); },
             sizes.smoke ? 1 : 20);
