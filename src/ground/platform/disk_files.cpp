@@ -378,10 +378,16 @@ fs::path DiskFiles::lockOf(const std::string& lock)
     if (!lock.ends_with(".lock"))
         throw FileError(lock, "Not a lock");
     // Beside the file it guards, in that file's letter case on disk: one
-    // name for every computer, and no look for the lock itself.
-    fs::path native = nativeOf(lock.substr(0, lock.size() - 5));
-    native += ".lock";
-    return native;
+    // name for every computer, and no look for the lock itself. A lock of a
+    // file not there yet is looked for as itself, in any letter case.
+    const std::string guarded = lock.substr(0, lock.size() - 5);
+    bool found = false;
+    const auto kept = resolved_.find(guarded);
+    auto native = kept ? std::optional<fs::path>(*kept) : resolve(guarded, found);
+    if (!native || (!kept && !found))
+        return resolveOrThrow(lock);
+    *native += ".lock";
+    return *native;
 }
 
 fs::path DiskFiles::resolveOrThrow(const std::string& path)
