@@ -46,6 +46,7 @@ struct Search {
     explicit Search(int rows)
     {
         FillGrid(grid, rows);
+        model.refresh();
         filter.setSourceModel(&model);
         type("CTD");
         for (int r = 0; r < filter.rowCount(); ++r)
@@ -57,6 +58,8 @@ struct Search {
         boxes.txtFind.text = text;
         search = SearchOfBoxes(boxes);
         filter.refilter(Narrows(search, shown));
+        // The rows shown, as the grid's view asks for them.
+        benchmark::DoNotOptimize(filter.rowCount());
     }
     // The floor: each cell of the rows still shown searched for the text.
     int plainPass(std::string_view upper) const

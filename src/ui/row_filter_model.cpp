@@ -10,7 +10,7 @@ RowFilterModel::RowFilterModel(std::function<bool(int)> accepts, QObject* parent
 void RowFilterModel::refilter(bool narrowed)
 {
     narrowing_ = narrowed;
-    invalidateFilter();
+    invalidate();
     narrowing_ = false;
 }
 
