@@ -32,9 +32,4 @@ private:
     int recorded_ = 0;
 };
 
-// The fixture's program folder on drive C, its data folder on Q with the
-// position file: `logRows` rows in every log, the event-number file naming
-// the last of them, the grid showing the display mode.
-void PrepareCruise(testing::TempDrives& drives, int logRows, const std::string& displayMode);
-
 } // namespace morvane::bench

@@ -1,6 +1,7 @@
 #include "first_paint_bench.h"
 
 #include "bench_logger.h"
+#include "cruise_fixture.h"
 #include "faulty_files.h"
 #include "logger.h"
 #include "pairs.h"
@@ -27,7 +28,7 @@ const char* const kSharedLogs[] = {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\
 // has its number and its local rows, its shared rows wait in the journal.
 void RecordBacklog(testing::TempDrives& drives, int waiting)
 {
-    PrepareCruise(drives, 0, "LASTEVENT");
+    testing::PrepareCruise(drives, 0, "LASTEVENT");
     DiskFiles disk(drives.map());
     testing::FaultyFiles files(disk);
     testing::FakePorts fakes;

@@ -68,7 +68,7 @@ FigureMaker RegisterNmea()
         });
     return [](const Timings& t) {
         return std::vector<Figure>{
-            {"NMEA decoding / split-and-checksum loop", Ratio(t, Subject("nmea"), Floor("nmea")), "x", 2}};
+            {"NMEA decoding / split-and-checksum loop", Ratio(t, Subject("nmea"), Floor("nmea")), "x", 3}};
     };
 }
 

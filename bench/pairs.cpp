@@ -7,12 +7,14 @@
 namespace morvane::bench {
 
 void RegisterPair(const std::string& name, std::function<void()> subject, std::function<void()> floor,
-                  int iterations)
+                  int iterations, std::function<void()> prepare)
 {
-    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject, floor](benchmark::State& state) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject, floor, prepare](benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
         Clock::duration subjectTime{}, floorTime{};
         for (auto _ : state) {
+            if (prepare)
+                prepare();
             const auto start = Clock::now();
             subject();
             const auto between = Clock::now();

@@ -4,8 +4,10 @@
 #include "pairs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -15,18 +17,20 @@ namespace {
 
 bool IsJournal(const TallyFiles::Write& w) { return w.path.ends_with("Journal.txt"); }
 
-// Each write of a recording as the plainest write of its bytes: open for
-// appending, one write(), fsync() where the recording needs the bytes on
-// the disk (all but its locks), close.
-void PlainWrites(const std::vector<TallyFiles::Write>& writes, const std::vector<std::string>& files)
+void WriteDurably(const std::string& file, const std::string& bytes, int flags)
 {
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const int fd = ::open(files[i].c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        [[maybe_unused]] const auto written = ::write(fd, writes[i].bytes.data(), writes[i].bytes.size());
-        if (writes[i].durable)
-            ::fsync(fd);
-        ::close(fd);
-    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    [[maybe_unused]] const auto written = ::write(fd, bytes.data(), bytes.size());
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void ReadSmall(const std::string& file)
+{
+    char buffer[512];
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    [[maybe_unused]] const auto got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
 }
 
 struct Cruise {
@@ -42,46 +46,96 @@ struct Cruise {
         for (const auto& w : writes)
             paths.insert(w.path);
         for (const auto& w : writes)
-            floorFiles.push_back((logger.drives.root() / ("floor" + std::to_string(
-                                                              std::distance(paths.begin(), paths.find(w.path))))).string());
+            floorFiles.push_back(
+                (logger.drives.root() / ("floor" + std::to_string(std::distance(paths.begin(), paths.find(w.path)))))
+                    .string());
+        lock = (logger.drives.root() / "floor.lock").string();
+        for (const char* small : {"floor-number", "floor-last"}) {
+            smallFiles.push_back((logger.drives.root() / small).string());
+            WriteDurably(smallFiles.back(), "301\r\n", O_TRUNC);
+        }
+    }
+    // The least a recording that other computers may write beside must do,
+    // on the same disk and with the same bytes: one lock (a folder made and
+    // removed), the number and last-event files read, every file replaced
+    // whole written to a new file and renamed over it, every other write
+    // appended and flushed.
+    void minimumWork() const
+    {
+        ::mkdir(lock.c_str(), 0777);
+        for (const auto& small : smallFiles)
+            ReadSmall(small);
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const auto& w = writes[i];
+            if (!w.durable)
+                continue;
+            if (w.whole) {
+                const std::string temporary = floorFiles[i] + ".tmp";
+                WriteDurably(temporary, w.bytes, O_TRUNC);
+                std::rename(temporary.c_str(), floorFiles[i].c_str());
+            } else {
+                WriteDurably(floorFiles[i], w.bytes, O_APPEND);
+            }
+        }
+        ::rmdir(lock.c_str());
     }
     BenchLogger logger;
     std::vector<TallyFiles::Write> writes;
     std::vector<std::string> floorFiles;
+    std::vector<std::string> smallFiles;
+    std::string lock;
 };
 
 std::string Name(int rows) { return "recording/" + std::to_string(rows); }
+std::string Turns(int rows, int first) { return "recording/" + std::to_string(rows) + "-by-" + std::to_string(first); }
 
 } // namespace
 
 FigureMaker RegisterRecording(const Sizes& sizes)
 {
     auto journal = std::make_shared<std::pair<std::size_t, std::size_t>>();
+    std::vector<std::shared_ptr<Cruise>> cruises;
     for (const int rows : sizes.recordingRows) {
         auto cruise = std::make_shared<Cruise>(rows);
+        cruises.push_back(cruise);
         std::size_t journalWrites = 0;
         for (const auto& w : cruise->writes)
             journalWrites += IsJournal(w);
         *journal = {journalWrites, cruise->writes.size()};
         RegisterPair(
-            Name(rows), [cruise] { cruise->logger.record(); },
-            [cruise] { PlainWrites(cruise->writes, cruise->floorFiles); }, sizes.smoke ? 1 : 200);
+            Name(rows), [cruise] { cruise->logger.record(); }, [cruise] { cruise->minimumWork(); },
+            sizes.smoke ? 1 : 200);
     }
+    // A long cruise's event beside a short one's, by turns.
+    const int first = sizes.recordingRows.front();
+    for (std::size_t i = 1; i < cruises.size(); ++i)
+        RegisterPair(
+            Turns(sizes.recordingRows[i], first), [longer = cruises[i]] { longer->logger.record(); },
+            [shorter = cruises.front()] { shorter->logger.record(); }, sizes.smoke ? 1 : 200);
     return [sizes, journal](const Timings& t) {
         std::vector<Figure> figures;
         for (const int rows : sizes.recordingRows)
-            figures.push_back({"one event's file work, " + std::to_string(rows) + "-row logs / plain write+fsync",
-                               Ratio(t, Subject(Name(rows)), Floor(Name(rows))), "x", 1.5});
+            figures.push_back({"one event's file work, " + std::to_string(rows) + "-row logs / the least file work",
+                               Ratio(t, Subject(Name(rows)), Floor(Name(rows))), "x", 1.25});
         const int first = sizes.recordingRows.front();
         for (std::size_t i = 1; i < sizes.recordingRows.size(); ++i) {
             const int rows = sizes.recordingRows[i];
-            figures.push_back({"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) + "-row logs",
-                               Ratio(t, Subject(Name(rows)), Subject(Name(first))), "x", 1.25});
+            figures.push_back({"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) +
+                                   "-row logs, by turns",
+                               Ratio(t, Subject(Turns(rows, first)), Floor(Turns(rows, first))), "x", 1.25});
         }
         figures.push_back({"journal writes among an event's " + std::to_string(journal->second) + " writes",
                            static_cast<double>(journal->first), "", -1});
         return figures;
     };
+}
+
+void RunRecordings(int rows, int events)
+{
+    BenchLogger logger(rows);
+    logger.start();
+    for (int i = 0; i < events; ++i)
+        logger.record();
 }
 
 } // namespace morvane::bench

@@ -8,4 +8,8 @@ namespace morvane::bench {
 // write()+fsync() of the same bytes.
 FigureMaker RegisterRecording(const Sizes& sizes);
 
+// Starts a logger on `rows`-row logs and records `events` events, for a
+// count of the system calls on the shared drive.
+void RunRecordings(int rows, int events);
+
 } // namespace morvane::bench

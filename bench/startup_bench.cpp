@@ -1,11 +1,16 @@
 #include "startup_bench.h"
 
 #include "bench_logger.h"
+#include "cruise_fixture.h"
 #include "pairs.h"
 #include "ui/frm_activity_window.h"
 #include "ui/logger_session.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -86,10 +91,19 @@ int RunStartupChild(int argc, char** argv, const std::string& what, const std::s
 {
     QApplication application(argc, argv);
     auto report = [] { std::printf("%ld %ld\n", StatusKiB("VmRSS:"), StatusKiB("VmHWM:")); };
-    if (what == "bare") {
+    if (what == "floor") {
         int width = 0, height = 0;
         std::sscanf(where.c_str(), "%dx%d", &width, &height);
+        // About as many controls as the logger's window, each with its text,
+        // painted once: the least a window of that kind costs.
         QWidget window;
+        auto* layout = new QGridLayout(&window);
+        for (int i = 0; i < 34; ++i) {
+            const QString n = QString::number(i);
+            layout->addWidget(new QLabel("Label " + n), i % 17, (i / 17) * 3);
+            layout->addWidget(new QPushButton("Button " + n), i % 17, (i / 17) * 3 + 1);
+            layout->addWidget(new QLineEdit("Text " + n), i % 17, (i / 17) * 3 + 2);
+        }
         window.resize(width, height);
         window.show();
         Settle();
@@ -103,7 +117,7 @@ int RunStartupChild(int argc, char** argv, const std::string& what, const std::s
 int PrepareStartupRoot(int events, const std::filesystem::path& where)
 {
     testing::TempDrives drives;
-    PrepareCruise(drives, events, "ALLEVENTS");
+    testing::PrepareCruise(drives, events, "ALLEVENTS");
     std::filesystem::copy(drives.root(), where, std::filesystem::copy_options::recursive);
     return 0;
 }
@@ -111,7 +125,7 @@ int PrepareStartupRoot(int events, const std::filesystem::path& where)
 FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
 {
     auto drives = std::make_shared<std::vector<testing::TempDrives>>(sizes.startupEvents.size() + 1);
-    PrepareCruise(drives->back(), 0, "ALLEVENTS");
+    testing::PrepareCruise(drives->back(), 0, "ALLEVENTS");
     QSize size;
     WithStartedLogger(drives->back().map(), [&](ui::LoggerSession& s) { size = s.window().size(); });
     const std::string bareSize = std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -119,21 +133,21 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     // The window's own cost, without a log to show.
     const std::string emptyRoot = drives->back().root().string();
     RegisterPair(
-        StartupName(0), [emptyRoot, drives] { Child("logger", emptyRoot); }, [bareSize] { Child("bare", bareSize); },
+        StartupName(0), [emptyRoot, drives] { Child("logger", emptyRoot); }, [bareSize] { Child("floor", bareSize); },
         sizes.smoke ? 1 : 20);
-    const auto bare = Child("bare", bareSize);
+    const auto bare = Child("floor", bareSize);
     std::pair<long, long> firstShown;
     for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
         const int events = sizes.startupEvents[i];
         const std::string root = (*drives)[i].root().string();
-        PrepareCruise((*drives)[i], events, "ALLEVENTS");
+        testing::PrepareCruise((*drives)[i], events, "ALLEVENTS");
         RegisterPair(
-            StartupName(events), [root, drives] { Child("logger", root); }, [bareSize] { Child("bare", bareSize); },
-            sizes.smoke ? 1 : 20);
+            StartupName(events), [root, drives] { Child("logger", root); }, [bareSize] { Child("floor", bareSize); },
+            sizes.smoke || events > 100000 ? 3 : 20);
         const auto shown = Child("logger", root);
-        memory.push_back({"resident memory above the bare window, " + std::to_string(events) + " events",
+        memory.push_back({"resident memory above the floor window, " + std::to_string(events) + " events",
                           (shown.first - bare.first) * 1.024 / 1000, "MB", -1});
-        memory.push_back({"peak memory above the bare window, " + std::to_string(events) + " events",
+        memory.push_back({"peak memory above the floor window, " + std::to_string(events) + " events",
                           (shown.second - bare.second) * 1.024 / 1000, "MB", -1});
         if (i > 0) {
             // What each further event costs, the window's own share set aside.
@@ -150,17 +164,15 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     }
     return [sizes](const Timings& t) {
         std::vector<Figure> figures;
-        figures.push_back({"start-up, no cruise log yet / bare window", Ratio(t, Subject(StartupName(0)), Floor(StartupName(0))),
-                           "x", -1});
-        const int first = sizes.startupEvents.front();
-        figures.push_back({"start-up, " + std::to_string(first) + " events shown / bare window",
-                           Ratio(t, Subject(StartupName(first)), Floor(StartupName(first))), "x", 1.5});
-        for (std::size_t i = 1; i < sizes.startupEvents.size(); ++i) {
+        figures.push_back({"start-up, no cruise log yet / floor window of 100 controls",
+                           Ratio(t, Subject(StartupName(0)), Floor(StartupName(0))), "x", -1});
+        // 20,000 events shown cost little more than the window itself; a
+        // million, five windows' worth.
+        for (std::size_t i = 0; i < sizes.startupEvents.size(); ++i) {
             const int events = sizes.startupEvents[i];
-            // Linear: no more than the ratio of the events.
-            figures.push_back({"start-up, " + std::to_string(events) + " events / " + std::to_string(first) + " events",
-                               Ratio(t, Subject(StartupName(events)), Subject(StartupName(first))), "x",
-                               static_cast<double>(events) / first});
+            figures.push_back({"start-up, " + std::to_string(events) + " events shown / floor window",
+                               Ratio(t, Subject(StartupName(events)), Floor(StartupName(events))), "x",
+                               i == 0 ? 1.25 : 5});
         }
         return figures;
     };

@@ -16,6 +16,7 @@ public:
         std::string path;
         std::string bytes;
         bool durable = true;
+        bool whole = false; // the file replaced whole
     };
 
     explicit TallyFiles(Files& real) : real_(real) {}
@@ -29,12 +30,12 @@ public:
     std::string readTail(const std::string& p, std::size_t n) override { return ++calls, real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override
     {
-        note(p, c);
+        note(p, c, true, true);
         real_.replace(p, c);
     }
     void overwrite(const std::string& p, const std::string& l) override
     {
-        note(p, l);
+        note(p, l, true, true);
         real_.overwrite(p, l);
     }
     void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
@@ -60,10 +61,10 @@ public:
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 
 private:
-    void note(const std::string& path, const std::string& bytes, bool durable = true)
+    void note(const std::string& path, const std::string& bytes, bool durable = true, bool whole = false)
     {
         ++calls;
-        writes.push_back({path, bytes, durable});
+        writes.push_back({path, bytes, durable, whole});
     }
     Files& real_;
 };

@@ -94,6 +94,9 @@ namespace {
 // How far back a row is looked for: more than any computer writes between
 // two looks of this one.
 constexpr std::size_t kLookBack = 64 * 1024;
+// How far back rows just written under the log's lock are read: their
+// bytes and the line before them, in one read of the disk at any length.
+constexpr std::size_t kReadBack = 1024;
 
 // Whether the row stands as a whole line in the tail, the file's last
 // bytes (the whole file when `whole`).
@@ -164,9 +167,10 @@ namespace {
 // The last-event file names the event of the row, or a later one.
 bool NamesThisOrALaterEvent(Files& files, const std::string& path, const std::string& row)
 {
-    if (!files.exists(path))
+    const auto text = files.readIfThere(path);
+    if (!text)
         return false;
-    const std::string line = ReadFirstLine(files, path);
+    const std::string line = FirstLine(*text);
     return line == row || NumericValue(RecordOfRow(line)[1]) >= NumericValue(RecordOfRow(row)[1]);
 }
 
@@ -185,15 +189,16 @@ void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
                 files.replace(first.path, rows.back().text + "\r\n");
             return;
         }
-        std::size_t bytes = kLookBack;
+        std::size_t rowBytes = 0;
         for (const LogRow& row : rows)
-            bytes += row.text.size() + 2;
-        auto tailOf = [&](std::string& tail) {
-            tail = files.exists(first.path) ? files.readTail(first.path, bytes) : std::string();
+            rowBytes += row.text.size() + 2;
+        auto tailOf = [&](std::string& tail, std::size_t bytes) {
+            tail = files.readTail(first.path, bytes);
             return tail.size() < bytes;
         };
         std::string tail;
-        const bool whole = lookFirst ? tailOf(tail) : true;
+        // A retry looks far back: other computers may have written since.
+        const bool whole = lookFirst && files.exists(first.path) ? tailOf(tail, kLookBack + rowBytes) : true;
         std::vector<std::string> missing;
         for (const LogRow& row : rows)
             if (!lookFirst || !RowIn(tail, whole, row.text))
@@ -206,9 +211,11 @@ void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
             files.append(first.path, JoinCrLf(missing), first.header);
         // A share that writes an append at a place of its own choosing shows
         // here: the row is written again, never lost.
+        // Under the lock nothing follows them but a row written at a place
+        // of the share's choosing, which the retry's far look finds.
         if (!first.shared)
             return;
-        const bool nowWhole = tailOf(tail);
+        const bool nowWhole = tailOf(tail, kReadBack + rowBytes);
         for (const std::string& row : missing)
             if (!RowIn(tail, nowWhole, row))
                 throw FileError(first.path, "The row did not reach the log whole");
@@ -293,11 +300,11 @@ void WriteSharedLogs(App& app)
         // (the recorder's retry): a share that is up but slow says nothing
         // of saving locally. The drive's refusal and a new log that cannot
         // be started leave the row waiting in the journal.
-        const bool existed = files.exists(row.path);
+        // Asked after a failure only: a log the failed write made is retried too.
         try {
             WriteStep(app, row.step);
         } catch (const FileError& e) {
-            if (existed && !e.refused())
+            if (!e.refused() && files.exists(row.path))
                 throw;
             waiting.insert(row.path);
             if (!refused)

@@ -52,7 +52,14 @@ void AddHtmlRows(Files& files, const std::string& path, const std::vector<std::s
 {
     if (rows.empty())
         return;
-    const auto tail = files.exists(path) ? files.readTail(path, kTailBytes) : std::string();
+    std::string tail;
+    try {
+        tail = files.readTail(path, kTailBytes);
+    } catch (const FileError& e) {
+        // A new log: its head comes with the first row.
+        if (e.fault() != FileFault::NotFound)
+            throw;
+    }
     std::string content = HtmlRowAfter(tail, rows.front());
     for (std::size_t i = 1; i < rows.size(); ++i)
         content += rows[i] + "\r\n";

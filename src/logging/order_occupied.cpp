@@ -23,11 +23,14 @@ void LoadOrderOccupied(App& app)
     // again at the next event.
     try {
         // A first file of the cruise, unless another computer has just made it.
-        if (!files.exists(path) && files.create(path, "1\r\n")) {
+        auto text = files.readIfThere(path);
+        if (!text && files.create(path, "1\r\n")) {
             app.recording.OrderOccupied = "1";
             return;
         }
-        app.recording.OrderOccupied = ReadFirstLine(files, path);
+        if (!text)
+            text = files.readAll(path);
+        app.recording.OrderOccupied = FirstLine(*text);
         app.frmActivity.StatusBar1.setText(6, "OrderOcc: " + app.recording.OrderOccupied);
     } catch (const FileError&) {
     }

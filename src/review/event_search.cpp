@@ -115,6 +115,17 @@ bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std
     return true;
 }
 
+bool Narrows(const EventSearch& now, const EventSearch& before)
+{
+    // Nothing asked shows every row, empty ones too.
+    if (!now.active() || !before.active())
+        return false;
+    const auto asksAsMuch = [](const auto& n, const auto& b) { return !b || n == b; };
+    return Contains(now.text, before.text) && now.activity.starts_with(before.activity) &&
+           asksAsMuch(now.line, before.line) && asksAsMuch(now.station, before.station) &&
+           asksAsMuch(now.from, before.from) && asksAsMuch(now.to, before.to);
+}
+
 void SearchBox_Change(App& app)
 {
     const EventSearch search = SearchOfBoxes(app.frmActivity.search);

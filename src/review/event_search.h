@@ -34,6 +34,10 @@ EventSearch SearchOfBoxes(const SearchBar& boxes);
 // only read.
 bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std::string_view eventListName);
 
+// Whether every row the search `now` shows, `before` showed too: a
+// keystroke that only narrows the search need look at no other row.
+bool Narrows(const EventSearch& now, const EventSearch& before);
+
 // A search box changed: a part that cannot be read is named in panel 1.
 void SearchBox_Change(App& app);
 // "Show All": the boxes emptied, every row shown again.

@@ -91,6 +91,8 @@ private:
     OnFirstUse<FrmMapWindow> map_;
     // What the search boxes asked when the grid's rows were last chosen.
     EventSearch search_;
+    // What they asked at the render before.
+    EventSearch shownSearch_;
     bool running_ = false;
     // The running handler has waited or asked.
     bool held_ = false;

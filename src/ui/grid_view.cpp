@@ -43,10 +43,12 @@ int GridView::gridRowOf(const QModelIndex& index) const
     return model_.gridRow(filter_ ? filter_->mapToSource(index).row() : index.row());
 }
 
-void GridView::setRowFilter(std::function<bool(int)> shown, std::function<std::string()> searchKey)
+void GridView::setRowFilter(std::function<bool(int)> shown, std::function<std::string()> searchKey,
+                            std::function<bool()> narrowed)
 {
     shown_ = std::move(shown);
     searchKey_ = std::move(searchKey);
+    narrowed_ = std::move(narrowed);
     shownKey_ = searchKey_();
     if (!shownKey_.empty())
         filterRows();
@@ -92,8 +94,10 @@ void GridView::render()
         const std::string key = searchKey_();
         if (!filter_ && !key.empty())
             filterRows();
-        else if (filter_ && (key != shownKey_ || (changed && !key.empty())))
-            filter_->invalidate();
+        else if (filter_ && key != shownKey_)
+            filter_->refilter(!changed && narrowed_());
+        else if (filter_ && changed && !key.empty())
+            filter_->refilter(false);
         shownKey_ = key;
     }
     showSelectedRow();

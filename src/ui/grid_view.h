@@ -23,8 +23,11 @@ public:
     void render();
 
     // Shows only the grid rows that shown lets through; searchKey tells
-    // when the rule has changed, and is empty while every row is shown.
-    void setRowFilter(std::function<bool(int gridRow)> shown, std::function<std::string()> searchKey);
+    // when the rule has changed, and is empty while every row is shown;
+    // narrowed, asked when it has, whether the rule now lets through only
+    // rows it let through before.
+    void setRowFilter(std::function<bool(int gridRow)> shown, std::function<std::string()> searchKey,
+                      std::function<bool()> narrowed);
 
 private:
     void applyColumnWidths();
@@ -37,6 +40,7 @@ private:
     std::function<bool(int)> shown_;
     class RowFilterModel* filter_ = nullptr;
     std::function<std::string()> searchKey_;
+    std::function<bool()> narrowed_;
     std::string shownKey_;
     int shownRowSel_ = 0;
 };

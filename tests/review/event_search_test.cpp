@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace morvane {
 namespace {
 
@@ -109,6 +111,55 @@ TEST_F(SearchTest, ABoxThatCannotBeReadIsNamedAndAsksNothing)
     }
     EXPECT_EQ(DayOfDate("01-Jan-1970"), 0);
     EXPECT_EQ(DayOfDate("29-Feb-2028").value() - DayOfDate("28-Feb-2028").value(), 1);
+}
+
+// A keystroke that narrows the search looks only at the rows still shown:
+// it must never be said of one that could show a row hidden before.
+TEST_F(SearchTest, ASearchNarrowsOnlyWhenItCanShowNoRowHiddenBefore)
+{
+    struct Boxes {
+        const char* text;
+        const char* activity;
+        const char* lineSta;
+        const char* from;
+    };
+    struct Case {
+        Boxes before;
+        Boxes now;
+        bool narrows;
+    };
+    const Case cases[] = {
+        {{"de", "", "", ""}, {"dep", "", "", ""}, true},             // a letter typed
+        {{"ep", "", "", ""}, {"dep", "", "", ""}, true},             // before it too
+        {{"dep", "", "", ""}, {"de", "", "", ""}, false},            // a letter taken back
+        {{"dep", "", "", ""}, {"bon", "", "", ""}, false},           // another word
+        {{"", "", "", ""}, {"d", "", "", ""}, false},                // nothing asked showed empty rows too
+        {{"d", "", "", ""}, {"", "", "", ""}, false},
+        {{"", "c", "", ""}, {"", "ct", "", ""}, true},               // the start of an activity
+        {{"", "ct", "", ""}, {"", "t", "", ""}, false},
+        {{"d", "", "", ""}, {"d", "", "93.3", ""}, true},           // a box filled in
+        {{"d", "", "93.3", ""}, {"d", "", "93.3 26.7", ""}, true},
+        {{"d", "", "93.3 26.7", ""}, {"d", "", "93.3 28", ""}, false}, // another station
+        {{"d", "", "", "24-Dec-2026"}, {"d", "", "", "23-Dec-2026"}, false},
+        {{"d", "", "", ""}, {"d", "", "", "23-Dec-2026"}, true},
+    };
+    const auto fill = [&](const Boxes& b) {
+        boxes.txtFind.text = b.text;
+        boxes.txtFindAct.text = b.activity;
+        boxes.txtFindSta.text = b.lineSta;
+        boxes.txtFindFrom.text = b.from;
+        return SearchOfBoxes(boxes);
+    };
+    for (const Case& c : cases) {
+        const EventSearch before = fill(c.before);
+        const std::vector<int> shownBefore = shown();
+        const EventSearch now = fill(c.now);
+        EXPECT_EQ(Narrows(now, before), c.narrows) << c.before.text << c.before.activity << c.before.lineSta << " -> "
+                                                   << c.now.text << c.now.activity << c.now.lineSta;
+        if (Narrows(now, before))
+            for (const int row : shown())
+                EXPECT_NE(std::find(shownBefore.begin(), shownBefore.end(), row), shownBefore.end()) << row;
+    }
 }
 
 } // namespace

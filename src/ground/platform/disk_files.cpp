@@ -31,6 +31,8 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
 std::optional<fs::path> FindIgnoringCase(const fs::path& folder, const std::string& name, bool& listed)
 {
     std::error_code ec;
+    // The folder's open, read and close, each a request of the disk.
+    native::Asked(3);
     fs::directory_iterator it(folder, ec);
     listed = !ec;
     for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
@@ -171,21 +173,26 @@ std::string Continuation(std::string_view tail, bool tailIsWhole, const std::str
     return "\r\n" + content;
 }
 
-// The whole file in as few calls as a disk allows: a read that gives less
-// than it was asked for has reached the end of the file.
-// The file's bytes from an offset to its end as the disk holds them now, past
-// any size or bytes this computer keeps of it: a share's client may keep a
-// size for a while, and another computer's row is after it. `end` is where
-// the file ends.
-std::string BytesOnDisk(const fs::path& native, const std::string& path, long long from, long long& end)
+// The file opened to be read past any size or bytes this computer keeps of
+// it, and its size asked of the disk (or the share's server) first: a
+// client answers a read at or past the size it keeps with nothing, and a
+// file just replaced may be kept as empty. `size` is -1 when the disk did
+// not tell it.
+Handle OpenUncached(const fs::path& native, const std::string& path, long long& size)
 {
     const Handle h = OpenForReadingUncached(native);
     if (h < 0)
         Fail(path, "Cannot open for reading");
-    // The size asked of the server first: a client answers a read at or past
-    // the size it keeps with nothing, and a file just replaced may be kept
-    // as empty.
-    SizeOnDisk(h);
+    size = SizeOnDisk(h);
+    return h;
+}
+
+// The file's bytes from an offset to its end as the disk holds them now,
+// read through a handle of OpenUncached: a share's client may keep a size
+// for a while, and another computer's row is after it. `end` is where the
+// file ends. Throws FileError, and then closes the handle.
+std::string BytesOnDisk(Handle h, const std::string& path, long long from, long long& end)
+{
     constexpr std::size_t kBlocks = 16;
     constexpr std::size_t kBlock = kUncachedBlock * kBlocks;
     struct AlignedDelete {
@@ -196,7 +203,8 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
     std::string bytes;
     end = std::max(from, 0LL);
     // Reads from the aligned place at or before the end seen so far, until a
-    // read brings nothing new; bounded, as a file that others keep appending
+    // read brings less than it asked for (the end of the file as the disk
+    // has it) or nothing new; bounded, as a file that others keep appending
     // to may grow while it is read. A FUSE client answers a read that starts
     // at or past the size it holds with nothing, and one that starts before
     // it with the server's bytes to their end: the callers start before.
@@ -213,8 +221,9 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
             break;
         bytes.append(block.get() + (end - at), static_cast<std::size_t>(at + got - end));
         end = at + got;
+        if (got < static_cast<long long>(kBlock))
+            break;
     }
-    Close(h);
     return bytes;
 }
 
@@ -224,22 +233,26 @@ std::string BytesOnDisk(const fs::path& native, const std::string& path, long lo
 // would be given twice.
 std::string ReadWhole(const fs::path& native, const std::string& path)
 {
+    long long size = 0;
+    const Handle h = OpenUncached(native, path, size);
     long long end = 0;
-    return BytesOnDisk(native, path, 0, end);
+    std::string bytes = BytesOnDisk(h, path, 0, end);
+    Close(h);
+    return bytes;
 }
 
 std::string ReadTail(const fs::path& native, const std::string& path, std::size_t bytes)
 {
-    const Handle h = OpenForReading(native);
-    if (h < 0)
-        Fail(path, "Cannot open for reading");
-    const long long size = SizeOnDisk(h);
-    const FileFault fault = LastFault();
-    Close(h);
-    if (size < 0)
+    long long size = 0;
+    const Handle h = OpenUncached(native, path, size);
+    if (size < 0) {
+        const FileFault fault = LastFault();
+        Close(h);
         throw FileError(path, "Cannot read", fault);
+    }
     long long end = 0;
-    std::string tail = BytesOnDisk(native, path, size - static_cast<long long>(bytes), end);
+    std::string tail = BytesOnDisk(h, path, size - static_cast<long long>(bytes), end);
+    Close(h);
     if (tail.size() > bytes)
         tail.erase(0, tail.size() - bytes);
     return tail;
@@ -256,10 +269,10 @@ bool Readable(const fs::path& native)
 bool Present(const fs::path& native, const std::string& path)
 {
     std::error_code ec;
-    const auto status = fs::status(native, ec);
-    if (status.type() == fs::file_type::not_found)
+    const Kind kind = Look(native, ec);
+    if (kind == Kind::Missing)
         return false;
-    if (ec)
+    if (kind == Kind::Unknown)
         throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")", FaultOfErrno(ec.value()));
     return true;
 }
@@ -360,6 +373,30 @@ template <typename Read> auto DiskFiles::read(const std::string& path, Read read
     return read(resolveOrThrow(path));
 }
 
+fs::path DiskFiles::nativeOf(const std::string& path)
+{
+    if (const auto kept = resolved_.find(path))
+        return *kept;
+    return resolveOrThrow(path);
+}
+
+fs::path DiskFiles::lockOf(const std::string& lock)
+{
+    if (!lock.ends_with(".lock"))
+        throw FileError(lock, "Not a lock");
+    // Beside the file it guards, in that file's letter case on disk: one
+    // name for every computer, and no look for the lock itself. A lock of a
+    // file not there yet is looked for as itself, in any letter case.
+    const std::string guarded = lock.substr(0, lock.size() - 5);
+    bool found = false;
+    const auto kept = resolved_.find(guarded);
+    auto native = kept ? std::optional<fs::path>(*kept) : resolve(guarded, found);
+    if (!native || (!kept && !found))
+        return resolveOrThrow(lock);
+    *native += ".lock";
+    return *native;
+}
+
 fs::path DiskFiles::resolveOrThrow(const std::string& path)
 {
     auto native = resolve(path);
@@ -420,7 +457,7 @@ constexpr std::chrono::milliseconds kBusyPause{20};
 
 void DiskFiles::replace(const std::string& path, const std::string& content)
 {
-    const auto native = resolveOrThrow(path);
+    const auto native = nativeOf(path);
     const fs::path temporary = WriteTemporaryFile(native, content, path);
     for (int tries = 1; !RenameOver(temporary, native); ++tries) {
         const FileFault fault = LastFault();
@@ -474,28 +511,30 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
 
 void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
-    const fs::path native = resolveOrThrow(path);
+    const fs::path native = nativeOf(path);
     const Handle h = OpenForAppend(native);
     if (h < 0)
         Fail(path, "Cannot open for writing");
     // Where this computer's append goes on a share whose client does not
     // leave the end to the server (an SMB client through FUSE): the size the
     // client holds, asked of the server now; a look by the file's name may
-    // answer from a size kept since before another computer's row.
-    const long long size = SizeOnDisk(h);
-    if (size < 0) {
-        const FileFault fault = LastFault();
-        Close(h);
-        throw FileError(path, "Cannot write", fault);
-    }
-    // The end of the file as the disk holds it, read past that size: as long
-    // as the content and its first line, enough to tell an unfinished line
-    // that this content would complete.
+    // answer from a size kept since before another computer's row. Then the
+    // end of the file as the disk holds it, read past that size: as long as
+    // the content and its first line, enough to tell an unfinished line that
+    // this content would complete.
     const long long need = static_cast<long long>(firstLine.size() + content.size() + 2);
+    long long size = -1;
     long long end = 0;
     std::string tail;
     try {
-        tail = BytesOnDisk(native, path, size - need, end);
+        const Handle r = OpenUncached(native, path, size);
+        if (size < 0) {
+            const FileFault fault = LastFault();
+            Close(r);
+            throw FileError(path, "Cannot write", fault);
+        }
+        tail = BytesOnDisk(r, path, size - need, end);
+        Close(r);
     } catch (const FileError&) {
         Close(h);
         throw;
@@ -541,12 +580,10 @@ fs::path HolderIn(const fs::path& lock) { return lock / "holder"; }
 
 bool DiskFiles::createLock(const std::string& path, const std::string& content)
 {
-    if (!path.ends_with(".lock"))
-        throw FileError(path, "Not a lock");
-    const fs::path native = resolveOrThrow(path);
+    const fs::path native = lockOf(path);
     std::error_code ec;
-    if (!fs::create_directory(native, ec)) {
-        if (!ec || ec == std::errc::file_exists || ec == std::errc::not_a_directory)
+    if (!MakeFolder(native, ec)) {
+        if (!ec)
             return false;
         throw FileError(path, "Cannot create the lock (" + ec.message() + ")", FaultOfErrno(ec.value()));
     }
@@ -562,10 +599,14 @@ bool DiskFiles::createLock(const std::string& path, const std::string& content)
 std::string DiskFiles::lockHolder(const std::string& path)
 {
     try {
-        const fs::path native = resolveOrThrow(path);
-        std::error_code ec;
-        const bool folder = fs::is_directory(native, ec);
-        return ReadWhole(folder ? HolderIn(native) : native, path);
+        const fs::path native = lockOf(path);
+        try {
+            return ReadWhole(HolderIn(native), path);
+        } catch (const FileError&) {
+            // A lock file an older logger left holds the line itself.
+            std::error_code ec;
+            return Look(native, ec) == Kind::File ? ReadWhole(native, path) : "";
+        }
     } catch (const FileError&) {
         return "";
     }
@@ -573,21 +614,19 @@ std::string DiskFiles::lockHolder(const std::string& path)
 
 void DiskFiles::removeLock(const std::string& path)
 {
-    if (!path.ends_with(".lock"))
-        throw FileError(path, "Not a lock, not removed");
-    const fs::path native = resolveOrThrow(path);
-    std::error_code ec;
-    const bool folder = fs::is_directory(native, ec);
-    // A share refuses to remove a file that another computer reads this
-    // very moment (a logger looking who holds the lock).
+    const fs::path native = lockOf(path);
+    // The holder's line, then the folder; a lock file an older logger left
+    // is removed as the file it is. A share refuses to remove a file that
+    // another computer reads this very moment (a logger looking who holds
+    // the lock).
+    auto isFile = [&] {
+        std::error_code ec;
+        return Look(native, ec) == Kind::File;
+    };
     auto removed = [&] {
-        if (!folder)
-            return Remove(native);
-        if (!Remove(HolderIn(native)))
+        if (!Remove(HolderIn(native)) && !isFile())
             return false;
-        std::error_code gone;
-        fs::remove(native, gone);
-        return !gone || gone == std::errc::no_such_file_or_directory;
+        return RemoveFolder(native) || (isFile() && Remove(native));
     };
     for (int tries = 1; !removed(); ++tries) {
         if (tries >= kBusyTries)
@@ -606,8 +645,10 @@ std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
         return entries;
     std::error_code ec;
     const auto now = fs::file_time_type::clock::now();
+    native::Asked(3);
     for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code timeError;
+        native::Asked();
         const auto written = it->last_write_time(timeError);
         const bool folder = it->is_directory(timeError);
         if (timeError || (!folder && !it->is_regular_file(timeError)))

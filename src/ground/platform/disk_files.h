@@ -41,6 +41,11 @@ private:
     // As resolve; `found` tells whether the whole path is there.
     std::optional<std::filesystem::path> resolve(const std::string& path, bool& found);
     std::filesystem::path resolveOrThrow(const std::string& path);
+    // The native path found for the path before, else resolveOrThrow.
+    std::filesystem::path nativeOf(const std::string& path);
+    // The native path of a lock (its name ends in ".lock"): beside the file
+    // it guards. Throws FileError for any other name.
+    std::filesystem::path lockOf(const std::string& lock);
     // Runs a read on the native path kept for the path, and once more on the
     // path looked up afresh when that fails.
     template <typename Read> auto read(const std::string& path, Read read);

@@ -73,11 +73,13 @@ std::vector<std::string> ReadLines(Files& files, const std::string& path, bool l
     return SplitLines(files.readAll(path), loneCrEnds);
 }
 
-std::string ReadFirstLine(Files& files, const std::string& path)
+std::string FirstLine(const std::string& text)
 {
-    const auto lines = ReadLines(files, path);
+    const auto lines = SplitLines(text);
     return lines.empty() ? "" : lines.front();
 }
+
+std::string ReadFirstLine(Files& files, const std::string& path) { return FirstLine(files.readAll(path)); }
 
 std::string JoinCrLf(const std::vector<std::string>& lines)
 {

@@ -126,6 +126,8 @@ public:
 std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds = false);
 // Reads a text file into lines. Throws FileError.
 std::vector<std::string> ReadLines(Files& files, const std::string& path, bool loneCrEnds = false);
+// The first line of a text, empty for an empty one.
+std::string FirstLine(const std::string& text);
 // The first line of a text file, empty for an empty file. Throws FileError.
 std::string ReadFirstLine(Files& files, const std::string& path);
 // The lines, each ended by CR LF.

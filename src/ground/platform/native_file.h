@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace morvane::native {
 
@@ -55,5 +56,21 @@ bool LastWasExisting();
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes the file; true also when it was not there.
 bool Remove(const std::filesystem::path& native);
+
+// What is at a path: nothing, a file, a folder, or Unknown when the disk
+// did not answer (`error` tells why).
+enum class Kind { Missing, File, Folder, Unknown };
+Kind Look(const std::filesystem::path& native, std::error_code& error);
+// Makes one folder: false with `error` set when the disk refuses, false
+// with it clear when something has the name already.
+bool MakeFolder(const std::filesystem::path& native, std::error_code& error);
+// Removes an empty folder; true also when it was not there.
+bool RemoveFolder(const std::filesystem::path& native);
+
+// The requests made of the disks so far, by every call above (each one a
+// round trip on a network share); a folder listing counts as the open,
+// read and close it takes.
+long long Requests();
+void Asked(int requests = 1);
 
 } // namespace morvane::native

@@ -10,20 +10,31 @@ namespace morvane::native {
 
 Handle OpenForAppend(const std::filesystem::path& native)
 {
+    Asked();
     return ::open(native.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
 }
 
 Handle OpenNew(const std::filesystem::path& native)
 {
+    Asked();
     return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
-Handle OpenForReading(const std::filesystem::path& native) { return ::open(native.c_str(), O_RDONLY | O_CLOEXEC); }
+Handle OpenForReading(const std::filesystem::path& native)
+{
+    Asked();
+    return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+}
 
-Handle OpenForUpdate(const std::filesystem::path& native) { return ::open(native.c_str(), O_RDWR | O_CLOEXEC); }
+Handle OpenForUpdate(const std::filesystem::path& native)
+{
+    Asked();
+    return ::open(native.c_str(), O_RDWR | O_CLOEXEC);
+}
 
 Handle OpenForReadingUncached(const std::filesystem::path& native)
 {
+    Asked();
     // O_DIRECT goes past the page cache and past the size the kernel keeps
     // of a FUSE file; a file system without it is read as it is.
     const Handle h = ::open(native.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
@@ -32,10 +43,15 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
     return OpenForReading(native);
 }
 
-long long SizeOf(Handle h) { return ::lseek(h, 0, SEEK_END); }
+long long SizeOf(Handle h)
+{
+    Asked();
+    return ::lseek(h, 0, SEEK_END);
+}
 
 long long SizeOnDisk(Handle h)
 {
+    Asked();
     // A FUSE client keeps a file's size for its attribute timeout, and a look
     // at the file by its name within it answers from there: the forced look
     // asks the client's server. The kernel's append then goes to that size.
@@ -50,23 +66,45 @@ long long SizeOnDisk(Handle h)
 
 bool ReadAt(Handle h, long long at, std::string& bytes)
 {
+    Asked();
     return ::pread(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
 }
 
-long long ReadSome(Handle h, char* into, std::size_t bytes) { return ::read(h, into, bytes); }
+long long ReadSome(Handle h, char* into, std::size_t bytes)
+{
+    Asked();
+    return ::read(h, into, bytes);
+}
 
-long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes) { return ::pread(h, into, bytes, at); }
+long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes)
+{
+    Asked();
+    return ::pread(h, into, bytes, at);
+}
 
-long long WriteOnce(Handle h, std::string_view bytes) { return ::write(h, bytes.data(), bytes.size()); }
+long long WriteOnce(Handle h, std::string_view bytes)
+{
+    Asked();
+    return ::write(h, bytes.data(), bytes.size());
+}
 
 bool WriteAt(Handle h, long long at, std::string_view bytes)
 {
+    Asked();
     return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
 }
 
-bool Flush(Handle h) { return ::fsync(h) == 0; }
+bool Flush(Handle h)
+{
+    Asked();
+    return ::fsync(h) == 0;
+}
 
-bool Close(Handle h) { return ::close(h) == 0; }
+bool Close(Handle h)
+{
+    Asked();
+    return ::close(h) == 0;
+}
 
 FileFault LastFault() { return FaultOfErrno(errno); }
 
@@ -76,6 +114,7 @@ bool LastWasExisting() { return errno == EEXIST; }
 
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    Asked();
     if (std::rename(from.c_str(), to.c_str()) == 0)
         return true;
     // An SMB share refuses to rename over a file that another client holds open.
@@ -84,6 +123,16 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
     return false;
 }
 
-bool Remove(const std::filesystem::path& native) { return ::unlink(native.c_str()) == 0 || errno == ENOENT; }
+bool Remove(const std::filesystem::path& native)
+{
+    Asked();
+    return ::unlink(native.c_str()) == 0 || errno == ENOENT;
+}
+
+bool RemoveFolder(const std::filesystem::path& native)
+{
+    Asked();
+    return ::rmdir(native.c_str()) == 0 || errno == ENOENT;
+}
 
 } // namespace morvane::native

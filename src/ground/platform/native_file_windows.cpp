@@ -98,18 +98,25 @@ bool InUseRatherThanForbidden(const std::filesystem::path& native)
 // file, however many computers append at once.
 Handle OpenForAppend(const std::filesystem::path& native)
 {
+    Asked();
     return Open(native, GENERIC_READ | FILE_APPEND_DATA, OPEN_ALWAYS, _O_RDWR);
 }
 
-Handle OpenNew(const std::filesystem::path& native) { return Open(native, GENERIC_WRITE, CREATE_NEW, _O_WRONLY); }
+Handle OpenNew(const std::filesystem::path& native)
+{
+    Asked();
+    return Open(native, GENERIC_WRITE, CREATE_NEW, _O_WRONLY);
+}
 
 Handle OpenForReading(const std::filesystem::path& native)
 {
+    Asked();
     return Open(native, GENERIC_READ, OPEN_EXISTING, _O_RDONLY);
 }
 
 Handle OpenForUpdate(const std::filesystem::path& native)
 {
+    Asked();
     return Open(native, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, _O_RDWR);
 }
 
@@ -117,11 +124,13 @@ Handle OpenForUpdate(const std::filesystem::path& native)
 // client writes to it; unbuffered reads ask the server all the same.
 Handle OpenForReadingUncached(const std::filesystem::path& native)
 {
+    Asked();
     return Open(native, GENERIC_READ, OPEN_EXISTING, _O_RDONLY, FILE_FLAG_NO_BUFFERING);
 }
 
 long long SizeOnDisk(Handle h)
 {
+    Asked();
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(reinterpret_cast<HANDLE>(::_get_osfhandle(h)), &size))
         return FailedWindows(::GetLastError(), -1LL);
@@ -130,12 +139,14 @@ long long SizeOnDisk(Handle h)
 
 long long SizeOf(Handle h)
 {
+    Asked();
     const long long size = ::_lseeki64(h, 0, SEEK_END);
     return size < 0 ? FailedLibrary(-1LL) : size;
 }
 
 bool ReadAt(Handle h, long long at, std::string& bytes)
 {
+    Asked();
     if (::_lseeki64(h, at, SEEK_SET) != at)
         return FailedLibrary(false);
     const int got = ::_read(h, bytes.data(), static_cast<unsigned>(bytes.size()));
@@ -146,12 +157,14 @@ bool ReadAt(Handle h, long long at, std::string& bytes)
 
 long long ReadSome(Handle h, char* into, std::size_t bytes)
 {
+    Asked();
     const int got = ::_read(h, into, static_cast<unsigned>(bytes));
     return got < 0 ? FailedLibrary(-1LL) : got;
 }
 
 long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes)
 {
+    Asked();
     OVERLAPPED where{};
     where.Offset = static_cast<DWORD>(at);
     where.OffsetHigh = static_cast<DWORD>(at >> 32);
@@ -164,6 +177,7 @@ long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes)
 
 long long WriteOnce(Handle h, std::string_view bytes)
 {
+    Asked();
     const int wrote = ::_write(h, bytes.data(), static_cast<unsigned>(bytes.size()));
     return wrote < 0 ? FailedLibrary(-1LL) : wrote;
 }
@@ -177,9 +191,17 @@ bool WriteAt(Handle h, long long at, std::string_view bytes)
     return wrote == static_cast<long long>(bytes.size()) || (wrote >= 0 && FailedWindows(ERROR_DISK_FULL, false));
 }
 
-bool Flush(Handle h) { return ::_commit(h) == 0 || FailedLibrary(false); }
+bool Flush(Handle h)
+{
+    Asked();
+    return ::_commit(h) == 0 || FailedLibrary(false);
+}
 
-bool Close(Handle h) { return ::_close(h) == 0 || FailedLibrary(false); }
+bool Close(Handle h)
+{
+    Asked();
+    return ::_close(h) == 0 || FailedLibrary(false);
+}
 
 FileFault LastFault()
 {
@@ -198,6 +220,7 @@ bool LastWasExisting()
 
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    Asked();
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     const DWORD error = ::GetLastError();
@@ -208,11 +231,21 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 
 bool Remove(const std::filesystem::path& native)
 {
+    Asked();
     if (::DeleteFileW(native.c_str()))
         return true;
     const DWORD error = ::GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
            FailedWindows(error, false, error == ERROR_ACCESS_DENIED && IsFolder(native));
+}
+
+bool RemoveFolder(const std::filesystem::path& native)
+{
+    Asked();
+    if (::RemoveDirectoryW(native.c_str()))
+        return true;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || FailedWindows(error, false);
 }
 
 } // namespace morvane::native
