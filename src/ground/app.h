@@ -60,6 +60,7 @@ struct App {
     Config config;
     Numbering numbering;
     Recording recording;
+    SharedLocks locks;
     Nav nav;
     Survey survey;
     Events events;

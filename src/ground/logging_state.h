@@ -2,6 +2,7 @@
 
 #include "ground/platform/clock.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -28,6 +29,13 @@ struct Numbering {
     bool SharedDriveAway = false;
     LocalTime JulianDate{};
     std::string JulianDay;
+};
+
+// The shared locks this computer takes. The longest it held one sets the
+// lease its locks declare to the others: a computer far from the share holds
+// a lock longer than the shortest lease, and must not lose it meanwhile.
+struct SharedLocks {
+    std::chrono::milliseconds LongestHold{0};
 };
 
 // One row of a recording for one log, as the journal keeps it until the

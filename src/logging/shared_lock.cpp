@@ -4,6 +4,7 @@
 #include "ground/platform/computer_name.h"
 #include "ground/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <sstream>
 
@@ -11,13 +12,16 @@ namespace morvane {
 
 namespace {
 
-// Who holds the lock and since when, unique to this taking of it.
+// Who holds the lock, since when and for how long at most, unique to this
+// taking of it.
 std::string LockContent(App& app)
 {
     static std::atomic<unsigned> taken{0};
     const LocalTime now = app.ports.clock.now();
+    const auto lease = std::clamp(4 * app.locks.LongestHold, kLockLease, kLongestLease);
     return ComputerName() + " process " + std::to_string(ProcessId()) + " since " + FormatDate(now) + " " +
-           FormatLongTime(now) + " #" + std::to_string(++taken) + "\r\n";
+           FormatLongTime(now) + " #" + std::to_string(++taken) + " lease " +
+           std::to_string(std::chrono::ceil<std::chrono::seconds>(lease).count()) + " s\r\n";
 }
 
 // The holder as the lock names it; empty when it is gone or cannot be read.
@@ -36,6 +40,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
     const auto start = clock.elapsed();
     std::optional<std::string> seen;
     auto seenSince = start;
+    std::chrono::milliseconds lease = kLockLease;
     for (;;) {
         try {
             if (files.createLock(lock, mine))
@@ -48,6 +53,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
         if (!seen) {
             seen = Holder(files, lock);
             seenSince = now;
+            lease = DeclaredLease(*seen);
             const auto holder = HolderOf(*seen);
             if (holder && GoneFromThisComputer(*holder) && Holder(files, lock) == *seen) {
                 files.removeLock(lock);
@@ -57,7 +63,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
                 seen.reset();
                 continue;
             }
-        } else if (now - seenSince >= kLockLease) {
+        } else if (now - seenSince >= lease) {
             // Only the lock that was seen to stand still goes, never a fresh one.
             const std::string holder = Holder(files, lock);
             if (holder == *seen)
@@ -65,7 +71,7 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
             seen.reset();
             continue;
         }
-        if (now - start >= kLockWait) {
+        if (now - start >= kLockWait + (lease - kLockLease)) {
             app.frmActivity.StatusBar1.setText(1, path + " is locked by " + Trim(ReplaceAll(*seen, "\r\n", "")) +
                                                       "; trying again.");
             throw FileError(path, "Locked by another logger");
@@ -98,6 +104,15 @@ std::optional<Writer> HolderOf(const std::string& lockContent)
     return Writer{computer, std::stol(pid)};
 }
 
+std::chrono::seconds DeclaredLease(const std::string& lockContent)
+{
+    const auto at = lockContent.rfind(" lease ");
+    const auto seconds = at == std::string::npos ? std::nullopt : WholeNumberIn(NumericValue(lockContent.substr(at + 7)), 0, 1e6);
+    const std::chrono::seconds declared{seconds.value_or(0)};
+    return std::clamp(declared, std::chrono::ceil<std::chrono::seconds>(kLockLease),
+                      std::chrono::ceil<std::chrono::seconds>(kLongestLease));
+}
+
 bool GoneFromThisComputer(const Writer& writer)
 {
     return writer.computer == ComputerName() && !ProcessRuns(writer.pid);
@@ -108,13 +123,18 @@ void WithSharedLock(App& app, const std::string& path, const std::function<void(
     const std::string lock = path + ".lock";
     const std::string mine = LockContent(app);
     Acquire(app, path, lock, mine);
+    const auto taken = app.ports.clock.elapsed();
+    const auto release = [&] {
+        Release(app.ports.files, lock, mine);
+        app.locks.LongestHold = std::max(app.locks.LongestHold, app.ports.clock.elapsed() - taken);
+    };
     try {
         action();
     } catch (...) {
-        Release(app.ports.files, lock, mine);
+        release();
         throw;
     }
-    Release(app.ports.files, lock, mine);
+    release();
 }
 
 } // namespace morvane

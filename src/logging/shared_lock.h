@@ -14,7 +14,7 @@ namespace morvane {
 // event-number file, the order-occupied file and the HTML logs, so that two
 // computers never take the same number or lose each other's row.
 //
-// A lock that stays the same for kLockLease, measured on a clock that only
+// A lock that stays the same for its lease, measured on a clock that only
 // goes forward, is taken to be left by a logger that died while it held it,
 // and is taken over. When the lock cannot be had within kLockWait, status
 // panel 1 says who holds it and a FileError is thrown: the handler's retry
@@ -32,7 +32,15 @@ std::optional<Writer> HolderOf(const std::string& lockContent);
 // A writer of this computer whose process no longer runs.
 bool GoneFromThisComputer(const Writer& writer);
 
+// The lease a lock declares in its holder's line ("... lease 5 s"): four
+// times the longest that its computer has held a lock, from kLockLease to
+// kLongestLease. A lock that declares none has the shortest.
+std::chrono::seconds DeclaredLease(const std::string& lockContent);
+
 inline constexpr std::chrono::milliseconds kLockLease{5000};
+inline constexpr std::chrono::milliseconds kLongestLease{120000};
+// How long a taker waits for a lock of the shortest lease; for a longer one,
+// as much longer.
 inline constexpr std::chrono::milliseconds kLockWait{8000};
 inline constexpr std::chrono::milliseconds kLockPoll{50};
 

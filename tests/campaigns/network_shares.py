@@ -26,8 +26,12 @@ DRAIN_SECONDS = 90
 SETTLE_SECONDS = 25
 KILLS_EVERY = (0.5, 3.0)  # seconds between a computer's start and its kill
 # A recording on a share that fails, or far away, may take many round
-# trips; past this many seconds an event a driver counts as hung.
-SECONDS_EACH = 15
+# trips (a computer 20 ms from the server some 30 s an event); past this many
+# seconds an event a driver counts as hung.
+SECONDS_EACH = 60
+# Through smbnetfs each file call of a computer 20 ms from the server takes
+# about 0.35 s, an event some 30 s: its runs are this long at most.
+SLOW_EVENTS = 30
 
 
 class Faults:
@@ -155,6 +159,7 @@ def run(args, kind, computers, events, fault=None, kills_each=0, delay=None):
     """One campaign run on a fresh share; returns its figures and what each
     computer's recordings became."""
     chance = random.Random(f"{args.seed}-{kind}-{len(computers)}-{fault}-{kills_each}-{delay}")
+    events = min(events, SLOW_EVENTS) if delay else events
     title = title_of(kind, computers, events, fault, kills_each, delay)
     figures = campaign.Figures(f"{title} (seed {args.seed})", only_lost_promised=kind == "sshfs")
     drives = campaign.Drives(args.keep)

@@ -755,6 +755,45 @@ TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
     EXPECT_FALSE(drives.exists(lock));
 }
 
+TEST(SharedLock, AComputerFarFromTheShareDeclaresALongerLeaseAndOthersKeepIt)
+{
+    const struct {
+        const char* holder;
+        std::chrono::seconds lease;
+    } cases[] = {
+        {"SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1\r\n", std::chrono::seconds(5)},
+        {"SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 2 s\r\n", std::chrono::seconds(5)},
+        {"SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 30 s\r\n", std::chrono::seconds(30)},
+        {"SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 99999 s\r\n", std::chrono::seconds(120)},
+        {"SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease x s\r\n", std::chrono::seconds(5)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclaredLease(c.holder), c.lease) << c.holder;
+
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    App app{fakes.over(disk)};
+    const std::string path = "Q:\\Events\\EventNumber.txt", lock = path + ".lock";
+    // Another computer's lock of 30 s outlives the shortest lease and is taken over once its own has run out.
+    drives.write(lock, cases[2].holder);
+    const auto start = fakes.clock.elapsed();
+    std::string mine;
+    WithSharedLock(app, path, [&] {
+        mine = disk.lockHolder(lock);
+        // A share far away: this computer holds the lock three seconds.
+        fakes.waits.wait(std::chrono::seconds(3));
+    });
+    const auto took = fakes.clock.elapsed() - start;
+    EXPECT_GE(took, std::chrono::seconds(33));
+    EXPECT_LT(took, std::chrono::seconds(35));
+    EXPECT_EQ(DeclaredLease(mine), std::chrono::seconds(5)) << mine;
+    // Its next lock declares four times its longest hold.
+    WithSharedLock(app, path, [&] { mine = disk.lockHolder(lock); });
+    EXPECT_EQ(DeclaredLease(mine), std::chrono::seconds(12)) << mine;
+    EXPECT_FALSE(drives.exists(lock));
+}
+
 TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
 {
     Logger a("0\r\n");
