@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
-#include <sstream>
 #include <unordered_map>
 
 namespace morvane {
@@ -111,6 +110,16 @@ std::string Plural(int n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The next word of a journal line, and the line after it and its space.
+std::string_view NextWord(std::string_view& line)
+{
+    const auto start = std::min(line.find_first_not_of(' '), line.size());
+    const auto end = std::min(line.find(' ', start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    line.remove_prefix(std::min(end + 1, line.size()));
+    return word;
+}
+
 } // namespace
 
 bool JournalEntry::waiting() const
@@ -125,14 +134,13 @@ std::vector<JournalEntry> ReadJournal(App& app)
     std::vector<JournalEntry> entries;
     // By id: a backlog of a thousand events is read at start-up, before the window.
     std::unordered_map<std::string, std::size_t> index;
-    auto entryOf = [&](const std::string& id) -> JournalEntry* {
-        const auto at = index.find(id);
+    auto entryOf = [&](std::string_view id) -> JournalEntry* {
+        const auto at = index.find(std::string(id));
         return at == index.end() ? nullptr : &entries[at->second];
     };
-    for (const std::string& line : ReadLines(app.ports.files, JournalPath(app))) {
-        std::istringstream in(line);
-        std::string verb, id;
-        in >> verb >> id;
+    for (const std::string& text : ReadLines(app.ports.files, JournalPath(app))) {
+        std::string_view line = text;
+        const std::string_view verb = NextWord(line), id = NextWord(line);
         if (verb == "RECORDING") {
             // A later entry for the same recording (its number raised on a retry) replaces the earlier.
             JournalEntry* e = entryOf(id);
@@ -142,31 +150,27 @@ std::vector<JournalEntry> ReadJournal(App& app)
             }
             *e = JournalEntry{};
             e->id = id;
-            std::string computer, date, time;
-            in >> e->number >> computer >> date >> time;
-            e->when = computer + " " + date + " " + time;
+            e->number = NextWord(line);
+            const std::string_view computer = NextWord(line), date = NextWord(line), time = NextWord(line);
+            e->when = std::string(computer) + " " + std::string(date) + " " + std::string(time);
         } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
-            std::string step, kind, where, rest;
-            in >> step >> kind >> where;
-            std::getline(in.ignore(1), rest);
-            const auto bar = rest.find('|');
-            const auto bar2 = bar == std::string::npos ? bar : rest.find('|', bar + 1);
-            if (bar2 == std::string::npos)
+            const std::string_view step = NextWord(line), kind = NextWord(line), where = NextWord(line);
+            const auto bar = line.find('|');
+            const auto bar2 = bar == std::string_view::npos ? bar : line.find('|', bar + 1);
+            if (bar2 == std::string_view::npos)
                 continue; // a line cut short by a crash: its recording never began writing
             LogRow row;
-            row.step = Unword(step);
+            row.step = Unword(std::string(step));
             row.kind = kind == "html" ? LogRow::Kind::Html : kind == "last" ? LogRow::Kind::LastEvent : LogRow::Kind::Csv;
             row.shared = where == "shared";
-            row.path = rest.substr(0, bar);
-            row.header = rest.substr(bar + 1, bar2 - bar - 1);
-            row.text = rest.substr(bar2 + 1);
+            row.path = line.substr(0, bar);
+            row.header = line.substr(bar + 1, bar2 - bar - 1);
+            row.text = line.substr(bar2 + 1);
             e->rows.push_back(std::move(row));
         } else if (e && verb == "NUMBERED") {
-            in >> e->number;
+            e->number = NextWord(line);
         } else if (e && verb == "WRITTEN") {
-            std::string step;
-            in >> step;
-            e->written.push_back(Unword(step));
+            e->written.push_back(Unword(std::string(NextWord(line))));
         } else if (e && verb == "ABANDONED") {
             e->abandoned = true;
         }

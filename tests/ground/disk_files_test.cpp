@@ -210,6 +210,9 @@ TEST(SplitLines, AcceptsTheLineEndsOfTheShipsFiles)
         {"a\r\n\r\nb\r\n", false, {"a", "", "b"}},
         {"\"$GPGGA,1\r\"\r\n\"\"\r\n", true, {"\"$GPGGA,1", "\"", "\"\""}},
         {"a\rb\r", true, {"a", "b"}},
+        // A lone CR is the line's own unless it ends lines; the CR of CR LF never is.
+        {"a\rb\r\r\nc\r", false, {"a\rb\r", "c\r"}},
+        {"a\r\r\n", true, {"a", ""}},
         {"", false, {}},
     };
     for (const auto& c : cases)

@@ -43,28 +43,23 @@ FileFault FaultOfErrno(int error)
 
 std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
 {
+    // Whole runs between line ends at once: a journal of a thousand waiting
+    // events is split at start-up, before the window shows.
     std::vector<std::string> lines;
-    std::string line;
-    bool pending = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            pending = false;
-        } else if (c == '\r' && (i + 1 < text.size() ? text[i + 1] == '\n' : false)) {
-            // the LF that follows ends the line
-        } else if (c == '\r' && loneCrEnds) {
-            lines.push_back(std::move(line));
-            line.clear();
-            pending = false;
-        } else {
-            line += c;
-            pending = true;
+    const char* const ends = loneCrEnds ? "\r\n" : "\n";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(ends, start);
+        if (end == std::string::npos) {
+            lines.emplace_back(text, start);
+            break;
         }
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        // A CR just before the LF belongs to the line end, not to the line.
+        const bool crBefore = text[end] == '\n' && end > start && text[end - 1] == '\r';
+        lines.emplace_back(text, start, end - start - (crBefore ? 1 : 0));
+        start = end + (crLf ? 2 : 1);
     }
-    if (pending)
-        lines.push_back(std::move(line));
     return lines;
 }
 
