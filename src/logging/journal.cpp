@@ -138,8 +138,12 @@ std::vector<JournalEntry> ReadJournal(App& app)
         const auto at = index.find(std::string(id));
         return at == index.end() ? nullptr : &entries[at->second];
     };
-    for (const std::string& text : ReadLines(app.ports.files, JournalPath(app))) {
-        std::string_view line = text;
+    const std::string text = app.ports.files.readAll(JournalPath(app));
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         const std::string_view verb = NextWord(line), id = NextWord(line);
         if (verb == "RECORDING") {
             // A later entry for the same recording (its number raised on a retry) replaces the earlier.

@@ -1,5 +1,6 @@
 #include "ground/platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace morvane {
@@ -46,10 +47,16 @@ std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
     // Whole runs between line ends at once: a journal of a thousand waiting
     // events is split at start-up, before the window shows.
     std::vector<std::string> lines;
-    const char* const ends = loneCrEnds ? "\r\n" : "\n";
+    const auto lineEnd = [&](std::size_t from) {
+        if (!loneCrEnds)
+            return text.find('\n', from);
+        const auto at = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                     [](char c) { return c == '\r' || c == '\n'; });
+        return at == text.end() ? std::string::npos : static_cast<std::size_t>(at - text.begin());
+    };
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of(ends, start);
+        const std::size_t end = lineEnd(start);
         if (end == std::string::npos) {
             lines.emplace_back(text, start);
             break;

@@ -21,8 +21,9 @@ Handle OpenNew(const std::filesystem::path& native);
 Handle OpenForReading(const std::filesystem::path& native);
 // Reads and writes an existing file in place.
 Handle OpenForUpdate(const std::filesystem::path& native);
-// Reads past what this computer keeps of the file: every read asks the disk
-// (or the server of a share) for its bytes as they are now. Its reads are
+// Reads past what this computer keeps of the file: every read asks the
+// server of a share for its bytes as they are now (on the computer's own
+// disk, the page cache is the disk's bytes as they are now). Its reads are
 // aligned: offsets and sizes in whole kUncachedBlock, into memory aligned
 // as much.
 Handle OpenForReadingUncached(const std::filesystem::path& native);

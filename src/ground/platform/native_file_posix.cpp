@@ -3,7 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace morvane::native {
@@ -32,9 +37,36 @@ Handle OpenForUpdate(const std::filesystem::path& native)
     return ::open(native.c_str(), O_RDWR | O_CLOEXEC);
 }
 
+namespace {
+
+// Whether the folder lies on a disk of this computer, whose page cache is the
+// disk itself: a network file system (FUSE, SMB, NFS) may keep another
+// computer's old bytes and sizes. Looked up once a folder; a folder that
+// cannot tell counts as on the network, and is asked again next time.
+bool OnLocalDisk(const std::filesystem::path& folder)
+{
+    static std::mutex guard;
+    static std::map<std::string, bool> known;
+    const std::lock_guard lock(guard);
+    if (const auto at = known.find(folder.native()); at != known.end())
+        return at->second;
+    struct statfs disk {};
+    if (::statfs(folder.c_str(), &disk) != 0)
+        return false;
+    static const std::set<long> kLocal = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC, BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
+                                          OVERLAYFS_SUPER_MAGIC, F2FS_SUPER_MAGIC, RAMFS_MAGIC, MSDOS_SUPER_MAGIC,
+                                          0x2011BAB0 /* exfat */, 0x2FC12FC1 /* zfs */};
+    return known[folder.native()] = kLocal.count(static_cast<long>(disk.f_type)) > 0;
+}
+
+} // namespace
+
 Handle OpenForReadingUncached(const std::filesystem::path& native)
 {
     Asked();
+    // The computer's own disk answers from its page cache, which is the disk.
+    if (OnLocalDisk(native.parent_path()))
+        return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     // O_DIRECT goes past the page cache and past the size the kernel keeps
     // of a FUSE file; a file system without it is read as it is.
     const Handle h = ::open(native.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
