@@ -281,7 +281,7 @@ void PollPosition(App& app)
     }
     KeepTheReason(w.StatusBar1, reason);
     // Cheap while nothing waits; else the shared drive may be back.
-    if (app.recording.JournalPending > 0 && !app.numbering.SharedDriveAway)
+    if (app.recording.JournalPending > 0 && !app.numbering.SharedDriveAwaySince)
         ForwardWaitingEvents(app);
 }
 

@@ -202,9 +202,9 @@ bool CommitAndWrite(App& app)
             WriteSharedLogs(app);
             return true;
         } catch (const FileError& e) {
-            // A drive that is away answers no retry: the event is saved on
-            // this computer at once, not after the operator has waited.
-            const bool away = !e.refused() && SharedDriveIsAway(app);
+            // A drive that has been away a while answers no retry: the event
+            // is saved on this computer at once, not after the operator has waited.
+            const bool away = !e.refused() && SharedDriveAwayAWhile(app);
             if (away && SavedLocally(app, e, true))
                 return true;
             app.ports.waits.wait(std::chrono::seconds(2));

@@ -24,9 +24,10 @@ struct Numbering {
     // Polls in a row that found no number file, or no shared drive at all:
     // the operator sees the count rise while the drive is away.
     int NumberFileRetries = 0;
-    // The last poll found the shared drive away: a recording saves its event
-    // on this computer at once, and nothing is forwarded.
-    bool SharedDriveAway = false;
+    // Since when, on the forward clock, the polls have found the shared drive
+    // away (none while it answers): nothing is forwarded, and once it has been
+    // away a while a recording saves its event on this computer at once.
+    std::optional<std::chrono::milliseconds> SharedDriveAwaySince;
     LocalTime JulianDate{};
     std::string JulianDay;
 };

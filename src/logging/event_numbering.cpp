@@ -150,7 +150,10 @@ void ShowRetry(App& app, int count)
 void NoNumberFile(App& app, bool away)
 {
     Numbering& n = app.numbering;
-    n.SharedDriveAway = away;
+    if (!away)
+        n.SharedDriveAwaySince.reset();
+    else if (!n.SharedDriveAwaySince)
+        n.SharedDriveAwaySince = app.ports.clock.elapsed();
     ShowRetry(app, ++n.NumberFileRetries);
     if (away)
         app.frmActivity.StatusBar1.setText(1, SharedDriveAwayText(app) + " " + app.frmActivity.StatusBar1.text(1));
@@ -433,7 +436,7 @@ bool PollEventNumber(App& app)
                 return true;
             }
             n.NumberFileRetries = 0;
-            n.SharedDriveAway = false;
+            n.SharedDriveAwaySince.reset();
             if (const auto number = NumberInFile(*text, app.config.EventNumberPath)) {
                 n.NextEventNumber = *number + 1;
                 // The box changes only once the other computer's event is in the

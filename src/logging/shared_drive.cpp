@@ -11,6 +11,12 @@ bool SharedDriveIsAway(App& app)
     }
 }
 
+bool SharedDriveAwayAWhile(App& app)
+{
+    const auto& since = app.numbering.SharedDriveAwaySince;
+    return since && app.ports.clock.elapsed() - *since >= kAwayAWhile && SharedDriveIsAway(app);
+}
+
 std::string SharedDriveAwayText(const App& app)
 {
     return "The shared drive " + app.config.DataDirectory +

@@ -10,6 +10,12 @@ namespace morvane {
 // drive is away, not one of its files. One request to the drive.
 bool SharedDriveIsAway(App& app);
 
+// The polls have found the shared drive away for kAwayAWhile and it is away
+// now: a moment's failure of a share's client (an answer lost while another
+// computer writes) is no outage, and a recording tries it again as always.
+bool SharedDriveAwayAWhile(App& app);
+inline constexpr std::chrono::seconds kAwayAWhile{5};
+
 // Status panel 1 while the shared drive is away, plainly.
 std::string SharedDriveAwayText(const App& app);
 

@@ -58,6 +58,8 @@ TEST_F(DriveAway, TheClockRunsTheLooksAreCountedAndThePanelsSaySo)
 
 TEST_F(DriveAway, ARecordingSavesOnThisComputerAtOnceAndReachesEveryLogWhenTheDriveIsBack)
 {
+    // Away for two polls: an outage, not a moment's failure.
+    tick();
     tick();
     logger.fix("10:31:00", "18:31:00");
     logger.dialogs.shown.clear();
@@ -84,6 +86,21 @@ TEST_F(DriveAway, ARecordingSavesOnThisComputerAtOnceAndReachesEveryLogWhenTheDr
     for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "C:\\Morvane\\2612SHEvents.csv"})
         EXPECT_EQ(testing::Occurrences(logger.file(log), "2612SH,58,"), 1) << log;
     EXPECT_EQ(w.StatusBar1.text(1).find("is away"), std::string::npos) << w.StatusBar1.text(1);
+}
+
+TEST_F(DriveAway, AMomentsFailureIsNoOutageAndTheRecordingTriesAgain)
+{
+    // A share's client that failed a poll's look and the recording's first
+    // request while another computer wrote, then answers again.
+    tick();
+    logger.fix("10:31:00", "18:31:00");
+    logger.dialogs.shown.clear();
+    logger.waits.onWait = [&] { logger.files.takeAway(""); };
+    logger.record();
+    EXPECT_TRUE(logger.dialogs.shown.empty()) << logger.dialogs.texts().front();
+    EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "58\r\n");
+    EXPECT_EQ(testing::Occurrences(logger.file("Q:\\Events\\2612SHEvents.csv"), "2612SH,58,"), 1);
+    EXPECT_EQ(app.recording.JournalPending, 0);
 }
 
 TEST_F(DriveAway, EveryStageButtonGivesBackAMainButtonLeftAtSavingEvent)

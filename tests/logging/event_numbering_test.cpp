@@ -584,6 +584,7 @@ TEST(MissingNumberFile, LostByAShareAfterStartIsMadeAgainFromTheHighestNumberFou
     logger.start();
     logger.files.hide("Q:\\Events\\");
     logger.fix("10:30:00", "18:30:00");
+    logger.dialogs.expect("Unable to READ from the server!", Answer::No);
     logger.record();
     logger.files.hide("Q:\\NoSuchDrive\\");
     EXPECT_EQ(logger.file("Q:\\Events\\EventNumber.txt"), "57\r\n");
