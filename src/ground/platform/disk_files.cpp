@@ -601,10 +601,10 @@ std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
     for (fs::directory_iterator it(*native, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code timeError;
         const auto written = it->last_write_time(timeError);
-        const bool folder = it->is_directory(timeError);
-        if (timeError || (!folder && !it->is_regular_file(timeError)))
+        const bool isFolder = it->is_directory(timeError);
+        if (timeError || (!isFolder && !it->is_regular_file(timeError)))
             continue;
-        entries.push_back({it->path().filename().string(), folder,
+        entries.push_back({it->path().filename().string(), isFolder,
                            std::chrono::duration_cast<std::chrono::seconds>(now - written)});
     }
     if (ec)
