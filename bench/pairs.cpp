@@ -3,13 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace morvane::bench {
 
 void RegisterPair(const std::string& name, std::function<void()> subject, std::function<void()> floor,
                   int iterations)
 {
-    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject, floor](benchmark::State& state) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject = std::move(subject), floor = std::move(floor)](benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
         Clock::duration subjectTime{}, floorTime{};
         for (auto _ : state) {

@@ -139,7 +139,7 @@ bool CreateNew(const fs::path& native, std::string_view content, const std::stri
 fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, const std::string& path)
 {
     for (int tries = 0; tries < kTemporaryNames; ++tries) {
-        const fs::path temporary = TemporaryBeside(native);
+        fs::path temporary = TemporaryBeside(native);
         if (CreateNew(temporary, content, path, true, true))
             return temporary;
     }

@@ -48,13 +48,9 @@ std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
     bool pending = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            pending = false;
-        } else if (c == '\r' && (i + 1 < text.size() ? text[i + 1] == '\n' : false)) {
-            // the LF that follows ends the line
-        } else if (c == '\r' && loneCrEnds) {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // the LF that follows ends the line
+        if (c == '\n' || (c == '\r' && loneCrEnds)) {
             lines.push_back(std::move(line));
             line.clear();
             pending = false;
