@@ -3,13 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace morvane::bench {
 
 void RegisterPair(const std::string& name, std::function<void()> subject, std::function<void()> floor,
                   int iterations, std::function<void()> prepare)
 {
-    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject, floor, prepare](benchmark::State& state) {
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject = std::move(subject), floor = std::move(floor),
+                                                          prepare = std::move(prepare)](benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
         Clock::duration subjectTime{}, floorTime{};
         for (auto _ : state) {

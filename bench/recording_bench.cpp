@@ -107,10 +107,10 @@ FigureMaker RegisterRecording(const Sizes& sizes)
             sizes.smoke ? 1 : 200);
     }
     // A long cruise's event beside a short one's, by turns.
-    const int first = sizes.recordingRows.front();
+    const int shortest = sizes.recordingRows.front();
     for (std::size_t i = 1; i < cruises.size(); ++i)
         RegisterPair(
-            Turns(sizes.recordingRows[i], first), [longer = cruises[i]] { longer->logger.record(); },
+            Turns(sizes.recordingRows[i], shortest), [longer = cruises[i]] { longer->logger.record(); },
             [shorter = cruises.front()] { shorter->logger.record(); }, sizes.smoke ? 1 : 200);
     return [sizes, journal](const Timings& t) {
         std::vector<Figure> figures;

@@ -146,18 +146,18 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
             sizes.smoke || events > 100000 ? 3 : 20);
         const auto shown = Child("logger", root);
         memory.push_back({"resident memory above the floor window, " + std::to_string(events) + " events",
-                          (shown.first - bare.first) * 1.024 / 1000, "MB", -1});
+                          static_cast<double>(shown.first - bare.first) * 1.024 / 1000, "MB", -1});
         memory.push_back({"peak memory above the floor window, " + std::to_string(events) + " events",
-                          (shown.second - bare.second) * 1.024 / 1000, "MB", -1});
+                          static_cast<double>(shown.second - bare.second) * 1.024 / 1000, "MB", -1});
         if (i > 0) {
             // What each further event costs, the window's own share set aside.
             const int fewer = sizes.startupEvents.front();
             memory.push_back({"resident memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
                                   " events",
-                              (shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
+                              static_cast<double>(shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
             memory.push_back({"peak memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
                                   " events",
-                              (shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
+                              static_cast<double>(shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
         } else {
             firstShown = shown;
         }

@@ -159,7 +159,7 @@ int main(int argc, char** argv)
                             options->udpHost.empty());
     const auto start = std::chrono::steady_clock::now();
     const long cycles = options->once ? 1 : options->cycles.value_or(-1);
-    for (std::uint32_t cycle = 0; !stopping && (cycles < 0 || cycle < cycles); ++cycle) {
+    for (std::uint32_t cycle = 0; !stopping && (cycles < 0 || cycle < static_cast<std::uint32_t>(cycles)); ++cycle) {
         const Tick sent = Make(*options, cycle);
         bool all = true;
         for (Output& output : outputs)

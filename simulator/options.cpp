@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -181,7 +182,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
         } else if (arg == "--cycles") {
-            if (!Number(value, 1, 1e9, number) || number != static_cast<long>(number)) {
+            if (!Number(value, 1, 1e9, number) || number != std::trunc(number)) {
                 error = "--cycles wants a whole number above 0, not " + value;
                 return std::nullopt;
             }

@@ -6,7 +6,7 @@ namespace morvane {
 
 std::string ConfiguredPositionSource(const App& app)
 {
-    const std::string source = ToUpper(Trim(app.config.Settings[11]));
+    std::string source = ToUpper(Trim(app.config.Settings[11]));
     if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK" || source == "MET")
         return source;
     if (source == "JORDAN" || source == "SCS")

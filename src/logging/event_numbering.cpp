@@ -605,7 +605,7 @@ bool RollBackEventNumber(App& app)
                                   " since, so event " + std::to_string(*erased) +
                                   " cannot give its number back. The last event was not erased.");
     Box(app).text = std::to_string(previous);
-    app.numbering.NextEventNumber = *erased;
+    app.numbering.NextEventNumber = static_cast<std::int32_t>(*erased);
     app.numbering.ClearingEvent = true;
     ShowNextEventNumber(app);
     SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");

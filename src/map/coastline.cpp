@@ -46,7 +46,7 @@ std::vector<CoastRing> ParseCoastline(std::string_view text)
         for (std::size_t i = 0; i < numbers.size(); i += 2) {
             x += numbers[i];
             y += numbers[i + 1];
-            ring.points.push_back({y * kUnit, x * kUnit});
+            ring.points.push_back({static_cast<double>(y) * kUnit, static_cast<double>(x) * kUnit});
         }
         ring.southWest = ring.northEast = ring.points[0];
         for (const GeoPoint& p : ring.points) {

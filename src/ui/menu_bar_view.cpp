@@ -41,7 +41,7 @@ QString WithMnemonic(const QString& caption, std::set<QChar>& taken)
 } // namespace
 
 MenuBarView::MenuBarView(QMenuBar* bar, const std::vector<MenuItem*>& items,
-                         std::function<void(const MenuItem&)> triggered)
+                         const std::function<void(const MenuItem&)>& triggered)
 {
     std::set<std::string> holders;
     for (const MenuItem* item : items)

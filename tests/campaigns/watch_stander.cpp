@@ -32,7 +32,6 @@ Answer WatchStander::answer(const Message& message)
     const std::string& title = message.title;
     switch (message.buttons) {
     case Buttons::Ok:
-        return Answer::Ok;
     case Buttons::OkCancel:
         return Answer::Ok;
     case Buttons::RetryCancel:

@@ -9,7 +9,7 @@ namespace {
 struct CommandLineTest : ::testing::Test {
     testing::TempDrives folders;
     const std::filesystem::path defaultC = "/home/operator/.local/share/morvane/C";
-    CommandLineResult parse(std::vector<std::string> args) { return ParseCommandLine(args, defaultC); }
+    CommandLineResult parse(const std::vector<std::string>& args) { return ParseCommandLine(args, defaultC); }
 };
 
 TEST_F(CommandLineTest, MapsDrivesAndPorts)

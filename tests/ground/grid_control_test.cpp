@@ -43,7 +43,7 @@ TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
     Grid g;
     g.setRows(3);
     g.setCols(4);
-    const std::vector<std::string> texts = {"", std::string(200, 'x'), "a\0b" + std::string(1, '\x80'),
+    const std::vector<std::string> texts = {"", std::string(200, 'x'), std::string("a\0b", 3) + std::string(1, '\x80'),
                                             std::string(20000, 'y')};
     g.setRowCells(1, std::vector<std::string_view>(texts.begin(), texts.end()));
     for (int col = 0; col < 4; ++col)

@@ -156,9 +156,10 @@ TEST_F(SearchTest, ASearchNarrowsOnlyWhenItCanShowNoRowHiddenBefore)
         const EventSearch now = fill(c.now);
         EXPECT_EQ(Narrows(now, before), c.narrows) << c.before.text << c.before.activity << c.before.lineSta << " -> "
                                                    << c.now.text << c.now.activity << c.now.lineSta;
-        if (Narrows(now, before))
+        if (Narrows(now, before)) {
             for (const int row : shown())
                 EXPECT_NE(std::find(shownBefore.begin(), shownBefore.end(), row), shownBefore.end()) << row;
+        }
     }
 }
 

@@ -17,7 +17,7 @@ using testing::NavApp;
 
 constexpr sys_seconds At(int y, unsigned m, unsigned d, int hh, int mm, int ss)
 {
-    return sys_days{year{y} / m / d} + hours{hh} + minutes{mm} + seconds{ss};
+    return sys_days{year{y} / month{m} / day{d}} + hours{hh} + minutes{mm} + seconds{ss};
 }
 
 TEST(GpsSimulator, ChecksumsAreTheXorBetweenDollarAndStar)

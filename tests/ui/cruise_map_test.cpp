@@ -117,7 +117,7 @@ TEST(CruiseMap, ShowsTheStationsTheMovingShipAndTheEventsLogged)
     EXPECT_GT(app.frmMap.stations.size(), 60u) << "the demo's standard stations";
     ASSERT_TRUE(app.track.ship);
     EXPECT_NEAR(*app.track.heading, 290, 1);
-    EXPECT_NEAR(app.track.points.size(), 25u / kTrackSpacingNm / 10 * 10, 12u) << "25 NM sailed";
+    EXPECT_NEAR(static_cast<double>(app.track.points.size()), 25u / kTrackSpacingNm / 10 * 10, 12u) << "25 NM sailed";
 
     // Around the track, with the stations beside it.
     std::vector<GeoPoint> around = app.track.points;

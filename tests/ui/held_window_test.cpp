@@ -305,7 +305,8 @@ TEST(HeldWindow, AQuestionShowsTheWindowAsItStandsAndTakesTheOperatorsAnswer)
         ui::QtDialogs dialogs{DriveMap()};
         dialogs.setBeforeShow([&] { demo.window().hold(); });
         Seen seen;
-        WhenShown<QMessageBox>([&](QMessageBox& box) {
+        // A lambda names a structured binding only through a capture of its own on older clang.
+        WhenShown<QMessageBox>([&, &reply = reply](QMessageBox& box) {
             seen = SeenOn(MainButton(demo));
             reply(box);
         });

@@ -53,7 +53,7 @@ TEST(Keyboard, TheMenusHaveMnemonicsThatKeepTheirWords)
         std::set<QChar> letters;
         for (QAction* action : menu->actions()) {
             const QString text = action->text();
-            const int amp = text.indexOf('&');
+            const qsizetype amp = text.indexOf('&');
             ASSERT_GE(amp, 0) << text.toStdString();
             EXPECT_TRUE(letters.insert(text[amp + 1].toUpper()).second)
                 << menu->objectName().toStdString() << ": " << text.toStdString() << " shares its mnemonic";

@@ -17,7 +17,7 @@ namespace {
 // An editor that writes each argument it was given on a line of a file.
 fs::path RecordingEditor(const fs::path& folder)
 {
-    const fs::path editor = folder / "editor.sh";
+    fs::path editor = folder / "editor.sh";
     std::ofstream(editor) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n";
     fs::permissions(editor, fs::perms::owner_all);
     return editor;

@@ -141,7 +141,7 @@ bool CreateNew(const fs::path& native, std::string_view content, const std::stri
 fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, const std::string& path)
 {
     for (int tries = 0; tries < kTemporaryNames; ++tries) {
-        const fs::path temporary = TemporaryBeside(native);
+        fs::path temporary = TemporaryBeside(native);
         if (CreateNew(temporary, content, path, true, true))
             return temporary;
     }
@@ -650,10 +650,10 @@ std::vector<FolderEntry> DiskFiles::list(const std::string& folder)
         std::error_code timeError;
         native::Asked();
         const auto written = it->last_write_time(timeError);
-        const bool folder = it->is_directory(timeError);
-        if (timeError || (!folder && !it->is_regular_file(timeError)))
+        const bool isFolder = it->is_directory(timeError);
+        if (timeError || (!isFolder && !it->is_regular_file(timeError)))
             continue;
-        entries.push_back({it->path().filename().string(), folder,
+        entries.push_back({it->path().filename().string(), isFolder,
                            std::chrono::duration_cast<std::chrono::seconds>(now - written)});
     }
     if (ec)
