@@ -15,10 +15,6 @@ namespace morvane {
 
 namespace {
 
-enum Field {
-    EventNumber = 1, StndLine = 2, StndSta = 3, Activity = 10, EventText = 11, Operator = 12, DateUtc = 13,
-    TimeUtc = 14, OrdOcc = 16
-};
 // The cruise designation: four characters of year and month, then the ship.
 constexpr std::size_t kPrefixLength = 4;
 
@@ -26,7 +22,7 @@ struct Occupation {
     std::string order;
     std::string line;
     std::string station;
-    std::vector<const EventRecord*> events;
+    std::vector<const Event*> events;
 };
 
 std::string Cell(std::string_view text) { return "<td>" + XmlText(Trim(text)) + "</td>"; }
@@ -36,32 +32,32 @@ std::string Row(std::string_view caption, std::string_view value)
     return "<tr><th>" + XmlText(caption) + "</th>" + Cell(value) + "</tr>\n";
 }
 
-std::string When(const EventRecord& e) { return Trim(e[DateUtc]) + " " + Trim(e[TimeUtc]); }
+std::string When(const Event& e) { return Trim(e.utcDate) + " " + Trim(e.utcTime); }
 
-std::string EventLine(const char* caption, const EventRecord& e)
+std::string EventLine(const char* caption, const Event& e)
 {
-    return std::string("<tr><th>") + caption + "</th>" + Cell(e[EventNumber]) + Cell(e[EventText]) +
-           Cell(e[StndLine] + " " + e[StndSta]) + Cell(When(e) + " UTC") + "</tr>\n";
+    return std::string("<tr><th>") + caption + "</th>" + Cell(e.number) + Cell(e.event) +
+           Cell(e.standardLine + " " + e.standardStation) + Cell(When(e) + " UTC") + "</tr>\n";
 }
 
 // The events of each station occupied, by order occupied; each station's
 // events in the order of their numbers.
-std::vector<Occupation> Occupations(const std::vector<EventRecord>& events)
+std::vector<Occupation> Occupations(const std::vector<Event>& events)
 {
     std::map<std::string, Occupation> byOrder;
-    for (const EventRecord& e : events) {
-        const std::string order = Trim(e[OrdOcc]);
+    for (const Event& e : events) {
+        const std::string order = Trim(e.orderOccupied);
         if (order.empty())
             continue;
         Occupation& o = byOrder[order];
         if (o.events.empty())
-            o = {order, Trim(e[StndLine]), Trim(e[StndSta]), {}};
+            o = {order, Trim(e.standardLine), Trim(e.standardStation), {}};
         o.events.push_back(&e);
     }
     std::vector<Occupation> list;
     for (auto& [order, o] : byOrder) {
-        std::stable_sort(o.events.begin(), o.events.end(), [](const EventRecord* a, const EventRecord* b) {
-            return NumericValue((*a)[EventNumber]) < NumericValue((*b)[EventNumber]);
+        std::stable_sort(o.events.begin(), o.events.end(), [](const Event* a, const Event* b) {
+            return NumericValue(a->number) < NumericValue(b->number);
         });
         list.push_back(std::move(o));
     }
@@ -80,7 +76,7 @@ std::string DateOfDay(int day)
            "-" + std::to_string(static_cast<int>(date.year()));
 }
 
-std::string CruiseTable(const std::vector<EventRecord>& events, const std::string& cruise, double trackNm,
+std::string CruiseTable(const std::vector<Event>& events, const std::string& cruise, double trackNm,
                         const std::map<int, int>& perDay)
 {
     const std::string name = Trim(cruise);
@@ -114,8 +110,8 @@ std::string StationTables(const std::vector<Occupation>& occupations)
     for (const Occupation& o : occupations) {
         out += "<h3>" + XmlText(o.order + ". " + o.line + " " + o.station) +
                "</h3>\n<table>\n<tr><th>Event#</th><th>UTC</th><th>Event</th><th>Operator</th></tr>\n";
-        for (const EventRecord* e : o.events)
-            out += "<tr>" + Cell((*e)[EventNumber]) + Cell(When(*e)) + Cell((*e)[EventText]) + Cell((*e)[Operator]) +
+        for (const Event* e : o.events)
+            out += "<tr>" + Cell(e->number) + Cell(When(*e)) + Cell(e->event) + Cell(e->initials) +
                    "</tr>\n";
         out += "</table>\n";
     }
@@ -124,12 +120,12 @@ std::string StationTables(const std::vector<Occupation>& occupations)
 
 } // namespace
 
-std::vector<MapStation> OccupiedStations(const std::vector<EventRecord>& events)
+std::vector<MapStation> OccupiedStations(const std::vector<Event>& events)
 {
     std::vector<MapStation> stations;
     std::map<std::string, bool> placed;
     for (const Occupation& o : Occupations(events))
-        for (const EventRecord* e : o.events)
+        for (const Event* e : o.events)
             if (const auto position = EventPosition(*e); position && !placed[o.order]) {
                 stations.push_back({o.line + " " + o.station, *position});
                 placed[o.order] = true;
@@ -137,7 +133,7 @@ std::vector<MapStation> OccupiedStations(const std::vector<EventRecord>& events)
     return stations;
 }
 
-std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std::string& cruise, double trackNm,
+std::string CruiseSummaryHtml(const std::vector<Event>& events, const std::string& cruise, double trackNm,
                               const std::string& chartPng)
 {
     const std::string title = XmlText(Trim(cruise)) + " Cruise Summary";
@@ -149,8 +145,8 @@ std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std:
                       "table, img { page-break-inside: avoid; } }\n"
                       "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
     std::map<int, int> perDay;
-    for (const EventRecord& e : events)
-        if (const auto day = DayOfDate(e[DateUtc]))
+    for (const Event& e : events)
+        if (const auto day = DayOfDate(e.utcDate))
             ++perDay[*day];
     out += CruiseTable(events, cruise, trackNm, perDay);
     if (!events.empty())
@@ -161,8 +157,8 @@ std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std:
                "\" alt=\"Chart of the ship's track and the stations occupied\"></p>\n";
 
     std::map<std::string, int> perActivity;
-    for (const EventRecord& e : events)
-        ++perActivity[Trim(e[Activity])];
+    for (const Event& e : events)
+        ++perActivity[Trim(e.activity)];
     out += "<h2>Events per activity</h2>\n<table>\n<tr><th>Activity</th><th>Events</th></tr>\n";
     for (const auto& [activity, count] : perActivity)
         out += "<tr>" + Cell(activity) + "<td>" + std::to_string(count) + "</td></tr>\n";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/csv_row.h"
+#include "ground/event.h"
 #include "ground/frm_map.h"
 
 #include <string>
@@ -15,11 +15,11 @@ namespace morvane {
 // event, each station's operations in order with their times, the length
 // of the track sailed and, when chartPng holds a picture, the chart of the
 // track and the stations. One self-contained page: the chart is in it.
-std::string CruiseSummaryHtml(const std::vector<EventRecord>& events, const std::string& cruise, double trackNm,
+std::string CruiseSummaryHtml(const std::vector<Event>& events, const std::string& cruise, double trackNm,
                               const std::string& chartPng);
 
 // The stations occupied, in the order they were occupied, each at its first
 // event with a position and named by its line and station.
-std::vector<MapStation> OccupiedStations(const std::vector<EventRecord>& events);
+std::vector<MapStation> OccupiedStations(const std::vector<Event>& events);
 
 } // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "map/cruise_events.h"
 #include "exports/markup.h"
+#include "ground/event_table.h"
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "map/event_markers.h"
@@ -15,8 +16,6 @@
 namespace morvane {
 
 namespace {
-
-enum Field { EventNumber = 1, DecLat = 8, DecLon = 9, Activity = 10, EventText = 11, OrdOcc = 16 };
 
 std::string Degrees(double value) { return FormatNumber(value, "0.000000"); }
 
@@ -35,13 +34,13 @@ std::optional<long long> WholeNumber(std::string_view text)
 // integers, the position as reals, so that GIS programs sort and filter
 // them as numbers; an empty one is null. A number field holding something
 // else keeps its text, so that nothing of the log is lost.
-std::string JsonValue(std::size_t field, const std::string& text)
+std::string JsonValue(ExportValue value, const std::string& text)
 {
-    if (field != EventNumber && field != OrdOcc && field != DecLat && field != DecLon)
+    if (value == ExportValue::Text)
         return JsonString(text);
     if (Trim(text).empty())
         return "null";
-    if (field == DecLat || field == DecLon)
+    if (value == ExportValue::Degrees)
         return Degrees(NumericValue(text));
     const auto number = WholeNumber(text);
     return number ? std::to_string(*number) : JsonString(text);
@@ -67,12 +66,12 @@ std::string StyleId(const std::map<std::string, int>& styles, const std::string&
 
 } // namespace
 
-std::string EventsGeoJson(const std::vector<EventRecord>& events, int& leftOut)
+std::string EventsGeoJson(const std::vector<Event>& events, int& leftOut)
 {
     leftOut = 0;
     std::string out = "{\"type\":\"FeatureCollection\",\"features\":[";
     bool first = true;
-    for (const EventRecord& event : events) {
+    for (const Event& event : events) {
         const auto position = EventPosition(event);
         if (!position) {
             ++leftOut;
@@ -82,40 +81,42 @@ std::string EventsGeoJson(const std::vector<EventRecord>& events, int& leftOut)
         first = false;
         out += "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[" + Degrees(position->lon) +
                "," + Degrees(position->lat) + "]},\"properties\":{";
-        for (std::size_t f = 0; f < event.size(); ++f)
-            out += (f ? "," : "") + JsonString(kEventFieldNames[f]) + ":" + JsonValue(f, event[f]);
+        for (std::size_t f = 0; f < kEventFieldCount; ++f)
+            out += (f ? "," : "") + JsonString(kEventColumns[f].name) + ":" +
+                   JsonValue(kEventColumns[f].value, FieldText(event, f, FixForm::Shown));
         const auto when = EventTimeUtc(event);
         out += ",\"time\":" + (when ? JsonString(*when) : std::string("null")) + "}}";
     }
     return out + "\n]}\n";
 }
 
-std::string EventsKml(const std::vector<EventRecord>& events, const std::string& cruise, int& leftOut)
+std::string EventsKml(const std::vector<Event>& events, const std::string& cruise, int& leftOut)
 {
     leftOut = 0;
     std::map<std::string, int> styles;
-    for (const EventRecord& event : events)
-        styles.emplace(event[Activity], static_cast<int>(styles.size()));
+    for (const Event& event : events)
+        styles.emplace(event.activity, static_cast<int>(styles.size()));
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n<name>" +
                       XmlText(cruise + " events") + "</name>\n";
     for (const auto& [activity, id] : styles)
         out += "<Style id=\"" + StyleId(styles, activity) + "\"><IconStyle><color>" +
                KmlColour(ActivityColour(activity)) + "</color></IconStyle></Style>\n";
-    for (const EventRecord& event : events) {
+    for (const Event& event : events) {
         const auto position = EventPosition(event);
         if (!position) {
             ++leftOut;
             continue;
         }
-        out += "<Placemark>\n<name>" + XmlText(Trim(event[EventNumber]) + " " + Trim(event[EventText])) +
-               "</name>\n<styleUrl>#" + StyleId(styles, event[Activity]) + "</styleUrl>\n";
+        out += "<Placemark>\n<name>" + XmlText(Trim(event.number) + " " + Trim(event.event)) +
+               "</name>\n<styleUrl>#" + StyleId(styles, event.activity) + "</styleUrl>\n";
         if (const auto when = EventTimeUtc(event))
             out += "<TimeStamp><when>" + *when + "</when></TimeStamp>\n";
         out += "<ExtendedData>\n";
-        for (std::size_t f = 0; f < event.size(); ++f)
-            out += "<Data name=\"" + XmlText(KmlFieldName(kEventFieldNames[f])) + "\"><displayName>" +
-                   XmlText(kEventFieldNames[f]) + "</displayName><value>" + XmlText(event[f]) + "</value></Data>\n";
+        for (std::size_t f = 0; f < kEventFieldCount; ++f)
+            out += "<Data name=\"" + XmlText(KmlFieldName(kEventColumns[f].name)) + "\"><displayName>" +
+                   XmlText(kEventColumns[f].name) + "</displayName><value>" +
+                   XmlText(FieldText(event, f, FixForm::Shown)) + "</value></Data>\n";
         out += "</ExtendedData>\n<Point><coordinates>" + Degrees(position->lon) + "," + Degrees(position->lat) +
                "</coordinates></Point>\n</Placemark>\n";
     }

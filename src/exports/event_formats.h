@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/csv_row.h"
+#include "ground/event.h"
 
 #include <string>
 #include <vector>
@@ -13,12 +13,12 @@ namespace morvane {
 // null when empty) and "time", its UTC date and time in ISO 8601 (null
 // when it has none). Events without a position are left out and counted
 // in leftOut.
-std::string EventsGeoJson(const std::vector<EventRecord>& events, int& leftOut);
+std::string EventsGeoJson(const std::vector<Event>& events, int& leftOut);
 
 // The events as a KML document named after the cruise: one Placemark per
 // event with a position, with every field as its extended data (named so
 // that GIS programs keep the names, the log's name as the display name),
 // its UTC time stamp and a colour per activity.
-std::string EventsKml(const std::vector<EventRecord>& events, const std::string& cruise, int& leftOut);
+std::string EventsKml(const std::vector<Event>& events, const std::string& cruise, int& leftOut);
 
 } // namespace morvane

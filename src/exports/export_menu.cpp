@@ -15,7 +15,7 @@ namespace morvane {
 
 namespace {
 
-using Writer = std::function<std::string(const std::vector<EventRecord>&, int& leftOut)>;
+using Writer = std::function<std::string(const std::vector<Event>&, int& leftOut)>;
 
 // An export's file: its type, the end of its proposed name, its extension.
 struct ExportFile {
@@ -73,7 +73,7 @@ std::optional<std::string> Export(App& app, const ExportFile& file, const Writer
 
 // The summary's chart: the track and the stations occupied, the whole
 // cruise in view.
-ReportChart SummaryChart(const App& app, const std::vector<EventRecord>& events)
+ReportChart SummaryChart(const App& app, const std::vector<Event>& events)
 {
     ReportChart chart;
     chart.view.width = 640;
@@ -100,7 +100,7 @@ void mnuExportGeoJson_Click(App& app) { Export(app, kGeoJson, EventsGeoJson); }
 void mnuExportKml_Click(App& app)
 {
     const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
-    Export(app, kKml, [&](const std::vector<EventRecord>& events, int& leftOut) {
+    Export(app, kKml, [&](const std::vector<Event>& events, int& leftOut) {
         return EventsKml(events, cruise, leftOut);
     });
 }
@@ -111,7 +111,7 @@ void mnuCruiseSummary_Click(App& app)
     const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
     const double trackNm = TrackLengthNm(app.track);
     std::string page;
-    const auto written = Export(app, kSummary, [&](const std::vector<EventRecord>& events, int& leftOut) {
+    const auto written = Export(app, kSummary, [&](const std::vector<Event>& events, int& leftOut) {
         leftOut = 0;
         const std::string chart = app.ports.dialogs.chartPng(SummaryChart(app, events)).value_or("");
         page = CruiseSummaryHtml(events, cruise, trackNm, chart);

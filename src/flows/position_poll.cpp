@@ -13,6 +13,7 @@
 #include "nav/pc_clock.h"
 #include "nav/position_file.h"
 #include "flows/quit.h"
+#include "flows/window_event.h"
 #include "map/ship_track.h"
 #include "ground/text.h"
 
@@ -23,16 +24,9 @@ namespace morvane {
 
 namespace {
 
-constexpr float kMissing = -99;
-
 // A MET item list that cannot be read or used.
 struct MetFailure : std::runtime_error {
     MetFailure() : std::runtime_error("MET item list") {}
-};
-
-struct Position {
-    float latitude = 0;
-    float longitude = 0;
 };
 
 void SetPollPeriod(App& app)
@@ -45,7 +39,7 @@ void SetPollPeriod(App& app)
 // "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
 // which the serial GPS window keeps for the first two. Sets `told` when the
 // reader has said in panel 1 why there is no position.
-Position ReadNmeaSource(App& app, bool& told, std::string text)
+Fix ReadNmeaSource(App& app, bool& told, std::string text)
 {
     FrmActivity& w = app.frmActivity;
     Nav& nav = app.nav;
@@ -63,17 +57,15 @@ Position ReadNmeaSource(App& app, bool& told, std::string text)
     case PositionRead::Done:
         break;
     }
-    Position p{kMissing, kMissing};
     // A valid fix within a degree of the equator or of Greenwich is a
-    // position like any other: the fields say whether there is one.
-    if (const auto decimal = PositionOf(parts)) {
-        p.latitude = static_cast<float>(decimal->latitude);
-        p.longitude = static_cast<float>(decimal->longitude);
-    }
+    // position like any other: the fields say whether there is one. The
+    // position is kept in the receiver's single precision, as logged.
+    Fix fix = NoFix();
+    if (const auto decimal = PositionOf(parts))
+        fix = LiveFix(static_cast<float>(decimal->latitude), static_cast<float>(decimal->longitude));
     w.Text1[6].text = nav.UtcDate + " " + nav.UtcTime;
-    w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
-    w.Text1[4].text = FormatNumber(p.longitude, "#000.00000");
-    return p;
+    ShowFix(w, fix);
+    return fix;
 }
 
 // "hhmmss" -> "hh:mm:ss".
@@ -83,7 +75,7 @@ std::string MetTime(const std::string& item)
 }
 
 // "MET": the meteorological system's item list. Throws MetFailure.
-Position ReadMetSource(App& app)
+Fix ReadMetSource(App& app)
 {
     FrmActivity& w = app.frmActivity;
     Nav& nav = app.nav;
@@ -107,18 +99,15 @@ Position ReadMetSource(App& app)
     w.StatusBar1.setText(1, "Reading Current Position file...");
     w.Text1[1].text = FormatNmeaDate(item(1));
     w.Text1[2].text = MetTime(item(2));
-    Position p;
-    p.latitude = SingleValue(item(tags.latitude));
-    p.longitude = SingleValue(item(tags.longitude));
-    w.Text1[3].text = FormatNumber(p.latitude, "00.00000");
-    w.Text1[4].text = FormatNumber(p.longitude, "000.00000");
+    const Fix fix = FixOfNumbers(SingleValue(item(tags.latitude)), SingleValue(item(tags.longitude)));
+    ShowFix(w, fix);
     w.Text1[6].text = FormatNumber(NumericValue(item(tags.temperature)), "00.00") + ";" +
                       FormatNumber(NumericValue(item(tags.salinity)), "00.000");
-    return p;
+    return fix;
 }
 
 // The grid line and station of the position, snapped, into the pickers.
-void ShowLineStation(App& app, const Position& p)
+void ShowLineStation(App& app, const Fix& p)
 {
     FrmActivity& w = app.frmActivity;
     Survey& s = app.survey;
@@ -147,20 +136,20 @@ bool IsNmeaSource(const std::string& source)
 void ShowNoPosition(App& app)
 {
     FrmActivity& w = app.frmActivity;
-    w.Text1[3].text = FormatNumber(kMissing, "00.00000");
-    w.Text1[4].text = FormatNumber(kMissing, "#000.00000");
+    ShowFix(w, NoFix());
     w.StatusBar1.setText(2, "GPS Status: NO DATA");
 }
 
 // Steps 7 to 11 of a tick: the position of the source, shown. Sets `told`
 // when panel 1 now says why there is no position. Throws MetFailure for the
 // MET source's own retry; any other failure travels up.
-Position ReadAndShowPosition(App& app, bool& told)
+Fix ReadAndShowPosition(App& app, bool& told)
 {
     FrmActivity& w = app.frmActivity;
     const std::string& source = app.nav.PositionSource;
     const std::string& path = app.config.PositionFilePath;
-    Position p;
+    // A source the poll does not read gives nothing: 0, 0.
+    Fix p = FixOfNumbers(0, 0);
     const bool nmea = IsNmeaSource(source);
     // The clock is the computer's: it runs whatever the drive of the
     // position file does.
@@ -180,14 +169,15 @@ Position ReadAndShowPosition(App& app, bool& told)
     } else if (source == "MET") {
         p = ReadMetSource(app);
     }
-    // -99 marks a missing value: no grid position is made from it.
-    if (p.latitude > 0 && p.longitude < 0 && p.longitude != kMissing) {
+    // No grid position is made without a position.
+    const bool position = p.status != FixStatus::NoFix;
+    if (position && p.latitude > 0 && p.longitude < 0) {
         ShowLineStation(app, p);
     } else if (!told && !w.mnuSelectLine.checked && source != "KNORR") {
         told = true;
-        w.StatusBar1.setText(1, present && p.latitude != kMissing && p.longitude != kMissing && p.latitude != 0
-                                    ? "No survey line and station at " + FormatNumber(p.latitude, "00.00000") +
-                                          ", " + FormatNumber(p.longitude, "#000.00000") + ": outside the grid"
+        w.StatusBar1.setText(1, present && position && p.latitude != 0
+                                    ? "No survey line and station at " + FixText(p, 0, FixForm::Shown) + ", " +
+                                          FixText(p, 1, FixForm::Shown) + ": outside the grid"
                                     : "Unable to find " + path + " file...retrying");
     }
     told = told || (!present && source != "KNORR");
@@ -241,7 +231,7 @@ void PollPosition(App& app)
         return;
     }
     SetPollPeriod(app);
-    Position p;
+    Fix p = FixOfNumbers(0, 0);
     std::string reason; // why this tick has no position
     bool unreadable = false; // the position file's drive failed the read
     if (w.Command1[0].text == "RECORD EVENT") {
@@ -272,8 +262,10 @@ void PollPosition(App& app)
         }
     }
     if (!unreadable) {
-        app.nav.LastPosition = std::array{p.latitude, p.longitude};
-        AddTrackFix(app, p.latitude, p.longitude);
+        app.nav.LastFix = p;
+        AddTrackFix(app, p);
+    } else if (app.nav.LastFix) {
+        app.nav.LastFix->status = FixStatus::Stale;
     }
     if (!PollEventNumber(app)) {
         QuitSequence(app);

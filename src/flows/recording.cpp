@@ -11,6 +11,8 @@
 #include "logging/shared_drive.h"
 #include "review/event_log_rows.h"
 #include "ground/text.h"
+#include "ground/event_table.h"
+#include "flows/window_event.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,18 +24,13 @@ namespace {
 constexpr int kRetriesBeforeQuestion = 6;
 
 // The navigation and time questions; false when the operator declines.
-bool NavigationIsLive(App& app)
+bool NavigationIsLive(App& app, const Event& shown)
 {
-    const FrmActivity& w = app.frmActivity;
-    const double lat = NumericValue(w.Text1[3].text);
-    const double lon = NumericValue(w.Text1[4].text);
-    // -99 is the poll's mark of a position it does not have.
-    const bool noPosition = (lat == 0 && lon == 0) || lat == -99 || lon == -99;
     Message question;
-    if (noPosition)
+    if (shown.position.status == FixStatus::NoFix)
         question = {"Navigation fields not updated!", "Navigation fields have not updated, record event anyways? Y/N",
                     Buttons::YesNo, Icon::Exclamation};
-    else if (w.Text1[2].text == app.recording.LastEventTime)
+    else if (shown.localTime == app.recording.LastEventTime)
         question = {"Time hasn't updated!", "GPS Time hasn't changed since the last event, record anyways? Y/N",
                     Buttons::YesNo, Icon::Exclamation};
     else
@@ -49,15 +46,6 @@ bool EventIsNamed(App& app)
         return true;
     return app.ports.dialogs.show({"No event!", "The Event box is empty, record the event anyways? Y/N", Buttons::YesNo,
                                    Icon::Exclamation}) == Answer::Yes;
-}
-
-std::string GridComment(const App& app)
-{
-    const FrmActivity& w = app.frmActivity;
-    if (!Contains(w.txtComments.text, "Comments:"))
-        return "";
-    // One line, as the logs hold it.
-    return OneLine(Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) + ";" + w.Text1[6].text);
 }
 
 // The grid row the recording writes, and what it held before.
@@ -79,24 +67,18 @@ GridRowBefore WriteGridRow(App& app)
     GridRowBefore before{row, {}};
     for (int col = 0; col < grid.cols(); ++col)
         before.cells.push_back(grid.cell(row, col));
-    grid.setCell(row, 0, w.Text1[5].text);
-    grid.setCell(row, 1, w.Combo3.text);
-    grid.setCell(row, 2, w.Combo4.text);
-    grid.setCell(row, 3, w.Text1[1].text);
-    grid.setCell(row, 4, w.Text1[2].text);
-    grid.setCell(row, 5, w.Combo1.text);
-    app.recording.LastEventTime = grid.cell(row, 4);
+    const Event shown = EventOfWindow(app, EventView::Grid);
+    const auto cells = GridCells(shown, FixForm::Shown);
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        grid.setCell(row, static_cast<int>(col), cells[col]);
+    app.recording.LastEventTime = shown.localTime;
     if (!review.EditingRow) {
-        if (!Contains(review.LastEventLine, "ARRIVAL") && Contains(ToUpper(grid.cell(row, 5)), "ARRIVAL"))
+        if (!Contains(review.LastEventLine, "ARRIVAL") && Contains(ToUpper(shown.event), "ARRIVAL"))
             AdvanceOrderOccupied(app);
         else
             LoadOrderOccupied(app);
-        app.recording.PreviousEvent = Trim(w.Combo1.text);
+        app.recording.PreviousEvent = Trim(shown.event);
     }
-    grid.setCell(row, 6, w.Text1[3].text);
-    grid.setCell(row, 7, w.Text1[4].text);
-    grid.setCell(row, 8, w.Combo2.text);
-    grid.setCell(row, 9, GridComment(app));
     return before;
 }
 
@@ -131,7 +113,7 @@ void Journal(App& app)
         return;
     progress.rows.clear();
     progress.notices.clear();
-    PlanLogRows(app);
+    PlanLogRows(app, EventOfWindow(app, EventView::LocalLogs), EventOfWindow(app, EventView::SharedLogs));
     JournalRecording(app);
 }
 
@@ -165,7 +147,7 @@ bool SaveLocally(App& app, const FileError& cause, bool away)
         return false;
     progress.rows.clear();
     progress.notices.clear();
-    PlanLogRows(app);
+    PlanLogRows(app, EventOfWindow(app, EventView::LocalLogs), EventOfWindow(app, EventView::SharedLogs));
     JournalRecording(app, false);
     progress.numberPending = true;
     app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + JournalPath(app) + "). " +
@@ -236,7 +218,7 @@ bool RecordEvent(App& app)
         w.Command1[0].enabled = true;
         return false;
     }
-    if (!NavigationIsLive(app) || !EventIsNamed(app)) {
+    if (!NavigationIsLive(app, EventOfWindow(app, EventView::Grid)) || !EventIsNamed(app)) {
         w.Command1[0].text = "RECORD EVENT";
         w.Command1[0].enabled = true;
         EndManualEventNumber(app);

@@ -74,7 +74,7 @@ std::optional<EventFields> PlainFieldsOfRow(std::string_view row)
     return fields;
 }
 
-EventFields FieldsOfRow(std::string_view row, EventRecord& unquoted)
+EventFields FieldsOfRow(std::string_view row, RowFields& unquoted)
 {
     if (const auto plain = PlainFieldsOfRow(row))
         return *plain;
@@ -82,16 +82,16 @@ EventFields FieldsOfRow(std::string_view row, EventRecord& unquoted)
     return ViewsOf(unquoted);
 }
 
-EventFields ViewsOf(const EventRecord& record)
+EventFields ViewsOf(const RowFields& record)
 {
     EventFields fields;
     std::copy(record.begin(), record.end(), fields.begin());
     return fields;
 }
 
-EventRecord RecordOfRow(std::string_view row)
+RowFields RecordOfRow(std::string_view row)
 {
-    EventRecord record;
+    RowFields record;
     // Most rows quote nothing: their fields are cut out whole.
     if (const auto plain = PlainFieldsOfRow(row)) {
         std::copy(plain->begin(), plain->end(), record.begin());

@@ -9,8 +9,9 @@
 
 namespace morvane {
 
-// The seventeen fields of one logged event, Cruise to Ord_Occ.
-using EventRecord = std::array<std::string, 17>;
+// The seventeen fields of one row of the event logs, Cruise to Ord_Occ, as
+// texts (the layout is the event table's).
+using RowFields = std::array<std::string, 17>;
 
 // The fields joined by commas into one CSV row that stays one line with
 // exactly these fields, whatever was typed: each line break in a field
@@ -26,10 +27,10 @@ std::string CsvRow(std::span<const std::string> fields);
 // older loggers, which quoted nothing, read as they were written.
 std::vector<std::string> SplitCsvRow(std::string_view row);
 
-// The record of a row of the CSV logs (its CsvRow form). Fields the row
+// The fields of a row of the CSV logs (its CsvRow form). Fields the row
 // lacks are empty; fields past the seventeenth, which an older logger wrote
 // for a comma typed into a field, are dropped.
-EventRecord RecordOfRow(std::string_view row);
+RowFields RecordOfRow(std::string_view row);
 
 // The fields of a row that quotes nothing, as RecordOfRow reads them but as
 // views into the row; nothing for a row with a quote in it.
@@ -37,8 +38,8 @@ using EventFields = std::array<std::string_view, 17>;
 std::optional<EventFields> PlainFieldsOfRow(std::string_view row);
 // The fields of a row as RecordOfRow reads them: views into the row when it
 // quotes nothing, else into `unquoted`, which then holds them.
-EventFields FieldsOfRow(std::string_view row, EventRecord& unquoted);
+EventFields FieldsOfRow(std::string_view row, RowFields& unquoted);
 // Views of a record's fields.
-EventFields ViewsOf(const EventRecord& record);
+EventFields ViewsOf(const RowFields& record);
 
 } // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ground/fix.h"
 #include "ground/platform/clock.h"
 
 #include <array>
@@ -11,10 +12,10 @@ namespace morvane {
 // Where the position comes from and what the last poll made of it.
 struct Nav {
     std::string PositionSource;
-    // Latitude and longitude as the last poll read them (-99 for none), kept
-    // for the recorder, which writes them as "00.000000"; nothing before the
-    // first poll. Formatted only when an event is recorded, not every tick.
-    std::optional<std::array<float, 2>> LastPosition;
+    // The position of the last poll, kept for the recorder's event log;
+    // nothing before the first poll. Formatted only when an event is
+    // recorded, not every tick.
+    std::optional<Fix> LastFix;
     std::string LogDate;
     std::string LogTime;
     std::string UtcDate;

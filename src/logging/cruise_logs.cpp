@@ -2,6 +2,7 @@
 #include "ground/cruise_files.h"
 
 #include "logging/event_record.h"
+#include "ground/event_table.h"
 #include "ground/formats.h"
 #include "logging/html_log.h"
 #include "ground/text.h"
@@ -120,13 +121,26 @@ bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row
     return RowIn(tail, tail.size() < kLookBack, row);
 }
 
-void PlanLogRows(App& app)
+void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent)
 {
     RecordProgress& progress = app.recording.progress;
     if (!progress.rows.empty() || !WritingAllowed(app))
         return;
     const FrmActivity& w = app.frmActivity;
-    const std::string cruise = CruiseName(w.Text1[0].text);
+    const std::string cruise = CruiseName(localEvent.cruise);
+    // Each log carries the local time of its write and the order occupied
+    // as the rows' making left it; the event and HTML logs the poll's position.
+    auto stamped = [&](const Event& event) {
+        Event e = event;
+        e.localDate = app.nav.LogDate;
+        e.localTime = app.nav.LogTime;
+        e.orderOccupied = app.recording.OrderOccupied;
+        return e;
+    };
+    auto polled = [&](Event e) {
+        e.position = PolledFix(app.nav);
+        return e;
+    };
     auto add = [&](const char* step, LogRow::Kind kind, bool shared, std::string path, const char* header,
                    std::string text) {
         progress.rows.push_back({step, kind, shared, std::move(path), header ? header : "", std::move(text)});
@@ -134,32 +148,32 @@ void PlanLogRows(App& app)
 
     const std::string local = app.config.ProgramFolder + cruise;
     Stamp(app, progress.localStamp);
-    const std::string localComment = LogComment(app, CommentForm::Local);
     CheckOrderOccupied(app);
-    const EventRecord record = AssembleRecord(app, PositionForm::LastPosition, localComment);
+    const Event record = polled(stamped(localEvent));
     if (w.mnuhtml.checked)
-        add("local html log", LogRow::Kind::Html, false, local + "Events.htm", nullptr, HtmlRow(record));
-    add("local event log", LogRow::Kind::Csv, false, local + "Events.csv", kEventLogHeader,
-        WithoutTableEnd(app, CsvRow(record), "; "));
+        add("local html log", LogRow::Kind::Html, false, local + "Events.htm", nullptr,
+            HtmlRow(record, FixForm::Polled));
+    add("local event log", LogRow::Kind::Csv, false, local + "Events.csv", EventLogHeader().c_str(),
+        WithoutTableEnd(app, EventCsvRow(record, FixForm::Polled), "; "));
     CheckOrderOccupied(app);
-    const EventRecord listRecord = AssembleRecord(app, PositionForm::BoxTexts, localComment);
-    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv", kListLogHeader,
-        WithoutTableEnd(app, CsvRow(listRecord), ""));
+    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv",
+        ListLogHeader().c_str(), WithoutTableEnd(app, EventCsvRow(stamped(localEvent), FixForm::Shown), ""));
 
     if (!app.config.NetworkMode)
         return;
     const std::string shared = app.config.DataDirectory + cruise;
     Stamp(app, progress.sharedStamp);
-    const std::string sharedComment = LogComment(app, CommentForm::Shared);
-    const std::string row = CsvRow(AssembleRecord(app, PositionForm::BoxTexts, sharedComment));
+    const Event sharedRecord = stamped(sharedEvent);
+    const std::string row = EventCsvRow(sharedRecord, FixForm::Shown);
     if (w.mnuhtml.checked)
         add("shared html log", LogRow::Kind::Html, true, shared + "Events.htm", nullptr,
-            HtmlRow(AssembleRecord(app, PositionForm::LastPosition, sharedComment)));
+            HtmlRow(polled(sharedRecord), FixForm::Polled));
     // The display loader skips this log's first line, so a new log starts with its header.
-    add("shared event log", LogRow::Kind::Csv, true, shared + "Events.csv", kEventLogHeader, row);
+    add("shared event log", LogRow::Kind::Csv, true, shared + "Events.csv", EventLogHeader().c_str(), row);
     if (!app.review.EditingRow)
         add("last event file", LogRow::Kind::LastEvent, true, shared + "LastEvent.csv", nullptr, row);
-    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", kListLogHeader, row);
+    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv",
+        ListLogHeader().c_str(), row);
 }
 
 namespace {
@@ -171,7 +185,7 @@ bool NamesThisOrALaterEvent(Files& files, const std::string& path, const std::st
     if (!text)
         return false;
     const std::string line = FirstLine(*text);
-    return line == row || NumericValue(RecordOfRow(line)[1]) >= NumericValue(RecordOfRow(row)[1]);
+    return line == row || NumericValue(EventOfRow(line).number) >= NumericValue(EventOfRow(row).number);
 }
 
 } // namespace
@@ -267,7 +281,6 @@ void WriteLocalLogs(App& app)
 {
     if (!WritingAllowed(app))
         return;
-    PlanLogRows(app);
     OnceStep(app, "notices", [&] {
         for (const auto& notice : app.recording.progress.notices)
             app.ports.dialogs.show(Notice(notice));
@@ -281,7 +294,6 @@ void WriteSharedLogs(App& app)
     RecordProgress& progress = app.recording.progress;
     if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
         return;
-    PlanLogRows(app);
     Files& files = app.ports.files;
     auto& waiting = app.recording.WaitingLogs;
     std::optional<FileError> refused;

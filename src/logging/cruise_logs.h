@@ -1,16 +1,18 @@
 #pragma once
 
 #include "ground/app.h"
+#include "ground/event.h"
 
 #include <functional>
 #include <string>
 
 namespace morvane {
 
-// Every row of the event for every log, from the window and the module
-// values as they stand: made once per recording, before any log is touched,
-// so that the journal holds them all.
-void PlanLogRows(App& app);
+// Every row of the event for every log, the local logs' and the shared
+// logs' forms of it (their comments differ): made once per recording,
+// before any log is touched, so that the journal holds them all, and
+// before the local or shared logs are written.
+void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent);
 
 // Puts one row into its log: a CSV row appended (a new log gets its header
 // in the same write), an HTML row appended, the last-event file replaced

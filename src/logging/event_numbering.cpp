@@ -3,6 +3,7 @@
 
 #include "logging/cruise_logs.h"
 #include "logging/event_record.h"
+#include "ground/event_table.h"
 #include "logging/journal.h"
 #include "events/comments.h"
 #include "ground/formats.h"
@@ -96,15 +97,16 @@ std::optional<std::int32_t> Raise(App& app, std::optional<std::int32_t> number)
 // of the same number, event and UTC time (the last-event file may name
 // this computer's own event, once the number file has moved on before it,
 // or after it waited in the journal).
-bool LoggedHere(App& app, const EventRecord& event)
+bool LoggedHere(App& app, const Event& event)
 {
     const std::string path = CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.csv");
     try {
         if (!app.ports.files.exists(path))
             return false;
         for (const std::string& line : SplitLines(app.ports.files.readTail(path, 64 * 1024))) {
-            const EventRecord own = RecordOfRow(line);
-            if (own[1] == event[1] && own[11] == event[11] && own[13] == event[13] && own[14] == event[14])
+            const Event own = EventOfRow(line);
+            if (own.number == event.number && own.event == event.event && own.utcDate == event.utcDate &&
+                own.utcTime == event.utcTime)
                 return true;
         }
     } catch (const FileError&) {
@@ -123,8 +125,8 @@ void AdoptLastEvent(App& app)
     if (line == app.review.LastEventLine)
         return;
     app.review.LastEventLine = line;
-    const EventRecord fields = RecordOfRow(line);
-    if (LoggedHere(app, fields))
+    const Event event = EventOfRow(line);
+    if (LoggedHere(app, event))
         return;
     // Row 0 is the header: an empty grid starts at row 1, as the recorder does.
     int& row = app.review.NextGridRow;
@@ -132,11 +134,11 @@ void AdoptLastEvent(App& app)
         row = 1;
     EnsureEventLogRow(app, row);
     // The grid's date and time are the computer's own (PST), as for the events recorded here.
-    static const int fromField[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
-    for (int col = 0; col < 10; ++col)
-        app.frmActivity.EventLog.setCell(row, col, fields[static_cast<std::size_t>(fromField[col])]);
+    const auto cells = GridCells(event, FixForm::Shown);
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        app.frmActivity.EventLog.setCell(row, static_cast<int>(col), cells[col]);
     ++row;
-    app.numbering.NextEventNumber = EventNumberIn(fields[1], path) + 1;
+    app.numbering.NextEventNumber = EventNumberIn(event.number, path) + 1;
 }
 
 void ShowRetry(App& app, int count)
@@ -209,7 +211,7 @@ std::optional<std::int32_t> LastNumberOfLog(Files& files, const std::string& pat
         return std::nullopt;
     const auto lines = SplitLines(files.readTail(path, 64 * 1024));
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (const auto number = WholeNumberIn(NumericValue(RecordOfRow(*line)[1]), 1, kTopEventNumber))
+        if (const auto number = WholeNumberIn(NumericValue(EventOfRow(*line).number), 1, kTopEventNumber))
             return static_cast<std::int32_t>(*number);
     return std::nullopt;
 }

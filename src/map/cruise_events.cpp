@@ -1,6 +1,7 @@
 #include "map/cruise_events.h"
 #include "ground/cruise_files.h"
 
+#include "ground/event_table.h"
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "map/geo.h"
@@ -15,26 +16,21 @@ namespace morvane {
 
 namespace {
 
-enum Field { EventNumber = 1, DecLat = 8, DecLon = 9, DateUtc = 13, TimeUtc = 14 };
 // The loader's rule: a line of ten characters or fewer is no event.
 constexpr std::size_t kShortestRow = 11;
 
 } // namespace
 
-const std::array<const char*, 17> kEventFieldNames = {
-    "Cruise",   "Event#",  "StndLine", "StndSta", "CalcLine", "CalcSta",  "DateLoc",  "TimeLoc", "DecLat",
-    "DecLon",   "Activity", "Event",   "Operator", "DateUTC", "TimeUTC", "Comments", "Ord_Occ"};
-
-std::vector<EventRecord> EventsOfLog(const std::vector<std::string>& lines)
+std::vector<Event> EventsOfLog(const std::vector<std::string>& lines)
 {
-    std::vector<EventRecord> events;
+    std::vector<Event> events;
     std::map<std::string, std::size_t> byNumber;
     for (const std::string& line : lines) {
         if (line.size() < kShortestRow)
             continue;
-        EventRecord record = RecordOfRow(line);
-        const std::string number = Trim(record[EventNumber]);
-        if (number == "Event#")
+        Event record = EventOfRow(line);
+        const std::string number = Trim(record.number);
+        if (number == kEventColumns[kNumberField].name)
             continue;
         const auto known = byNumber.find(number);
         if (known != byNumber.end() && !number.empty()) {
@@ -57,20 +53,20 @@ CruiseEvents ReadCruiseEvents(App& app)
     return {path, EventsOfLog(ReadLines(app.ports.files, path))};
 }
 
-std::optional<GeoPoint> EventPosition(const EventRecord& event)
+std::optional<GeoPoint> EventPosition(const Event& event)
 {
-    if (Trim(event[DecLat]).empty() || Trim(event[DecLon]).empty())
+    if (event.position.status == FixStatus::NoFix)
         return std::nullopt;
-    const GeoPoint p{NumericValue(event[DecLat]), NumericValue(event[DecLon])};
-    if (p.lat == -99 || p.lon == -99 || !IsFix(p.lat, p.lon))
+    const GeoPoint p{event.position.latitude, event.position.longitude};
+    if (!IsFix(p.lat, p.lon))
         return std::nullopt;
     return p;
 }
 
-std::optional<std::string> EventTimeUtc(const EventRecord& event)
+std::optional<std::string> EventTimeUtc(const Event& event)
 {
-    const auto day = DayOfDate(event[DateUtc]);
-    const std::string t = Trim(event[TimeUtc]);
+    const auto day = DayOfDate(event.utcDate);
+    const std::string t = Trim(event.utcTime);
     const auto digit = [&](std::size_t k) { return std::isdigit(static_cast<unsigned char>(t[k])) != 0; };
     if (!day || t.size() != 8 || t[2] != ':' || t[5] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4) ||
         !digit(6) || !digit(7) || t.substr(0, 2) > "23" || t.substr(3, 2) > "59" || t.substr(6, 2) > "60")

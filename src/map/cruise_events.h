@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
-#include "ground/csv_row.h"
+#include "ground/event.h"
 
 #include <optional>
 #include <string>
@@ -9,17 +9,14 @@
 
 namespace morvane {
 
-// The names of the seventeen fields, as the event log's header gives them.
-extern const std::array<const char*, 17> kEventFieldNames;
-
 // The events of a cruise log's lines, each once: a corrected or re-logged
 // event (the same event number logged again) takes the place of its earlier
 // rows. Header lines and lines too short to be a row are passed over.
-std::vector<EventRecord> EventsOfLog(const std::vector<std::string>& lines);
+std::vector<Event> EventsOfLog(const std::vector<std::string>& lines);
 
 struct CruiseEvents {
     std::string path; // the log read
-    std::vector<EventRecord> events;
+    std::vector<Event> events;
 };
 
 // The events of the cruise from the shared event log, which every logging
@@ -27,11 +24,11 @@ struct CruiseEvents {
 // Throws FileError when the log cannot be read.
 CruiseEvents ReadCruiseEvents(App& app);
 
-// Where an event was logged, when its DecLat and DecLon make a position.
-std::optional<GeoPoint> EventPosition(const EventRecord& event);
+// Where an event was logged, when its position is one.
+std::optional<GeoPoint> EventPosition(const Event& event);
 
 // When an event was logged, in ISO 8601 UTC ("2026-12-23T18:30:05Z"), from
 // its DateUTC and TimeUTC; nothing when they are no date and time.
-std::optional<std::string> EventTimeUtc(const EventRecord& event);
+std::optional<std::string> EventTimeUtc(const Event& event);
 
 } // namespace morvane

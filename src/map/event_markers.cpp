@@ -1,6 +1,7 @@
 #include "map/event_markers.h"
 
 #include "events/activity_name.h"
+#include "ground/event_table.h"
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "map/cruise_events.h"
@@ -14,12 +15,6 @@ namespace morvane {
 
 namespace {
 
-enum Field {
-    EventNumber = 1, StndLine = 2, StndSta = 3, DateLoc = 6, TimeLoc = 7, DecLat = 8, DecLon = 9, Activity = 10,
-    EventText = 11, Operator = 12, Comments = 15
-};
-// The log field shown in each column of the events grid, Evt# to Comments.
-constexpr int kGridColumnFields[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
 // A group's hover lists this many events, then says how many more.
 constexpr std::size_t kListedInGroup = 12;
 
@@ -30,46 +25,46 @@ const std::array<Rgb, 12> kPalette = {{
 const char* const kCommon[] = {"CTD", "STATION", "BONGO", "MANTA", "PAIROVET", "SECCHI",
                                "SONOBUOY", "TOWEDARRAY", "CUFES", "Ancillary", "MMammals", "TM POLE"};
 
-std::string ToolTip(const EventRecord& e, const std::string& activity)
+std::string ToolTip(const Event& e, const std::string& activity)
 {
-    const auto field = [&](int f) { return Trim(e[static_cast<std::size_t>(f)]); };
     std::string tip = "Event ";
-    tip += field(EventNumber) + ": " + field(EventText) + " (" + activity + ")\nLine.Sta " + field(StndLine) + " " +
-           field(StndSta) + ", " + field(DateLoc) + " " + field(TimeLoc) + "\n" + field(DecLat) + ", " + field(DecLon);
-    if (const std::string initials = field(Operator); !initials.empty())
+    tip += Trim(e.number) + ": " + Trim(e.event) + " (" + activity + ")\nLine.Sta " + Trim(e.standardLine) + " " +
+           Trim(e.standardStation) + ", " + Trim(e.localDate) + " " + Trim(e.localTime) + "\n" +
+           Trim(FixText(e.position, 0, FixForm::Shown)) + ", " + Trim(FixText(e.position, 1, FixForm::Shown));
+    if (const std::string initials = Trim(e.initials); !initials.empty())
         tip.append("  ").append(initials);
-    if (const std::string comments = field(Comments); !comments.empty())
+    if (const std::string comments = Trim(e.comment); !comments.empty())
         tip.append("\n").append(OneLine(comments));
     return tip;
 }
 
 // Whether the grid would show the event's row under the search, asked of
 // the event laid out as the grid lays out its row.
-bool ShownBySearch(const EventRecord& e, const EventSearch& search, std::string_view eventListName, Grid& scratch)
+bool ShownBySearch(const Event& e, const EventSearch& search, std::string_view eventListName, Grid& scratch)
 {
     if (!search.active())
         return true;
-    std::array<std::string_view, std::size(kGridColumnFields)> cells;
-    for (std::size_t col = 0; col < cells.size(); ++col)
-        cells[col] = e[static_cast<std::size_t>(kGridColumnFields[col])];
+    const auto texts = GridCells(e, FixForm::Shown);
+    std::array<std::string_view, kGridColumnCount> cells;
+    std::copy(texts.begin(), texts.end(), cells.begin());
     scratch.setRowCells(1, cells);
     return EventRowShown(scratch, 1, search, eventListName);
 }
 
 } // namespace
 
-std::vector<EventMarker> EventMarkers(const std::vector<EventRecord>& events, std::string_view eventListName)
+std::vector<EventMarker> EventMarkers(const std::vector<Event>& events, std::string_view eventListName)
 {
     std::vector<EventMarker> markers;
-    for (const EventRecord& e : events) {
+    for (const Event& e : events) {
         const auto position = EventPosition(e);
         if (!position)
             continue;
-        std::string activity = Trim(e[Activity]);
+        std::string activity = Trim(e.activity);
         if (activity.empty())
-            activity = ActivityName(e[EventText], eventListName);
+            activity = ActivityName(e.event, eventListName);
         std::string tip = ToolTip(e, activity);
-        markers.push_back({Trim(e[EventNumber]), *position, std::move(activity), std::move(tip)});
+        markers.push_back({Trim(e.number), *position, std::move(activity), std::move(tip)});
     }
     return markers;
 }
@@ -85,9 +80,9 @@ MapEvents CruiseMapEvents(App& app)
     const EventSearch search = SearchOfBoxes(app.frmActivity.search);
     Grid scratch;
     scratch.setRows(2);
-    scratch.setCols(static_cast<int>(std::size(kGridColumnFields)));
-    std::vector<EventRecord> shown;
-    for (EventRecord& e : cruise.events)
+    scratch.setCols(kGridColumnCount);
+    std::vector<Event> shown;
+    for (Event& e : cruise.events)
         if (ShownBySearch(e, search, app.config.EventListName, scratch))
             shown.push_back(std::move(e));
     return {EventMarkers(shown, app.config.EventListName), ""};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
-#include "ground/csv_row.h"
+#include "ground/event.h"
 #include "ground/frm_map.h"
 #include "map/projection.h"
 
@@ -22,7 +22,7 @@ struct EventMarker {
 
 // Every event with a position, by the activity it was logged with (for an
 // older row without one, the activity the recorder logs for its text).
-std::vector<EventMarker> EventMarkers(const std::vector<EventRecord>& events, std::string_view eventListName);
+std::vector<EventMarker> EventMarkers(const std::vector<Event>& events, std::string_view eventListName);
 
 // The markers of the cruise's events from its event log, whatever the grid's
 // view, less those the search boxes hide in the grid. When the log cannot be

@@ -63,9 +63,11 @@ void LoadTrack(App& app)
     ++track.shipRevision;
 }
 
-void AddTrackFix(App& app, double lat, double lon)
+void AddTrackFix(App& app, const Fix& position)
 {
-    if (lat == -99 || lon == -99 || !IsFix(lat, lon))
+    const double lat = position.latitude;
+    const double lon = position.longitude;
+    if (position.status != FixStatus::Live || !IsFix(lat, lon))
         return;
     LoadTrack(app);
     ShipTrack& track = app.track;

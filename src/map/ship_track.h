@@ -24,9 +24,9 @@ void LoadTrack(App& app);
 
 // A fix of the position poll: the ship's position and heading, and a new
 // point of the track (appended to its file) once the ship has moved on.
-// A missing position (-99) or no fix (0, 0) is no point. A track file that
+// A position that is not live, or not on the earth, is no point. A track file that
 // cannot be written keeps the point in memory only: the poll goes on.
-void AddTrackFix(App& app, double lat, double lon);
+void AddTrackFix(App& app, const Fix& fix);
 
 // The length of the track sailed, to the ship's latest fix.
 double TrackLengthNm(const ShipTrack& track);

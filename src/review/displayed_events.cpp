@@ -2,6 +2,7 @@
 #include "ground/cruise_files.h"
 
 #include "ground/csv_row.h"
+#include "ground/event_table.h"
 #include "ground/formats.h"
 #include "review/displayed_events_menu.h"
 #include "review/event_log_rows.h"
@@ -21,14 +22,14 @@ namespace {
 // Shorter lines (blank lines, stray bytes) are never taken for the last event.
 constexpr std::size_t kShortLine = 10;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
-// Both header forms of the cruise logs start so.
-constexpr std::string_view kHeaderStart = "Cruise,Event#,";
+// Both header forms of the cruise logs start with the first two names: "Cruise,Event#,".
+std::string_view HeaderStart()
+{
+    static const std::string start =
+        std::string(kEventColumns[kCruiseField].name) + "," + kEventColumns[kNumberField].name + ",";
+    return start;
+}
 
-// The log field shown in each grid column, Evt# to Comments.
-constexpr int kColumnFields[] = {1, 2, 3, 6, 7, 11, 8, 9, 12, 15};
-constexpr int kLatColumn = 6;
-constexpr int kLonColumn = 7;
-constexpr int kCommentsColumn = 9;
 
 // How a log line is shown in its row.
 struct RowForm {
@@ -47,7 +48,8 @@ struct LineStation {
 
 bool AtStation(const EventFields& fields, LineStation where)
 {
-    return SingleValue(fields[2]) == where.line && SingleValue(fields[3]) == where.station;
+    return SingleValue(fields[kStandardLineField]) == where.line &&
+           SingleValue(fields[kStandardStationField]) == where.station;
 }
 
 // Writes the line's fields into the next free row; the grid grows rather
@@ -57,13 +59,18 @@ void AddRow(App& app, const EventFields& fields, const RowForm& form)
     Review& review = app.review;
     const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
     EnsureEventLogRow(app, row);
-    std::array<std::string_view, std::size(kColumnFields)> cells;
-    for (std::size_t col = 0; col < cells.size(); ++col)
-        cells[col] = fields[static_cast<std::size_t>(kColumnFields[col])];
-    cells[kLatColumn] = cells[kLatColumn].substr(0, form.latChars);
-    cells[kLonColumn] = cells[kLonColumn].substr(0, form.lonChars);
-    if (!form.comments)
-        cells[kCommentsColumn] = {};
+    const auto& shown = GridColumnFields();
+    std::array<std::string_view, kGridColumnCount> cells;
+    for (std::size_t col = 0; col < cells.size(); ++col) {
+        const std::size_t field = shown[col];
+        cells[col] = fields[field];
+        if (field == kLatitudeField)
+            cells[col] = cells[col].substr(0, form.latChars);
+        else if (field == kLongitudeField)
+            cells[col] = cells[col].substr(0, form.lonChars);
+        else if (field == kCommentField && !form.comments)
+            cells[col] = {};
+    }
     app.frmActivity.EventLog.setRowCells(row, cells);
     review.NextGridRow = row + 1;
 }
@@ -101,7 +108,7 @@ std::string_view LastEventLineOf(std::string_view text)
 
 void AddStationEvents(App& app, std::string_view text, LineStation where, const RowForm& form)
 {
-    EventRecord unquoted;
+    RowFields unquoted;
     ForEachLine(text, [&](std::string_view line) {
         const EventFields fields = FieldsOfRow(line, unquoted);
         if (AtStation(fields, where))
@@ -123,9 +130,9 @@ void AddAllEvents(App& app, std::string_view text)
     // The cells shown of an event take fewer bytes than its line.
     app.frmActivity.EventLog.reserveCells(text.size());
     bool first = true;
-    EventRecord unquoted;
+    RowFields unquoted;
     ForEachLine(text, [&](std::string_view line) {
-        if (!std::exchange(first, false) || !line.starts_with(kHeaderStart))
+        if (!std::exchange(first, false) || !line.starts_with(HeaderStart()))
             AddRow(app, FieldsOfRow(line, unquoted), kListForm);
     });
 }
@@ -163,13 +170,14 @@ void LoadDisplayedEvents(App& app)
     }
 
     review.LastEventLine = LastEventLineOf(text);
-    const EventRecord last = RecordOfRow(review.LastEventLine);
+    const RowFields last = RecordOfRow(review.LastEventLine);
 
     const std::string& mode = review.DisplayMode;
     if (mode == "LASTEVENT")
         AddRow(app, ViewsOf(last), kLastEventForm);
     else if (mode == "LASTSTA")
-        AddStationEvents(app, text, {SingleValue(last[2]), SingleValue(last[3])}, kListForm);
+        AddStationEvents(app, text, {SingleValue(last[kStandardLineField]), SingleValue(last[kStandardStationField])},
+                         kListForm);
     else if (mode == "CURRENTSTA")
         AddStationEvents(app, text, {SingleValue(w.Combo3.text), SingleValue(w.Combo4.text)}, kCurrentStationForm);
     else if (mode == "ALLEVENTS")

@@ -2,6 +2,7 @@
 
 #include "events/comments.h"
 #include "grid/line_sta_modes.h"
+#include "ground/event_table.h"
 #include "ground/text.h"
 
 namespace morvane {
@@ -45,21 +46,23 @@ void EventLog_DblClick(App& app)
 
     grid.setRow(row);
     auto& cells = app.review.EditRowCells;
-    for (int col = 0; col < 10; ++col)
-        cells[static_cast<std::size_t>(col)] = grid.cell(row, col);
+    std::array<std::string, kGridColumnCount> shown;
+    for (std::size_t col = 0; col < shown.size(); ++col)
+        cells[col] = shown[col] = grid.cell(row, static_cast<int>(col));
+    const Event e = EventOfGridCells(shown);
 
     // In column order: the Station box's change handling may fill Lat and
     // Lon, which the row's own position then overwrites.
-    w.Text1[5].text = cells[0];
-    w.Combo3.text = cells[1];
-    SetStaPickerText(app, cells[2]);
-    w.Text1[1].text = cells[3];
-    w.Text1[2].text = cells[4];
-    w.Combo1.text = cells[5];
-    w.Text1[3].text = cells[6];
-    w.Text1[4].text = cells[7];
-    SelectInitials(app, cells[8]);
-    SetCommentsText(app, "Comments: " + cells[9]);
+    w.Text1[5].text = e.number;
+    w.Combo3.text = e.standardLine;
+    SetStaPickerText(app, e.standardStation);
+    w.Text1[1].text = e.localDate;
+    w.Text1[2].text = e.localTime;
+    w.Combo1.text = e.event;
+    w.Text1[3].text = FixText(e.position, 0, FixForm::Shown);
+    w.Text1[4].text = FixText(e.position, 1, FixForm::Shown);
+    SelectInitials(app, e.initials);
+    SetCommentsText(app, "Comments: " + e.comment);
     app.review.EditingRow = true;
 }
 

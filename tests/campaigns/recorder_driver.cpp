@@ -64,7 +64,7 @@ void FillFix(App& app, int k)
     w.Text1[3].text = lat;
     w.Text1[4].text = lon;
     w.Text1[6].text = "23-Dec-2026 " + utc;
-    app.nav.LastPosition = std::array{static_cast<float>(latitude), static_cast<float>(longitude)};
+    app.nav.LastFix = LiveFix(static_cast<float>(latitude), static_cast<float>(longitude));
     app.nav.UtcDate = "23-Dec-2026";
     app.nav.UtcTime = utc;
     app.survey.CalculatedLine = "93.8";

@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "logger.h"
 #include "events/activity_buttons.h"
 #include "events/ancillary_picker.h"
@@ -45,8 +46,8 @@ struct StageSequencesTest : ::testing::Test {
     std::pair<std::string, std::string> lastLogged() const
     {
         const auto rows = SplitLines(logger.file("C:\\Morvane\\2612SHEvents.csv"));
-        const EventRecord fields = RecordOfRow(rows.back());
-        return {fields[10], fields[11]};
+        const Event logged = EventOfRow(rows.back());
+        return {logged.activity, logged.event};
     }
     void recordAndCheck(const After& expected)
     {

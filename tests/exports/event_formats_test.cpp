@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "exports/event_formats.h"
 
 #include "map/cruise_events.h"
@@ -13,9 +14,9 @@
 
 namespace morvane::testing {
 
-std::vector<EventRecord> SampleEvents()
+std::vector<Event> SampleEvents()
 {
-    return {
+    const std::vector<RowFields> rows = {
         {"2612SH", "57", "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:30:05", "32.956400", "-117.305400", "CTD",
          "CTD DEPLOYED", "JRB", "23-Dec-2026", "18:30:05", "calm", "1"},
         {"2612SH", "58", "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:52:10", "32.9561", "-117.3060", "CTD",
@@ -25,6 +26,10 @@ std::vector<EventRecord> SampleEvents()
         {"2612SH", "60", "93.3", "28.0", "", "", "23-Dec-2026", "12:30:00", "-99", "-99", "Ancillary", "SIGHTING", "AMK",
          "", "", "whale", "2"},
     };
+    std::vector<Event> events;
+    for (const RowFields& row : rows)
+        events.push_back(EventOfFields(row));
+    return events;
 }
 
 std::string PythonCheck(const std::string& script, const std::filesystem::path& file)
@@ -105,9 +110,9 @@ assert marks[2].find("k:ExtendedData/k:Data[@name='Operator']/k:value", ns).text
 TEST(EventFormats, AnEmptyNumberIsNullAndATimeThatIsNoneIsNull)
 {
     auto events = SampleEvents();
-    events[0][16] = "";
-    events[1][13] = "31-Feb-2026";
-    events[2][1] = "59b";
+    events[0].orderOccupied = "";
+    events[1].utcDate = "31-Feb-2026";
+    events[2].number = "59b";
     TempDrives drives;
     int leftOut = -1;
     const auto file = drives.root() / "events.geojson";
@@ -174,7 +179,7 @@ TEST(CruiseSummary, CountsPerActivityTheStationsInTheirOrderAndTheTrack)
 TEST(CruiseSummary, HoldsTheShipTheDaysTheOperationsPerStationAndDayAndTheChart)
 {
     auto events = SampleEvents();
-    events[2][13] = "25-Dec-2026";
+    events[2].utcDate = "25-Dec-2026";
     const std::string html = CruiseSummaryHtml(events, "2612SH", 12.34, "\x89PNG");
     for (const char* part : {
              "<tr><th>Ship</th><td>SH</td></tr>", "<tr><th>First day (UTC)</th><td>23-Dec-2026</td></tr>",
@@ -197,10 +202,10 @@ TEST(CruiseSummary, HoldsTheShipTheDaysTheOperationsPerStationAndDayAndTheChart)
 TEST(CruiseSummary, AStationOccupiedTenthComesAfterTheNinth)
 {
     auto events = SampleEvents();
-    events[0][16] = "10";
-    events[1][16] = "10";
-    events[2][16] = "9";
-    events[3][16] = "9";
+    events[0].orderOccupied = "10";
+    events[1].orderOccupied = "10";
+    events[2].orderOccupied = "9";
+    events[3].orderOccupied = "9";
     const std::string html = CruiseSummaryHtml(events, "2612SH", 0, "");
     EXPECT_LT(html.find("<tr><td>9</td>"), html.find("<tr><td>10</td>"));
 }

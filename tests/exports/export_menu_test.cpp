@@ -15,8 +15,8 @@ struct ExportTest : ::testing::Test {
     std::string log;
     void SetUp() override
     {
-        for (const EventRecord& e : SampleEvents())
-            log += CsvRow(e) + "\r\n";
+        for (const Event& e : SampleEvents())
+            log += EventCsvRow(e, FixForm::Shown) + "\r\n";
         logger.drives.write(kSharedLog, log);
     }
 };

@@ -174,7 +174,7 @@ TEST(PollPosition, WithoutAutoFillTheTimerStopsAndNothingElseHappens)
     Polling t;
     t.position(NavFixture("gga_rmc.txt"));
     t.w.mnuAuto.checked = false;
-    t.nav.LastPosition = std::array<float, 2>{1, 2};
+    t.nav.LastFix = LiveFix(1, 2);
     t.tick();
     EXPECT_FALSE(t.w.Timer1.enabled);
     EXPECT_EQ(LastPositionText(t.nav, 0), "01.000000");
@@ -188,7 +188,7 @@ TEST(PollPosition, BeforeStartOrStandingByOnlyTheEventNumberIsRefreshed)
         Polling t;
         t.position(NavFixture("gga_rmc.txt"));
         t.w.Command1[0].text = caption;
-        t.nav.LastPosition = std::array<float, 2>{32.868725f, -117.242798f};
+        t.nav.LastFix = LiveFix(32.868725f, -117.242798f);
         t.tick();
         EXPECT_EQ(t.files.readsOf(t.path()), 0) << caption;
         EXPECT_EQ(LastPositionText(t.nav, 0), "00.000000");
@@ -328,7 +328,7 @@ TEST(PollPosition, AnUnreadableMetFileIsRetriedThenTheOperatorChooses)
         SCOPED_TRACE(c.name);
         Polling t("MET");
         t.position(c.content);
-        t.nav.LastPosition = std::array<float, 2>{1, 2};
+        t.nav.LastFix = LiveFix(1, 2);
         t.dialogs.expect("Can't Find the MET data file, Quit?", c.answer);
         t.tick();
         EXPECT_EQ(t.waits.waits, std::vector<std::chrono::milliseconds>(7, std::chrono::seconds(2)));

@@ -2,6 +2,7 @@
 #include "logger.h"
 #include "occurrences.h"
 #include "flows/recording.h"
+#include "flows/window_event.h"
 #include "logging/journal.h"
 
 #include <gtest/gtest.h>
@@ -354,8 +355,8 @@ TEST_F(RecordingTest, CommentsFormsFollowThePrefixAndTheAutoAddBox)
         w.txtComments.text = c.comments;
         w.Check2.value = c.autoAdd;
         w.Text1[6].text = "T";
-        EXPECT_EQ(LogComment(app, CommentForm::Local), c.local) << c.comments;
-        EXPECT_EQ(LogComment(app, CommentForm::Shared), c.shared) << c.comments;
+        EXPECT_EQ(EventOfWindow(app, EventView::LocalLogs).comment, c.local) << c.comments;
+        EXPECT_EQ(EventOfWindow(app, EventView::SharedLogs).comment, c.shared) << c.comments;
     }
 }
 

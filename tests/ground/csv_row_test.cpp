@@ -52,16 +52,16 @@ TEST(SplitCsvRow, ReadsRowsOfOlderLoggersAndDamagedQuotes)
 
 TEST(RecordOfRow, GivesSeventeenFieldsWhateverTheRowHolds)
 {
-    EventRecord written;
+    RowFields written;
     for (std::size_t i = 0; i < written.size(); ++i)
         written[i] = "f" + std::to_string(i) + ", \"" + std::to_string(i) + "\"";
     EXPECT_EQ(RecordOfRow(CsvRow(written)), written);
 
-    const EventRecord partial = RecordOfRow("2612SH,58,93.3");
+    const RowFields partial = RecordOfRow("2612SH,58,93.3");
     EXPECT_EQ(partial[2], "93.3");
     EXPECT_EQ(partial[15], "");
     // An older logger's comma in the comments pushed Ord_Occ to an 18th field.
-    const EventRecord old = RecordOfRow("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,net torn, rewound,3");
+    const RowFields old = RecordOfRow("a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,net torn, rewound,3");
     EXPECT_EQ(old[15], "net torn");
     EXPECT_EQ(old[16], " rewound");
 }

@@ -2,6 +2,7 @@
 // logging computer, by the display of a fresh start, by Python's csv module
 // and by pandas.
 #include "logging/event_numbering.h"
+#include "ground/csv_row.h"
 #include "logging/event_record.h"
 #include "logger.h"
 #include "python_csv.h"

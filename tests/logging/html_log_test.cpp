@@ -1,4 +1,5 @@
 #include "logging/event_record.h"
+#include "ground/event_table.h"
 #include "logging/html_log.h"
 #include "test_app.h"
 
@@ -75,11 +76,11 @@ TEST_F(AddHtmlRowTest, EveryByteOfTheLogStaysAndAClosedTableIsFollowedByANewOne)
 
 TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
 {
-    EventRecord record;
+    RowFields record;
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = "f" + std::to_string(i);
     record[15] = "net </TABLE> & float";
-    EXPECT_EQ(HtmlRow(record), "<TR ALIGN=RIGHT><TD>f0</TD><TD>f1</TD><TD>f2</TD><TD>f3</TD><TD>f6</TD><TD>f7</TD><TD>f8"
+    EXPECT_EQ(HtmlRow(EventOfFields(record), FixForm::Shown), "<TR ALIGN=RIGHT><TD>f0</TD><TD>f1</TD><TD>f2</TD><TD>f3</TD><TD>f6</TD><TD>f7</TD><TD>f8"
                                "</TD><TD>f9</TD><TD>f10</TD><TD>f11</TD><TD>f12</TD><TD>f13</TD><TD>f14</TD><TD>net "
                                "&lt;/TABLE&gt; &amp; float</TD><TD>f16</TD></TR>");
     EXPECT_EQ(CsvRow(record).substr(0, 9), "f0,f1,f2,");
@@ -87,23 +88,23 @@ TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
 
 TEST(WithEventNumber, ChangesTheNumberOfAnyLogsRowAndNothingElse)
 {
-    EventRecord record;
+    RowFields record;
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = "f" + std::to_string(i);
     record[1] = "58";
     record[15] = "net torn, \"5\" mesh </TD><TD> 58";
-    EventRecord numbered = record;
+    RowFields numbered = record;
     numbered[1] = "61";
     EXPECT_EQ(WithEventNumber(CsvRow(record), false, "61"), CsvRow(numbered));
-    EXPECT_EQ(WithEventNumber(HtmlRow(record), true, "61"), HtmlRow(numbered));
+    EXPECT_EQ(WithEventNumber(HtmlRow(EventOfFields(record), FixForm::Shown), true, "61"), HtmlRow(EventOfFields(numbered), FixForm::Shown));
 }
 
 TEST(HtmlRow, ALineBreakTypedIntoAFieldLeavesTheRowOneLine)
 {
-    EventRecord record;
+    RowFields record;
     record[11] = "NET\nDEPLOYED";
     record[15] = "torn <net>\r\nrewound, \"twice\"\r";
-    const std::string row = HtmlRow(record);
+    const std::string row = HtmlRow(EventOfFields(record), FixForm::Shown);
     EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
     EXPECT_NE(row.find("<TD>NET DEPLOYED</TD>"), std::string::npos) << row;
     EXPECT_NE(row.find("<TD>torn &lt;net&gt; rewound, \"twice\" </TD>"), std::string::npos) << row;

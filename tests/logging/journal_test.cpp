@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "flows/main_buttons.h"
 #include "flows/startup.h"
 #include "logging/journal.h"
@@ -308,8 +309,8 @@ TEST(JournalForwarding, ABacklogGoesABatchATickInFewCallsWithItsProgressAndRecor
     const auto lines = SplitLines(drives.read("Q:\\Events\\2612SHEvents.csv"));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kWaiting + 2));
     for (int i = 0; i <= kWaiting; ++i)
-        EXPECT_EQ(RecordOfRow(lines[static_cast<std::size_t>(i + 1)])[1], std::to_string(58 + i));
-    EXPECT_EQ(RecordOfRow(drives.read("Q:\\Events\\2612SHLastEvent.csv"))[1], std::to_string(58 + kWaiting));
+        EXPECT_EQ(EventOfRow(lines[static_cast<std::size_t>(i + 1)]).number, std::to_string(58 + i));
+    EXPECT_EQ(EventOfRow(drives.read("Q:\\Events\\2612SHLastEvent.csv")).number, std::to_string(58 + kWaiting));
 }
 
 TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart)

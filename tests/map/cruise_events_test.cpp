@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "map/cruise_events.h"
 
 #include "logger.h"
@@ -21,9 +22,9 @@ TEST(CruiseEvents, EachEventOnceWithItsLatestRow)
     };
     const auto events = EventsOfLog(log);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0][1], "57");
-    EXPECT_EQ(events[0][12], "DLW");
-    EXPECT_EQ(events[1][15], "net torn, rewound");
+    EXPECT_EQ(events[0].number, "57");
+    EXPECT_EQ(events[0].initials, "DLW");
+    EXPECT_EQ(events[1].comment, "net torn, rewound");
     ASSERT_TRUE(EventPosition(events[1]));
     EXPECT_DOUBLE_EQ(EventPosition(events[1])->lon, -117.31);
 }
@@ -40,15 +41,16 @@ TEST(CruiseEvents, SpacesAroundTheCruiseNameLeadEveryReaderToTheLogTheRecorderWr
         EXPECT_TRUE(logger.drives.exists(log)) << log;
     const auto read = ReadCruiseEvents(logger.app);
     ASSERT_EQ(read.events.size(), 1u);
-    EXPECT_EQ(read.events[0][1], "58");
+    EXPECT_EQ(read.events[0].number, "58");
 }
 
 TEST(CruiseEvents, APositionIsNeitherMissingNorEmptyNorNoFix)
 {
     for (const auto& [lat, lon] : {std::pair{"-99", "-99"}, {"", "-117.3"}, {"00.000000", "00.000000"}, {"x", "y"}}) {
-        EventRecord e{};
-        e[8] = lat;
-        e[9] = lon;
+        RowFields fields{};
+        fields[kLatitudeField] = lat;
+        fields[kLongitudeField] = lon;
+        const Event e = EventOfFields(fields);
         EXPECT_FALSE(EventPosition(e)) << lat << "," << lon;
     }
 }

@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "map/event_markers.h"
 
 #include "map/map_window.h"
@@ -10,20 +11,20 @@ namespace {
 
 using testing::Logger;
 
-EventRecord Event(std::string number, std::string activity, std::string text, std::string lat, std::string lon)
+Event Logged(std::string number, std::string activity, std::string text, std::string lat, std::string lon)
 {
-    return {"2612SH", number, "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:30:05", lat, lon, activity, text,
-            "JRB", "23-Dec-2026", "18:30:05", "calm", "1"};
+    return EventOfFields({"2612SH", number, "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:30:05", lat, lon,
+                          activity, text, "JRB", "23-Dec-2026", "18:30:05", "calm", "1"});
 }
 
 TEST(EventMarkers, EveryEventWithAPositionByItsLoggedActivity)
 {
-    const std::vector<EventRecord> events = {
-        Event("57", "CTD", "CTD DEPLOYED", "32.956400", "-117.305400"),
-        Event("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31"),
-        Event("59", "Ancillary", "SIGHTING", "-99.00000", "-99.00000"),
-        Event("60", "CTD", "CTD RECOVERED", "00.000000", "00.000000"),
-        Event("61", "", "ctd deployed", "32.8464", "-117.5312"),
+    const std::vector<Event> events = {
+        Logged("57", "CTD", "CTD DEPLOYED", "32.956400", "-117.305400"),
+        Logged("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31"),
+        Logged("59", "Ancillary", "SIGHTING", "-99.00000", "-99.00000"),
+        Logged("60", "CTD", "CTD RECOVERED", "00.000000", "00.000000"),
+        Logged("61", "", "ctd deployed", "32.8464", "-117.5312"),
     };
     const auto markers = EventMarkers(events, "LabEvents.txt");
     ASSERT_EQ(markers.size(), 3u) << "59 (-99) and 60 (no fix) have no position";
@@ -73,10 +74,10 @@ struct MapEventsTest : ::testing::Test {
     void SetUp() override
     {
         std::string log;
-        log += CsvRow(Event("57", "CTD", "CTD DEPLOYED", "32.9564", "-117.3054")) + "\r\n";
-        log += CsvRow(Event("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31")) + "\r\n";
-        log += CsvRow(Event("59", "BONGO", "BONGO RECOVERED", "32.94", "-117.32")) + "\r\n";
-        log += CsvRow(Event("60", "CTD", "CTD RECOVERED", "32.93", "-117.33")) + "\r\n";
+        log += EventCsvRow(Logged("57", "CTD", "CTD DEPLOYED", "32.9564", "-117.3054"), FixForm::Shown) + "\r\n";
+        log += EventCsvRow(Logged("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31"), FixForm::Shown) + "\r\n";
+        log += EventCsvRow(Logged("59", "BONGO", "BONGO RECOVERED", "32.94", "-117.32"), FixForm::Shown) + "\r\n";
+        log += EventCsvRow(Logged("60", "CTD", "CTD RECOVERED", "32.93", "-117.33"), FixForm::Shown) + "\r\n";
         logger.drives.write("Q:\\Events\\2612SHEvents.csv", log);
         Grid& grid = logger.w.EventLog;
         grid.setRows(2);

@@ -30,12 +30,12 @@ struct TrackTest : ::testing::Test {
 TEST_F(TrackTest, AShipOnStationAddsOnePointAndASteamingShipOneEveryQuarterMile)
 {
     for (int k = 0; k < 20; ++k) // fixes jittering by a few metres
-        AddTrackFix(t.app, 32.8464 + (k % 2) * 0.00003, -117.5312);
+        AddTrackFix(t.app, FixOfNumbers(32.8464 + (k % 2) * 0.00003, -117.5312));
     EXPECT_EQ(t.app.track.points.size(), 1u);
     EXPECT_FALSE(t.app.track.heading) << "jitter on station gives no heading";
     // Due north at 10 knots, a fix every 10 seconds: 0.028 NM apart, for 3 NM.
     for (int k = 1; k <= 108; ++k)
-        AddTrackFix(t.app, 32.8464 + k * (10.0 / 3600 * 10) / 60, -117.5312);
+        AddTrackFix(t.app, FixOfNumbers(32.8464 + k * (10.0 / 3600 * 10) / 60, -117.5312));
     EXPECT_NEAR(static_cast<double>(t.app.track.points.size()), 1 + 3 / kTrackSpacingNm, 1);
     ASSERT_TRUE(t.app.track.heading);
     EXPECT_NEAR(*t.app.track.heading, 0, 0.5);
@@ -45,8 +45,8 @@ TEST_F(TrackTest, AShipOnStationAddsOnePointAndASteamingShipOneEveryQuarterMile)
 
 TEST_F(TrackTest, TheTrackFileKeepsTheTrackForTheNextRun)
 {
-    AddTrackFix(t.app, 32.8464, -117.5312);
-    AddTrackFix(t.app, 32.9, -117.6);
+    AddTrackFix(t.app, FixOfNumbers(32.8464, -117.5312));
+    AddTrackFix(t.app, FixOfNumbers(32.9, -117.6));
     EXPECT_EQ(t.drives.read(kTrackFile), "DateUTC,TimeUTC,DecLat,DecLon\r\n"
                                          "23-Dec-2026,18:30:01,32.846400,-117.531200\r\n"
                                          "23-Dec-2026,18:30:01,32.900000,-117.600000\r\n");
@@ -64,7 +64,7 @@ TEST_F(TrackTest, TheTrackFileKeepsTheTrackForTheNextRun)
 TEST_F(TrackTest, NoFixIsNoPoint)
 {
     for (const auto& [lat, lon] : {std::pair{-99.0, -99.0}, {32.8, -99.0}, {0.0, 0.0}, {91.0, -117.0}, {32.8, 181.0}})
-        AddTrackFix(t.app, lat, lon);
+        AddTrackFix(t.app, FixOfNumbers(lat, lon));
     EXPECT_TRUE(t.app.track.points.empty());
     EXPECT_FALSE(t.app.track.ship);
     EXPECT_FALSE(t.drives.exists(kTrackFile));
@@ -73,17 +73,17 @@ TEST_F(TrackTest, NoFixIsNoPoint)
 TEST_F(TrackTest, AFileThatCannotBeWrittenKeepsThePointsInMemory)
 {
     t.files.failWrites(kTrackFile);
-    AddTrackFix(t.app, 32.8464, -117.5312);
-    AddTrackFix(t.app, 32.9, -117.6);
+    AddTrackFix(t.app, FixOfNumbers(32.8464, -117.5312));
+    AddTrackFix(t.app, FixOfNumbers(32.9, -117.6));
     EXPECT_EQ(t.app.track.points.size(), 2u);
     EXPECT_TRUE(t.dialogs.shown.empty()) << "the poll goes on without a word";
 }
 
 TEST_F(TrackTest, EachCruiseHasItsOwnTrack)
 {
-    AddTrackFix(t.app, 32.8464, -117.5312);
+    AddTrackFix(t.app, FixOfNumbers(32.8464, -117.5312));
     t.app.frmActivity.Text1[0].text = "2701NH";
-    AddTrackFix(t.app, 32.9, -117.6);
+    AddTrackFix(t.app, FixOfNumbers(32.9, -117.6));
     EXPECT_EQ(t.app.track.points.size(), 1u);
     EXPECT_TRUE(t.drives.exists("C:\\Morvane\\2701NHTrack.csv"));
 }

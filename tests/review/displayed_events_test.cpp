@@ -1,3 +1,4 @@
+#include "ground/event_table.h"
 #include "ground/csv_row.h"
 #include "review/displayed_events.h"
 #include "review_test_app.h"
@@ -241,7 +242,7 @@ TEST_F(DisplayedEventsTest, LinesEndAsTheFileReaderEndsThem)
         EXPECT_EQ(review.LastEventLine, last) << c.name;
         EXPECT_EQ(review.NextGridRow, static_cast<int>(lines.size())) << c.name;
         for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_EQ(t.app.frmActivity.EventLog.cell(static_cast<int>(i), 5), RecordOfRow(lines[i])[11]) << c.name;
+            EXPECT_EQ(t.app.frmActivity.EventLog.cell(static_cast<int>(i), 5), EventOfRow(lines[i]).event) << c.name;
     }
 }
 

@@ -39,7 +39,7 @@ struct Logger : TestApp {
         w.Text1[3].text = "32.86872";
         w.Text1[4].text = "-117.24280";
         w.Text1[6].text = "23-Dec-2026 " + utcTime;
-        app.nav.LastPosition = std::array<float, 2>{32.868725f, -117.242798f};
+        app.nav.LastFix = LiveFix(32.868725f, -117.242798f);
         app.nav.UtcDate = "23-Dec-2026";
         app.nav.UtcTime = utcTime;
         app.survey.CalculatedLine = "93.8";
