@@ -111,7 +111,7 @@ void ShowLineStation(App& app, const Fix& p)
 {
     FrmActivity& w = app.frmActivity;
     Survey& s = app.survey;
-    LineStationFromPosition(p.latitude, p.longitude, s.CalculatedLine, s.CalculatedStation);
+    LineStationFromPosition(static_cast<float>(p.latitude), static_cast<float>(p.longitude), s.CalculatedLine, s.CalculatedStation);
     SnapToStandardStation(s.CalculatedLine, s.CalculatedStation, w.mnuCalcLine.checked, s.StandardLine,
                           s.StandardStation);
     w.Combo3.toolTip = "Calculated line = " + s.CalculatedLine;
