@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
 {
     using namespace morvane;
     const std::filesystem::path defaultDriveC =
-        std::filesystem::path(
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdU16String()) /
+        std::filesystem::path(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdU16String()) /
         "morvane" / "C";
     // Read before Qt starts, so that --help and mistakes are answered
     // without a display.

@@ -26,8 +26,8 @@ using FigureMaker = std::function<std::vector<Figure>(const Timings&)>;
 // every benchmark runs.
 struct Sizes {
     bool smoke;
-    std::vector<int> startupEvents;  // the first is the reference of the others
-    std::vector<int> recordingRows;  // the first is the reference of the others
+    std::vector<int> startupEvents; // the first is the reference of the others
+    std::vector<int> recordingRows; // the first is the reference of the others
 };
 
 // The ratio of a subject to its floor, both in the timings.

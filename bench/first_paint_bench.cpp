@@ -39,8 +39,9 @@ void RecordBacklog(testing::TempDrives& drives, int waiting)
     for (const char* log : kSharedLogs)
         files.failWrites(std::string(log) + ".lock", testing::FaultyFiles::kAlways, FileFault::ReadOnly);
     for (int k = 0; k < waiting; ++k) {
-        testing::Logger::Fix(app, "1" + std::to_string(k / 3600 % 10) + ":" + std::to_string(10 + k / 60 % 50) + ":" +
-                                      std::to_string(10 + k % 50),
+        testing::Logger::Fix(app,
+                             "1" + std::to_string(k / 3600 % 10) + ":" + std::to_string(10 + k / 60 % 50) + ":" +
+                                 std::to_string(10 + k % 50),
                              "18:30:00");
         app.frmActivity.Combo1.text = "CTD DEPLOYED";
         Command1_Click(app, 0);
@@ -124,10 +125,10 @@ FigureMaker RegisterFirstPaint(const Sizes& sizes)
     return [calls, waiting](const Timings& t) {
         const std::string events = std::to_string(waiting);
         return std::vector<Figure>{
-            {"start-up to the first paint, " + events + " events waiting / none", Ratio(t, Subject(kName), Floor(kName)),
-             "x", 1.2},
-            {"file calls to forward " + events + " waiting events (shared and local)", static_cast<double>(calls),
-             "", 300},
+            {"start-up to the first paint, " + events + " events waiting / none",
+             Ratio(t, Subject(kName), Floor(kName)), "x", 1.2},
+            {"file calls to forward " + events + " waiting events (shared and local)", static_cast<double>(calls), "",
+             300},
         };
     };
 }

@@ -79,9 +79,12 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::vector<Figure> figures;
-    const std::vector<FigureMaker> makers = {RegisterStartup(sizes, figures), RegisterRecording(sizes),
-                                             RegisterPoll(calls ? std::stod(calls) : -1), RegisterNmea(),
-                                             RegisterFirstPaint(sizes), RegisterSearch(sizes)};
+    const std::vector<FigureMaker> makers = {RegisterStartup(sizes, figures),
+                                             RegisterRecording(sizes),
+                                             RegisterPoll(calls ? std::stod(calls) : -1),
+                                             RegisterNmea(),
+                                             RegisterFirstPaint(sizes),
+                                             RegisterSearch(sizes)};
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     for (const auto& make : makers)

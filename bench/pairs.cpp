@@ -7,8 +7,8 @@
 
 namespace morvane::bench {
 
-void RegisterPair(const std::string& name, std::function<void()> subject, std::function<void()> floor,
-                  int iterations, std::function<void()> prepare)
+void RegisterPair(const std::string& name, std::function<void()> subject, std::function<void()> floor, int iterations,
+                  std::function<void()> prepare)
 {
     auto* b = benchmark::RegisterBenchmark(name.c_str(), [subject = std::move(subject), floor = std::move(floor),
                                                           prepare = std::move(prepare)](benchmark::State& state) {

@@ -42,7 +42,8 @@ FigureMaker RegisterPoll(double systemCallsPerTick)
     const int before = poll->logger.files.calls;
     poll->tick();
     const int portCalls = poll->logger.files.calls - before;
-    RegisterPair("poll", [poll] { poll->tick(); }, [poll] { poll->readFile(); });
+    RegisterPair(
+        "poll", [poll] { poll->tick(); }, [poll] { poll->readFile(); });
     return [portCalls, systemCallsPerTick](const Timings& t) {
         return std::vector<Figure>{
             {"poll tick / reading the position file", Ratio(t, Subject("poll"), Floor("poll")), "x", 3},

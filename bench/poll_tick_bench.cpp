@@ -41,7 +41,8 @@ double TicksMillis(App& app, ui::FrmActivityWindow& window, gps_sim::Fix& fix, c
         fix.latitude += 0.0004;
         fix.longitude -= 0.0011;
         std::string error;
-        gps_sim::WriteAtomically(positionFile, gps_sim::PositionFileText(gps_sim::GgaSentence(fix), gps_sim::RmcSentence(fix)), error);
+        gps_sim::WriteAtomically(
+            positionFile, gps_sim::PositionFileText(gps_sim::GgaSentence(fix), gps_sim::RmcSentence(fix)), error);
         const auto start = std::chrono::steady_clock::now();
         window.run([&] { PollPosition(app); });
         QCoreApplication::processEvents();

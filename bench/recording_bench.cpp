@@ -120,9 +120,9 @@ FigureMaker RegisterRecording(const Sizes& sizes)
         const int first = sizes.recordingRows.front();
         for (std::size_t i = 1; i < sizes.recordingRows.size(); ++i) {
             const int rows = sizes.recordingRows[i];
-            figures.push_back({"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) +
-                                   "-row logs, by turns",
-                               Ratio(t, Subject(Turns(rows, first)), Floor(Turns(rows, first))), "x", 1.25});
+            figures.push_back(
+                {"one event, " + std::to_string(rows) + "-row logs / " + std::to_string(first) + "-row logs, by turns",
+                 Ratio(t, Subject(Turns(rows, first)), Floor(Turns(rows, first))), "x", 1.25});
         }
         figures.push_back({"journal writes among an event's " + std::to_string(journal->second) + " writes",
                            static_cast<double>(journal->first), "", -1});

@@ -22,14 +22,22 @@ namespace {
 // A cruise's grid: the events of a station's casts and tows, over and over.
 void FillGrid(Grid& grid, int rows)
 {
-    static const std::array<const char*, 8> kEvents = {"CTD DEPLOYED", "CTD AT DEPTH",  "CTD RECOVERED", "BONGO DEPLOYED",
-                                                       "BONGO RECOVERED", "MANTA IN",  "MANTA OUT",     "STATION ARRIVAL"};
+    static const std::array<const char*, 8> kEvents = {"CTD DEPLOYED",   "CTD AT DEPTH",    "CTD RECOVERED",
+                                                       "BONGO DEPLOYED", "BONGO RECOVERED", "MANTA IN",
+                                                       "MANTA OUT",      "STATION ARRIVAL"};
     grid.setRows(rows + 1);
     grid.setCols(10);
     for (int r = 1; r <= rows; ++r) {
-        const std::vector<std::string> cells = {std::to_string(r), "93.3", "26.7", "23-Dec-2026", "10:30:05",
-                                                kEvents[static_cast<std::size_t>(r) % kEvents.size()], "32.9564",
-                                                "-117.3054", "JRB", r % 3 ? "calm" : "swell 2 m"};
+        const std::vector<std::string> cells = {std::to_string(r),
+                                                "93.3",
+                                                "26.7",
+                                                "23-Dec-2026",
+                                                "10:30:05",
+                                                kEvents[static_cast<std::size_t>(r) % kEvents.size()],
+                                                "32.9564",
+                                                "-117.3054",
+                                                "JRB",
+                                                r % 3 ? "calm" : "swell 2 m"};
         for (int c = 0; c < 10; ++c)
             grid.setCell(r, c, cells[static_cast<std::size_t>(c)]);
     }
@@ -37,9 +45,8 @@ void FillGrid(Grid& grid, int rows)
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view upper)
 {
-    return std::search(text.begin(), text.end(), upper.begin(), upper.end(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == b;
-           }) != text.end();
+    return std::search(text.begin(), text.end(), upper.begin(), upper.end(),
+                       [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }) != text.end();
 }
 
 struct Search {
@@ -95,8 +102,9 @@ FigureMaker RegisterSearch(const Sizes& sizes)
         [search] { benchmark::DoNotOptimize(search->plainPass("CTD D")); }, sizes.smoke ? 1 : 0,
         [search] { search->type("CTD"); });
     return [rows](const Timings& t) {
-        return std::vector<Figure>{{"search, narrowing keystroke, " + std::to_string(rows) + " events / plain pass over rows shown",
-                                    Ratio(t, Subject(Name(rows)), Floor(Name(rows))), "x", 2}};
+        return std::vector<Figure>{
+            {"search, narrowing keystroke, " + std::to_string(rows) + " events / plain pass over rows shown",
+             Ratio(t, Subject(Name(rows)), Floor(Name(rows))), "x", 2}};
     };
 }
 

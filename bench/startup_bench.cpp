@@ -71,8 +71,8 @@ long StatusKiB(const char* field)
 // memory it printed.
 std::pair<long, long> Child(const std::string& what, const std::string& where)
 {
-    const std::string command = "'/proc/" + std::to_string(::getpid()) + "/exe' --startup-child=" + what + " '" +
-                                where + "' 2>/dev/null";
+    const std::string command =
+        "'/proc/" + std::to_string(::getpid()) + "/exe' --startup-child=" + what + " '" + where + "' 2>/dev/null";
     std::FILE* out = ::popen(command.c_str(), "r");
     std::pair<long, long> kib{-1, -1};
     if (!out)
@@ -152,12 +152,12 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
         if (i > 0) {
             // What each further event costs, the window's own share set aside.
             const int fewer = sizes.startupEvents.front();
-            memory.push_back({"resident memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
-                                  " events",
-                              static_cast<double>(shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
-            memory.push_back({"peak memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) +
-                                  " events",
-                              static_cast<double>(shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
+            memory.push_back(
+                {"resident memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) + " events",
+                 static_cast<double>(shown.first - firstShown.first) * 1.024 / (events - fewer), "KB", 0.3});
+            memory.push_back(
+                {"peak memory per event, " + std::to_string(fewer) + " to " + std::to_string(events) + " events",
+                 static_cast<double>(shown.second - firstShown.second) * 1.024 / (events - fewer), "KB", -1});
         } else {
             firstShown = shown;
         }

@@ -77,9 +77,7 @@ int main(int argc, char** argv)
     beat.start();
     qint64 worst = 0;
     QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        worst = std::max(worst, beat.restart());
-    });
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { worst = std::max(worst, beat.restart()); });
     heartbeat.start(kHeartbeatMillis);
 
     std::atomic<long> sent{0};
@@ -102,7 +100,7 @@ int main(int argc, char** argv)
     std::printf("sent %ld datagrams in %d s (%ld a second)\n", sent.load(), seconds, rate);
     std::printf("taken %ld (%ld NMEA sentences), lost %ld, not accounted %ld\n", taken, sentences, lost,
                 sent.load() - taken - lost);
-    std::printf("longest the event loop was held: %lld ms (heartbeat every %d ms)\n",
-                static_cast<long long>(worst), kHeartbeatMillis);
+    std::printf("longest the event loop was held: %lld ms (heartbeat every %d ms)\n", static_cast<long long>(worst),
+                kHeartbeatMillis);
     return lost == 0 && taken == sent.load() ? 0 : 1;
 }

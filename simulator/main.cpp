@@ -46,15 +46,16 @@ Tick Make(const gps_sim::Options& options, std::uint32_t cycle)
         return {{junk}, junk, {}};
     }
     const Millis period = Period(options);
-    const sys_time<Millis> utc = options.stale ? sys_time<Millis>(kStaleTime)
-                                 : options.start ? sys_time<Millis>(*options.start) + cycle * period
-                                                 : sys_time<Millis>(floor<Millis>(system_clock::now()).time_since_epoch() / period *
-                                                                    period);
+    const sys_time<Millis> utc =
+        options.stale   ? sys_time<Millis>(kStaleTime)
+        : options.start ? sys_time<Millis>(*options.start) + cycle * period
+                        : sys_time<Millis>(floor<Millis>(system_clock::now()).time_since_epoch() / period * period);
     gps_sim::Fix fix = options.track.at(duration<double>(cycle * period).count(), utc);
     fix.valid = !options.receiver.noFix;
     fix.precision = options.receiver.precision;
-    Tick tick{{}, gps_sim::PositionFileText(gps_sim::GgaSentence(fix, options.receiver.ggaTalker),
-                                            gps_sim::RmcSentence(fix, options.receiver.rmcTalker)),
+    Tick tick{{},
+              gps_sim::PositionFileText(gps_sim::GgaSentence(fix, options.receiver.ggaTalker),
+                                        gps_sim::RmcSentence(fix, options.receiver.rmcTalker)),
               fix};
     for (const std::string& sentence : gps_sim::CycleSentences(options.receiver, fix))
         tick.sentences.push_back(sentence + "\r\n");
@@ -121,13 +122,13 @@ int main(int argc, char** argv)
             std::cerr << "morvane-gps-sim: " << error << "\n";
             return 1;
         }
-        outputs.push_back({options->udpHost + ":" + std::to_string(options->udpPort),
-                           [&](const Tick& tick, std::string& why) {
-                               for (const std::string& sentence : tick.sentences)
-                                   if (!udp.send(sentence, why))
-                                       return false;
-                               return true;
-                           }});
+        outputs.push_back(
+            {options->udpHost + ":" + std::to_string(options->udpPort), [&](const Tick& tick, std::string& why) {
+                 for (const std::string& sentence : tick.sentences)
+                     if (!udp.send(sentence, why))
+                         return false;
+                 return true;
+             }});
     }
 
     std::ofstream log;

@@ -74,7 +74,7 @@ std::string GgaSentence(const Fix& fix, const std::string& talker)
 {
     return Sentence(talker + "GGA," + TimeField(fix.utc) + "," + Angle(fix, fix.latitude, 2, 'N', 'S') + "," +
                     Angle(fix, fix.longitude, 3, 'E', 'W') +
-                    (!fix.valid          ? ",0,00,99.9,,M,,M,,"
+                    (!fix.valid         ? ",0,00,99.9,,M,,M,,"
                      : SurveyGrade(fix) ? ",4,24,0.5,5.013,M,-35.622,M,1.0,0001" // RTK fixed, its base station
                                         : ",1,08,1.0,5.0,M,-35.6,M,,"));
 }
@@ -115,8 +115,8 @@ std::vector<std::string> ChatterSentences(const Fix& fix)
     char motion[48];
     std::snprintf(motion, sizeof motion, "%.1f,T,,M,%.1f,N,%.1f,K,A", fix.course, fix.knots, fix.knots * 1.852);
     sentences.push_back(Sentence(std::string("GNVTG,") + motion));
-    sentences.push_back(Sentence("GNGLL," + Angle(fix, fix.latitude, 2, 'N', 'S') + "," + Angle(fix, fix.longitude, 3, 'E', 'W') +
-                                 "," + time + ",A,A"));
+    sentences.push_back(Sentence("GNGLL," + Angle(fix, fix.latitude, 2, 'N', 'S') + "," +
+                                 Angle(fix, fix.longitude, 3, 'E', 'W') + "," + time + ",A,A"));
     return sentences;
 }
 

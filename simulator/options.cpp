@@ -115,8 +115,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         double* target;
     };
     const Range ranges[] = {
-        {"--lat", -90, 90, &options.track.latitude},   {"--lon", -180, 180, &options.track.longitude},
-        {"--course", 0, 360, &options.track.course},   {"--knots", 0, 100, &options.track.knots},
+        {"--lat", -90, 90, &options.track.latitude},
+        {"--lon", -180, 180, &options.track.longitude},
+        {"--course", 0, 360, &options.track.course},
+        {"--knots", 0, 100, &options.track.knots},
     };
     const std::pair<const char*, bool*> flags[] = {
         {"--stale", &options.stale},

@@ -33,9 +33,9 @@ struct Options {
     // The UTC of the first cycle; without it, this computer's clock.
     std::optional<std::chrono::sys_seconds> start;
     std::optional<long> cycles; // end after so many cycles
-    bool stale = false;  // every fix carries the same old time
-    bool broken = false; // garbage lines instead of sentences
-    bool once = false;   // write one fix and end
+    bool stale = false;         // every fix carries the same old time
+    bool broken = false;        // garbage lines instead of sentences
+    bool once = false;          // write one fix and end
     bool help = false;
 };
 

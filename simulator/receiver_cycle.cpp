@@ -21,8 +21,7 @@ std::vector<std::string> CycleSentences(const Receiver& receiver, const Fix& fix
 std::string ExpectedRow(std::size_t lines, const Fix& fix)
 {
     using namespace std::chrono;
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto day = floor<days>(fix.utc);
     const year_month_day ymd{day};
     const hh_mm_ss hms{floor<seconds>(fix.utc) - day};
@@ -33,9 +32,9 @@ std::string ExpectedRow(std::size_t lines, const Fix& fix)
     std::snprintf(row, sizeof row, "%zu,%02u-%s-%04d,%02d:%02d:%02d,%.*f,%.*f,%s", lines,
                   static_cast<unsigned>(ymd.day()), months[static_cast<unsigned>(ymd.month()) - 1],
                   static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
-                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()),
-                  decimals, SentenceDegrees(fix.latitude, fix.precision), decimals,
-                  SentenceDegrees(fix.longitude, fix.precision), fix.valid ? "FIX" : "NO FIX");
+                  static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()), decimals,
+                  SentenceDegrees(fix.latitude, fix.precision), decimals, SentenceDegrees(fix.longitude, fix.precision),
+                  fix.valid ? "FIX" : "NO FIX");
     return row;
 }
 

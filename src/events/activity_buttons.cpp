@@ -18,8 +18,8 @@ struct Activity {
     const char* eventText;
 };
 const Activity kActivities[] = {
-    {"CTD", "CTD DEPLOYED"},       {"SECC", "SECCHI DEPLOYED"},        {"PRP", "PRPOOS DEPLOYED"},
-    {"PAIR", "PAIROVET DEPLOYED"}, {"MANTA", "MANTA DEPLOYED"},         {"BONGO", "BONGO DEPLOYED"},
+    {"CTD", "CTD DEPLOYED"},         {"SECC", "SECCHI DEPLOYED"},   {"PRP", "PRPOOS DEPLOYED"},
+    {"PAIR", "PAIROVET DEPLOYED"},   {"MANTA", "MANTA DEPLOYED"},   {"BONGO", "BONGO DEPLOYED"},
     {"TOW", "TOWED ARRAY DEPLOYED"}, {"SONO", "SONOBUOY DEPLOYED"},
 };
 

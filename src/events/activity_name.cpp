@@ -12,10 +12,10 @@ struct Rule {
     const char* activity;
 };
 const Rule kRules[] = {
-    {"PAIROVET", "PAIROVET"}, {"MANTA", "MANTA"},     {"BONGO", "BONGO"},   {"SECCHI", "SECCHI"},
-    {"SONOBUOY", "SONOBUOY"}, {"ARRAY", "TOWEDARRAY"}, {"POLE", "TM POLE"}, {"PUMP", "TM PUMP"},
-    {"FLO", "TM-GOFLO"},      {"CUFES", "CUFES"},     {"REFLICS", "REFLICS"}, {"STATION", "STATION"},
-    {"ADCP", "ADCP"},         {"CO2", "CO2"},         {"CUDLS2", "CUDLS2"}, {"PRR", "PRR"},
+    {"PAIROVET", "PAIROVET"}, {"MANTA", "MANTA"},      {"BONGO", "BONGO"},     {"SECCHI", "SECCHI"},
+    {"SONOBUOY", "SONOBUOY"}, {"ARRAY", "TOWEDARRAY"}, {"POLE", "TM POLE"},    {"PUMP", "TM PUMP"},
+    {"FLO", "TM-GOFLO"},      {"CUFES", "CUFES"},      {"REFLICS", "REFLICS"}, {"STATION", "STATION"},
+    {"ADCP", "ADCP"},         {"CO2", "CO2"},          {"CUDLS2", "CUDLS2"},   {"PRR", "PRR"},
     {"MER", "MER"},
 };
 

@@ -37,8 +37,7 @@ const std::vector<OptionRule> kDayNight = {
 // The phrase of an option is its tool tip. An empty phrase (no comment
 // options file, or a blank line in it) is never looked for: every text
 // would contain it.
-template <typename Options>
-void Select(App& app, Options& options, const std::vector<OptionRule>& rules, int k)
+template <typename Options> void Select(App& app, Options& options, const std::vector<OptionRule>& rules, int k)
 {
     for (Control& option : options)
         option.value = option.index == k;
@@ -61,8 +60,7 @@ void Select(App& app, Options& options, const std::vector<OptionRule>& rules, in
         SetCommentsText(app, text + rule.appendSeparator + phrase);
 }
 
-template <typename Options>
-void Remove(App& app, Options& options, const std::vector<OptionRule>& rules, int k)
+template <typename Options> void Remove(App& app, Options& options, const std::vector<OptionRule>& rules, int k)
 {
     const std::string& phrase = options[k].toolTip;
     const std::string text = app.frmActivity.txtComments.text;

@@ -71,9 +71,9 @@ std::string DateOfDay(int day)
 {
     const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
     const unsigned d = static_cast<unsigned>(date.day());
-    return (d < 10 ? "0" : "") + std::to_string(d) + "-" + MonthAbbreviation(static_cast<int>(
-                                                                  static_cast<unsigned>(date.month()))) +
-           "-" + std::to_string(static_cast<int>(date.year()));
+    return (d < 10 ? "0" : "") + std::to_string(d) + "-" +
+           MonthAbbreviation(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +
+           std::to_string(static_cast<int>(date.year()));
 }
 
 std::string CruiseTable(const std::vector<Event>& events, const std::string& cruise, double trackNm,
@@ -111,8 +111,7 @@ std::string StationTables(const std::vector<Occupation>& occupations)
         out += "<h3>" + XmlText(o.order + ". " + o.line + " " + o.station) +
                "</h3>\n<table>\n<tr><th>Event#</th><th>UTC</th><th>Event</th><th>Operator</th></tr>\n";
         for (const Event* e : o.events)
-            out += "<tr>" + Cell(e->number) + Cell(When(*e)) + Cell(e->event) + Cell(e->initials) +
-                   "</tr>\n";
+            out += "<tr>" + Cell(e->number) + Cell(When(*e)) + Cell(e->event) + Cell(e->initials) + "</tr>\n";
         out += "</table>\n";
     }
     return out;
@@ -143,7 +142,8 @@ std::string CruiseSummaryHtml(const std::vector<Event>& events, const std::strin
                       "th, td { border: 1px solid #888; padding: 2px 8px; text-align: left; }\n"
                       "@media print { body { margin: 0; } h2, h3 { page-break-after: avoid; } "
                       "table, img { page-break-inside: avoid; } }\n"
-                      "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n";
+                      "</style>\n</head>\n<body>\n<h1>" +
+                      title + "</h1>\n";
     std::map<int, int> perDay;
     for (const Event& e : events)
         if (const auto day = DayOfDate(e.utcDate))

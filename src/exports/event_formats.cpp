@@ -108,8 +108,8 @@ std::string EventsKml(const std::vector<Event>& events, const std::string& cruis
             ++leftOut;
             continue;
         }
-        out += "<Placemark>\n<name>" + XmlText(Trim(event.number) + " " + Trim(event.event)) +
-               "</name>\n<styleUrl>#" + StyleId(styles, event.activity) + "</styleUrl>\n";
+        out += "<Placemark>\n<name>" + XmlText(Trim(event.number) + " " + Trim(event.event)) + "</name>\n<styleUrl>#" +
+               StyleId(styles, event.activity) + "</styleUrl>\n";
         if (const auto when = EventTimeUtc(event))
             out += "<TimeStamp><when>" + *when + "</when></TimeStamp>\n";
         out += "<ExtendedData>\n";

@@ -48,8 +48,8 @@ std::optional<std::string> Export(App& app, const ExportFile& file, const Writer
         dialogs.show(Notice("No events are logged in " + cruise.path + " yet; nothing was exported."));
         return std::nullopt;
     }
-    const std::string name = CruiseName(app.frmActivity.Text1[0].text) + std::string(file.nameEnd) +
-                             std::string(file.extension);
+    const std::string name =
+        CruiseName(app.frmActivity.Text1[0].text) + std::string(file.nameEnd) + std::string(file.extension);
     const auto chosen = dialogs.saveFileName({app.ExportFolder, name, std::string(file.filter)});
     if (!chosen || Trim(*chosen).empty())
         return std::nullopt;
@@ -63,8 +63,8 @@ std::optional<std::string> Export(App& app, const ExportFile& file, const Writer
         dialogs.show(Notice("Unable to write " + path + "; nothing was exported."));
         return std::nullopt;
     }
-    std::string done = "Exported " + std::to_string(cruise.events.size() - static_cast<std::size_t>(leftOut)) +
-                       " events to " + path;
+    std::string done =
+        "Exported " + std::to_string(cruise.events.size() - static_cast<std::size_t>(leftOut)) + " events to " + path;
     if (leftOut > 0)
         done += " (" + std::to_string(leftOut) + " without a position left out)";
     app.frmActivity.StatusBar1.setText(1, done);
@@ -100,9 +100,8 @@ void mnuExportGeoJson_Click(App& app) { Export(app, kGeoJson, EventsGeoJson); }
 void mnuExportKml_Click(App& app)
 {
     const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
-    Export(app, kKml, [&](const std::vector<Event>& events, int& leftOut) {
-        return EventsKml(events, cruise, leftOut);
-    });
+    Export(app, kKml,
+           [&](const std::vector<Event>& events, int& leftOut) { return EventsKml(events, cruise, leftOut); });
 }
 
 void mnuCruiseSummary_Click(App& app)

@@ -75,9 +75,9 @@ bool GpsWillBeLogged(App& app)
     const std::string& source = app.nav.PositionSource;
     if ((source != "GPS" && source != "UDP") || GpsCollecting(app))
         return true;
-    const Answer answer = app.ports.dialogs.show({"GPS not logging, return to activate?",
-                                                  "GPS is not started, return to GPS startup form? Y/N",
-                                                  Buttons::YesNo, Icon::Critical});
+    const Answer answer =
+        app.ports.dialogs.show({"GPS not logging, return to activate?",
+                                "GPS is not started, return to GPS startup form? Y/N", Buttons::YesNo, Icon::Critical});
     if (answer != Answer::Yes)
         return true;
     ShowCommCheck(app);

@@ -50,10 +50,10 @@ void Combo3_Click(App& app)
     }
 
     if (!w.mnuSelectLine.checked && w.mnuAuto.checked) {
-        const Answer answer = app.ports.dialogs.show(
-            {"Turn off Line.Sta Calculation?",
-             "Line & Station are automatically calculated from Lat & Lon. Disable feature? Y/N", Buttons::YesNo,
-             Icon::Information});
+        const Answer answer =
+            app.ports.dialogs.show({"Turn off Line.Sta Calculation?",
+                                    "Line & Station are automatically calculated from Lat & Lon. Disable feature? Y/N",
+                                    Buttons::YesNo, Icon::Information});
         if (answer == Answer::Yes) {
             EnterSelectedMode(app, false);
             Combo4_Change(app);

@@ -111,7 +111,8 @@ void ShowLineStation(App& app, const Fix& p)
 {
     FrmActivity& w = app.frmActivity;
     Survey& s = app.survey;
-    LineStationFromPosition(static_cast<float>(p.latitude), static_cast<float>(p.longitude), s.CalculatedLine, s.CalculatedStation);
+    LineStationFromPosition(static_cast<float>(p.latitude), static_cast<float>(p.longitude), s.CalculatedLine,
+                            s.CalculatedStation);
     SnapToStandardStation(s.CalculatedLine, s.CalculatedStation, w.mnuCalcLine.checked, s.StandardLine,
                           s.StandardStation);
     w.Combo3.toolTip = "Calculated line = " + s.CalculatedLine;
@@ -126,10 +127,7 @@ void ShowLineStation(App& app, const Fix& p)
     }
 }
 
-bool IsNmeaSource(const std::string& source)
-{
-    return source == "GPS" || source == "UDP" || source == "NETWORK";
-}
+bool IsNmeaSource(const std::string& source) { return source == "GPS" || source == "UDP" || source == "NETWORK"; }
 
 // No position file to read: the boxes say there is no position, so that a
 // recording asks, and the GPS status is not left saying GOOD.
@@ -201,8 +199,8 @@ MetAnswer MetFailed(App& app, int& failures)
     FrmActivity& w = app.frmActivity;
     app.ports.waits.wait(std::chrono::seconds(2));
     ++failures;
-    w.StatusBar1.setText(1, "Unable to find " + app.config.PositionFilePath + " file...retry: " +
-                                std::to_string(failures));
+    w.StatusBar1.setText(1, "Unable to find " + app.config.PositionFilePath +
+                                " file...retry: " + std::to_string(failures));
     if (failures < kMetAttemptsBeforeAsking) {
         w.StatusBar1.setText(1, "Unable to find Current Position file...Retry " + std::to_string(failures) + ".");
         return MetAnswer::Retry;
@@ -232,7 +230,7 @@ void PollPosition(App& app)
     }
     SetPollPeriod(app);
     Fix p = FixOfNumbers(0, 0);
-    std::string reason; // why this tick has no position
+    std::string reason;      // why this tick has no position
     bool unreadable = false; // the position file's drive failed the read
     if (w.Command1[0].text == "RECORD EVENT") {
         const LocalTime now = app.ports.clock.now();

@@ -7,8 +7,8 @@ namespace morvane {
 
 bool ConfirmQuit(App& app)
 {
-    return app.ports.dialogs.show({"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo,
-                                   Icon::None}) == Answer::Yes;
+    return app.ports.dialogs.show(
+               {"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None}) == Answer::Yes;
 }
 
 void EndProgram(App& app)

@@ -46,7 +46,8 @@ bool LoadConfigurationOrStarter(App& app)
     const bool present = files.exists(path);
     const Answer answer = app.ports.dialogs.show(
         {present ? "Morvane.cfg cannot be read" : "Morvane.cfg not found",
-         (present ? "Unable to read " : "Unable to find ") + path + "\r\n\r\nMorvane looked for it in " + files.nativePath(app.config.ProgramFolder) +
+         (present ? "Unable to read " : "Unable to find ") + path + "\r\n\r\nMorvane looked for it in " +
+             files.nativePath(app.config.ProgramFolder) +
              " on this computer.\r\n\r\nCreate a starter program folder there from the bundled template? "
              "Files already in the folder are kept.",
          Buttons::YesNo, Icon::Exclamation});

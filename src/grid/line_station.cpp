@@ -28,8 +28,7 @@ double MercatorLatitude(double latitude)
 {
     // The short pi belongs to the grid's definition; the inverse step below
     // uses the full one.
-    return std::log(std::tan(DegToRad(latitude / 2 + 45))) * 180 / 3.14159265 -
-           std::sin(DegToRad(latitude)) * 0.387815;
+    return std::log(std::tan(DegToRad(latitude / 2 + 45))) * 180 / 3.14159265 - std::sin(DegToRad(latitude)) * 0.387815;
 }
 
 LineStationTrace TraceLineStation(float latitude, float longitude)

@@ -19,7 +19,7 @@ struct LineStationTrace {
     double M0 = 0;        // Mercator latitude of the origin
     double Mercator = 0;  // Mercator latitude of the position
     double A = 0, B = 0, C = 0, D = 0;
-    double E = 0; // Mercator latitude of the foot on line 80's normal
+    double E = 0;                   // Mercator latitude of the foot on line 80's normal
     std::array<double, 5> passes{}; // the inverse step, pass by pass
     double line = 0;
     double station = 0;

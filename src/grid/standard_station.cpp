@@ -144,8 +144,8 @@ std::string SnapStation(long long s, long long L, double c, const std::string& s
 
 } // namespace
 
-void SnapToStandardStation(const std::string& calculatedLine, const std::string& calculatedStation,
-                           bool calculatedMode, std::string& standardLine, std::string& standardStation)
+void SnapToStandardStation(const std::string& calculatedLine, const std::string& calculatedStation, bool calculatedMode,
+                           std::string& standardLine, std::string& standardStation)
 {
     const long long L = RoundHalfEven(NumericValue(calculatedLine));
     const double c = NumericValue(calculatedStation);

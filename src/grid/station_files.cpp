@@ -15,12 +15,10 @@ std::optional<std::string> StationFileForLine(const std::string& lineText)
         const char* file;
     };
     static const Row table[] = {
-        {{"93.3", "93"}, "Line93.txt"},         {{"90.0", "90"}, "Line90.txt"},
-        {{"91.7", "91.8", "92"}, "Line92.txt"}, {{"86.7", "86.8", "87"}, "Line87.txt"},
-        {{"83.3", "83"}, "Line83.txt"},         {{"80.0", "80"}, "Line80.txt"},
-        {{"76.7", "77"}, "Line77.txt"},         {{"73.3", "73"}, "Line73.txt"},
-        {{"70.0", "70"}, "Line70.txt"},         {{"81.7", "81.8", "82"}, "Line82.txt"},
-        {{"85.4", "85"}, "Line85.txt"},         {{"88.5", "88"}, "Line88.txt"},
+        {{"93.3", "93"}, "Line93.txt"},         {{"90.0", "90"}, "Line90.txt"}, {{"91.7", "91.8", "92"}, "Line92.txt"},
+        {{"86.7", "86.8", "87"}, "Line87.txt"}, {{"83.3", "83"}, "Line83.txt"}, {{"80.0", "80"}, "Line80.txt"},
+        {{"76.7", "77"}, "Line77.txt"},         {{"73.3", "73"}, "Line73.txt"}, {{"70.0", "70"}, "Line70.txt"},
+        {{"81.7", "81.8", "82"}, "Line82.txt"}, {{"85.4", "85"}, "Line85.txt"}, {{"88.5", "88"}, "Line88.txt"},
         {{"66.7", "67"}, "Line67.txt"},
     };
     for (const Row& row : table)

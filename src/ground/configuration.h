@@ -13,7 +13,8 @@ namespace morvane {
 void LoadConfiguration(App& app);
 
 // Writes lines 1 to 21 of the slots, each followed by CR LF.
-void WriteConfigurationFile(Files& files, const std::string& path, const std::array<std::string, Config::kSlots>& slots);
+void WriteConfigurationFile(Files& files, const std::string& path,
+                            const std::array<std::string, Config::kSlots>& slots);
 
 // Writes Settings back to the configuration file.
 void WriteConfiguration(App& app);

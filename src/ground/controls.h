@@ -9,14 +9,14 @@ namespace morvane {
 
 enum class ControlKind {
     Label,
-    TextBox,       // single line; multiLine for the comments box
-    ComboBox,      // editable text with a drop-down list
-    DropDownList,  // a drop-down list that accepts only its items
+    TextBox,      // single line; multiLine for the comments box
+    ComboBox,     // editable text with a drop-down list
+    DropDownList, // a drop-down list that accepts only its items
     CommandButton,
     PictureButton, // a command button that shows a picture
     OptionButton,
     CheckBox,
-    Frame,         // holds other controls; their geometry is relative to it
+    Frame, // holds other controls; their geometry is relative to it
 };
 
 // Position and size in pixels, relative to the container.
@@ -44,7 +44,7 @@ struct Control {
     std::string accessibleName;
     bool enabled = true;
     bool visible = true;
-    bool value = false; // checked or selected
+    bool value = false;  // checked or selected
     bool locked = false; // a text box that the operator cannot type into
     bool multiLine = false;
     bool underline = false;
@@ -54,10 +54,7 @@ struct Control {
     Geometry geometry;
 
     // "Text1(5)" for an array member, "Combo1" otherwise.
-    std::string objectName() const
-    {
-        return index < 0 ? name : name + "(" + std::to_string(index) + ")";
-    }
+    std::string objectName() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
 };
 
 // A control as a window's design declares it.
@@ -76,8 +73,7 @@ inline Control MakeControl(std::string name, int index, ControlKind kind, std::s
 }
 
 // A control array whose indices run from First to First + N - 1.
-template <int First, std::size_t N>
-struct ControlArray {
+template <int First, std::size_t N> struct ControlArray {
     std::array<Control, N> controls;
 
     Control& operator[](int i)

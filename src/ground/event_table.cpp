@@ -2,7 +2,6 @@
 
 #include "ground/csv_row.h"
 
-
 namespace morvane {
 
 const std::array<EventColumn, kEventFieldCount> kEventColumns = {{
@@ -95,10 +94,7 @@ Event EventOfFields(const RowFields& fields)
     return event;
 }
 
-Event EventOfRow(std::string_view row)
-{
-    return EventOfFields(RecordOfRow(row));
-}
+Event EventOfRow(std::string_view row) { return EventOfFields(RecordOfRow(row)); }
 
 std::array<std::string, kGridColumnCount> GridCells(const Event& event, FixForm form)
 {

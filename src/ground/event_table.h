@@ -15,8 +15,8 @@ enum class ExportValue { Text, WholeNumber, Degrees };
 
 // One field of the seventeen of a log row, Cruise to Ord_Occ, in row order.
 struct EventColumn {
-    const char* name;     // the event log's header and the exports' property
-    const char* listName; // the list log's header
+    const char* name;         // the event log's header and the exports' property
+    const char* listName;     // the list log's header
     std::string Event::*text; // none for the position's axes
     int axis;                 // 0 latitude, 1 longitude, -1 none
     bool html;                // a cell of the HTML logs' rows
@@ -32,9 +32,23 @@ constexpr int kGridColumnCount = 10;
 
 // Where a named field stands in a row.
 enum EventField : std::size_t {
-    kCruiseField, kNumberField, kStandardLineField, kStandardStationField, kCalculatedLineField,
-    kCalculatedStationField, kLocalDateField, kLocalTimeField, kLatitudeField, kLongitudeField, kActivityField,
-    kEventField, kInitialsField, kUtcDateField, kUtcTimeField, kCommentField, kOrderOccupiedField
+    kCruiseField,
+    kNumberField,
+    kStandardLineField,
+    kStandardStationField,
+    kCalculatedLineField,
+    kCalculatedStationField,
+    kLocalDateField,
+    kLocalTimeField,
+    kLatitudeField,
+    kLongitudeField,
+    kActivityField,
+    kEventField,
+    kInitialsField,
+    kUtcDateField,
+    kUtcTimeField,
+    kCommentField,
+    kOrderOccupiedField
 };
 
 // The row field each grid column shows, Evt# to Comments.

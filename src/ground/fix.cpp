@@ -22,8 +22,7 @@ Fix NoFix() { return {FixStatus::NoFix, kNoPosition, kNoPosition, std::nullopt};
 
 Fix FixOfNumbers(double latitude, double longitude)
 {
-    return {MarkedMissing(latitude, longitude) ? FixStatus::NoFix : FixStatus::Live, latitude, longitude,
-            std::nullopt};
+    return {MarkedMissing(latitude, longitude) ? FixStatus::NoFix : FixStatus::Live, latitude, longitude, std::nullopt};
 }
 
 Fix FixOfText(const std::string& latitude, const std::string& longitude, FixStatus status)

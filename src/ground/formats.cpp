@@ -196,9 +196,12 @@ CivilTime ToCivil(LocalTime time)
     const auto day = floor<days>(time);
     const year_month_day ymd{day};
     const hh_mm_ss hms{time - day};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            static_cast<int>(hms.seconds().count())};
 }
 
 LocalTime FromCivil(const CivilTime& c)
@@ -269,9 +272,8 @@ std::size_t WriteNmeaDate(std::string_view compact, std::span<char, kNmeaDateCha
 {
     const bool shortYear = compact.size() <= 6;
     const std::string_view month = compact.size() > 2 ? compact.substr(2, 2) : std::string_view();
-    const int number = month.size() == 2 && IsDigit(month[0]) && IsDigit(month[1])
-                           ? (month[0] - '0') * 10 + (month[1] - '0')
-                           : 0;
+    const int number =
+        month.size() == 2 && IsDigit(month[0]) && IsDigit(month[1]) ? (month[0] - '0') * 10 + (month[1] - '0') : 0;
     // Character by character: the parts are too short for a copy to pay.
     std::size_t length = 0;
     auto put = [&](std::string_view part) {

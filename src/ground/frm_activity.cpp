@@ -47,7 +47,8 @@ FrmActivity::FrmActivity()
     };
     int label = 0;
     for (const Box& b : boxes) {
-        Text1[b.text1] = MakeControl("Text1", b.text1, K::TextBox, "", {b.left, kBoxTop, b.width, kBoxHeight}, b.toolTip);
+        Text1[b.text1] =
+            MakeControl("Text1", b.text1, K::TextBox, "", {b.left, kBoxTop, b.width, kBoxHeight}, b.toolTip);
         Text1[b.text1].accessibleName = b.caption;
         Label1[label] = MakeControl("Label1", label, K::Label, b.caption, {b.left, 4, b.width, 16});
         ++label;
@@ -59,15 +60,16 @@ FrmActivity::FrmActivity()
     Label1[label] = MakeControl("Label1", label, K::Label, "Sta", {210, 4, 60, 16});
     ++label;
     Combo3 = MakeControl("Combo3", -1, K::ComboBox, "", {144, kBoxTop, 60, kBoxHeight},
-                  "Pelorin Line calculated by lat & lon to the nearest standard sta in auto-mode");
+                         "Pelorin Line calculated by lat & lon to the nearest standard sta in auto-mode");
     Combo4 = MakeControl("Combo4", -1, K::ComboBox, "", {210, kBoxTop, 60, kBoxHeight},
-                  "Pelorin Sta calculated by lat & lon to the nearest standard sta in auto-mode");
+                         "Pelorin Sta calculated by lat & lon to the nearest standard sta in auto-mode");
     Combo3.accessibleName = "Line";
     Combo4.accessibleName = "Sta";
 
     Label1[9] = MakeControl("Label1", 9, K::Label, "Event", {8, 50, 420, 16});
     Label1[10] = MakeControl("Label1", 10, K::Label, "Initials", {434, 50, 256, 16});
-    Combo1 = MakeControl("Combo1", -1, K::ComboBox, "", {8, 66, 420, kBoxHeight}, "Event to log: pick, type or use the buttons");
+    Combo1 = MakeControl("Combo1", -1, K::ComboBox, "", {8, 66, 420, kBoxHeight},
+                         "Event to log: pick, type or use the buttons");
     Combo2 = MakeControl("Combo2", -1, K::DropDownList, "", {434, 66, 70, kBoxHeight}, "Operators Initials");
     Combo1.accessibleName = "Event";
     Combo2.accessibleName = "Initials";
@@ -78,7 +80,7 @@ FrmActivity::FrmActivity()
     for (int slot = 0; slot < 4; ++slot) {
         const int i = initialsOrder[slot];
         cmdInitials[i] = MakeControl("cmdInitials", i, K::CommandButton, "W" + std::to_string(slot + 1),
-                              {510 + 46 * slot, 66, 44, kBoxHeight}, initialsTips[i]);
+                                     {510 + 46 * slot, 66, 44, kBoxHeight}, initialsTips[i]);
     }
     Text2 = MakeControl("Text2", -1, K::TextBox, "Timer Activity", {700, 255, 70, kBoxHeight});
     Text2.visible = false;
@@ -86,8 +88,8 @@ FrmActivity::FrmActivity()
     Text2.accessibleName = "Time of the last position poll";
 
     // Activity buttons: six in a row, two above the stage buttons, the ancillary picture.
-    const char* activityCaptions[] = {"CTD", "SECCHI", "PRPOOS", "PAIROVET", "MANTA", "BONGO", "TOWED ARRAY",
-                                      "SONOBUOY DEPLOYED"};
+    const char* activityCaptions[] = {"CTD",   "SECCHI", "PRPOOS",      "PAIROVET",
+                                      "MANTA", "BONGO",  "TOWED ARRAY", "SONOBUOY DEPLOYED"};
     const char* activityTips[] = {
         "BUTTONS.TXT ACTIVITY = CTD, DEPLOYED, AT DEPTH, or RECOVERED ADDED AUTOMATICALLY",
         "SECCHI: DEPLOYED & RECOVERED ADDED AUTOMATICALLY",
@@ -99,13 +101,15 @@ FrmActivity::FrmActivity()
         "CLICK TO SELECT: SONOBUOY DEPLOYED TO LOG DATE/TIME/LAT/LON",
     };
     for (int k = 1; k <= 8; ++k) {
-        const Geometry g = k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 49 * (k - 7), 110, 45};
+        const Geometry g =
+            k <= 6 ? Geometry{8 + 90 * (k - 1), 100, 86, 90} : Geometry{660, 100 + 49 * (k - 7), 110, 45};
         Command2[k] = MakeControl("Command2", k, K::CommandButton, activityCaptions[k - 1], g, activityTips[k - 1]);
         Command2[k].bold = true;
         Command2[k].accessibleName = "Activity " + std::to_string(k);
     }
-    Command2[9] = MakeControl("Command2", 9, K::PictureButton, "", {548, 100, 100, 90},
-                       "CLICK TO SELECT ANCILLARY: UNDERWAY DATA SYSTEM OR SAMPLE COLLECTIONS,  MISC CRUISE EVENTS");
+    Command2[9] =
+        MakeControl("Command2", 9, K::PictureButton, "", {548, 100, 100, 90},
+                    "CLICK TO SELECT ANCILLARY: UNDERWAY DATA SYSTEM OR SAMPLE COLLECTIONS,  MISC CRUISE EVENTS");
     Command2[9].accessibleName = "Ancillary activities";
 
     // The main command buttons.
@@ -113,19 +117,19 @@ FrmActivity::FrmActivity()
     Command1[0].bold = true;
     Command1[0].fontSize = 14;
     Command1[1] = MakeControl("Command1", 1, K::CommandButton, "Standby", {780, 8, 220, 52},
-                       "Pauses Nav Data Display until Resume is pressed");
+                              "Pauses Nav Data Display until Resume is pressed");
     Command1[1].visible = false;
     Command1[2] = MakeControl("Command1", 2, K::CommandButton, "Quit", {780, 66, 106, 30},
-                       "Exits the program and saves displayed data to the server");
+                              "Exits the program and saves displayed data to the server");
     Command1[3] = MakeControl("Command1", 3, K::CommandButton, "Clear Last", {894, 66, 106, 30},
-                       "Erases last event and rolls back event number");
+                              "Erases last event and rolls back event number");
     const char* stageCaptions[] = {"DEPLOYED", "AT DEPTH", "RECOVERED", "STATION ARRIVAL"};
-    const char* stageTips[] = {"DEPLOYED STAGE; EVENT SHOULD AUTO-ADVANCE TO NEXT STAGE AUTOMATICALLY", "CTD ONLY EVENT",
-                               "RECOVERED, EVENT FIELD SHOULD BLANK AFTER SO SELECT NEXT EVENT",
+    const char* stageTips[] = {"DEPLOYED STAGE; EVENT SHOULD AUTO-ADVANCE TO NEXT STAGE AUTOMATICALLY",
+                               "CTD ONLY EVENT", "RECOVERED, EVENT FIELD SHOULD BLANK AFTER SO SELECT NEXT EVENT",
                                "STATION ARRIVAL OR DEPARTURE; clicking will cycle back & forth"};
     for (int i = 4; i <= 7; ++i) {
-        Command1[i] = MakeControl("Command1", i, K::CommandButton, stageCaptions[i - 4], {660, 198 + 49 * (i - 4), 110, 45},
-                           stageTips[i - 4]);
+        Command1[i] = MakeControl("Command1", i, K::CommandButton, stageCaptions[i - 4],
+                                  {660, 198 + 49 * (i - 4), 110, 45}, stageTips[i - 4]);
         Command1[i].bold = true;
     }
 
@@ -141,7 +145,8 @@ FrmActivity::FrmActivity()
     const char* stationTypes[] = {"Standard", "Prodo", "SCCOOS"};
     const char* seaStates[] = {"Calm", "Moderate", "Rough"};
     for (int k = 0; k < 3; ++k) {
-        Option5[k] = MakeControl("Option5", k, K::OptionButton, stationTypes[k], {10, 18 + 24 * k, 112, 22}, "", "Frame5");
+        Option5[k] =
+            MakeControl("Option5", k, K::OptionButton, stationTypes[k], {10, 18 + 24 * k, 112, 22}, "", "Frame5");
         Option3[k] = MakeControl("Option3", k, K::OptionButton, seaStates[k], {10, 18 + 24 * k, 112, 22}, "", "Frame6");
     }
     Option4[0] = MakeControl("Option4", 0, K::OptionButton, "Day", {10, 18, 82, 22}, "", "Frame4");
@@ -150,15 +155,17 @@ FrmActivity::FrmActivity()
     const char* clockTips[] = {"Uses PC Time for PST Event TIme", "SUbtracts 1hr from PC Time for PST Event Time",
                                "Subtracts 8hrs from PC time for PST event time"};
     for (int k = 0; k < 3; ++k)
-        optPST[k] = MakeControl("optPST", k, K::OptionButton, clockCaptions[k], {10, 18 + 24 * k, 142, 22}, clockTips[k], "frmTime");
+        optPST[k] = MakeControl("optPST", k, K::OptionButton, clockCaptions[k], {10, 18 + 24 * k, 142, 22},
+                                clockTips[k], "frmTime");
     optPST[0].value = true;
     Check2 = MakeControl("Check2", -1, K::CheckBox, "AutoAdd to Comments", {552, 200, 100, 22});
     Check2.value = true;
     Check2.visible = false;
 
-    txtComments = MakeControl("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 90},
-                       "Enter any comments of interest; Options above will enter automatically when selected; Enter or "
-                       "delete any info using keyboard/stylus");
+    txtComments =
+        MakeControl("txtComments", -1, K::TextBox, "Comments: ", {8, 300, 646, 90},
+                    "Enter any comments of interest; Options above will enter automatically when selected; Enter or "
+                    "delete any info using keyboard/stylus");
     txtComments.multiLine = true;
     txtComments.accessibleName = "Comments";
 
@@ -170,7 +177,7 @@ FrmActivity::FrmActivity()
         Option1[k].fontSize = 8;
     }
     frmSelectMulti = MakeControl("frmSelectMulti", -1, K::Frame, "Select All That Apply", {780, 108, 220, 608},
-                          "First Checked becomes Event, all others are Comments");
+                                 "First Checked becomes Event, all others are Comments");
     frmSelectMulti.visible = false;
     for (int k = 0; k < 27; ++k) {
         Check1[k] = MakeControl("Check1", k, K::CheckBox, "", {8, 22 + 21 * k, 204, 21}, "", "frmSelectMulti");
@@ -271,14 +278,13 @@ std::vector<Control*> FrmActivity::controls()
 
 std::vector<MenuItem*> FrmActivity::menus()
 {
-    return {&mnuFile,      &mnuEventNum,  &mnuEventNumFile, &mnuCurrPosMenu,  &mnuCurrPos,  &mnuOrderOcc,
-            &mnuOrderOccFile, &mnuStaList, &mnuCruiseMap, &mnuExportGeoJson, &mnuExportKml, &mnuCruiseSummary,
-            &mnuComSet,    &mnuJournal,   &mnuNetwork,      &mnuExit,         &mnuConfig,
-            &mnuAuto,      &mnuAutoIncrement, &mnuhtml,     &mnuMulti,        &mnuSelEvents, &mnuCruise,
-            &mnuBridge,    &mnuMMammals,  &mnuCUFES,        &PreLoad,         &mnuLastEvent, &mnuCurrSta,
-            &mnuLastSta,   &mnuAllEvents, &mnuLineSta,      &mnuStndLine,     &mnuCalcLine, &mnuSelectLine,
-            &mnuEditCfg,   &mnuCEcfg,     &mnuMakeEvFile,   &mnuLineFileEdit, &mnuComments, &mnuPrint,
-            &mnuPrintLog};
+    return {&mnuFile,          &mnuEventNum,   &mnuEventNumFile, &mnuCurrPosMenu,   &mnuCurrPos,    &mnuOrderOcc,
+            &mnuOrderOccFile,  &mnuStaList,    &mnuCruiseMap,    &mnuExportGeoJson, &mnuExportKml,  &mnuCruiseSummary,
+            &mnuComSet,        &mnuJournal,    &mnuNetwork,      &mnuExit,          &mnuConfig,     &mnuAuto,
+            &mnuAutoIncrement, &mnuhtml,       &mnuMulti,        &mnuSelEvents,     &mnuCruise,     &mnuBridge,
+            &mnuMMammals,      &mnuCUFES,      &PreLoad,         &mnuLastEvent,     &mnuCurrSta,    &mnuLastSta,
+            &mnuAllEvents,     &mnuLineSta,    &mnuStndLine,     &mnuCalcLine,      &mnuSelectLine, &mnuEditCfg,
+            &mnuCEcfg,         &mnuMakeEvFile, &mnuLineFileEdit, &mnuComments,      &mnuPrint,      &mnuPrintLog};
 }
 
 Control* FrmActivity::findControl(const std::string& objectName)

@@ -26,7 +26,7 @@ struct FrmActivity {
 
     // Cruise, PST date and time, Lat, Lon, event number, UTC.
     ControlArray<0, 7> Text1;
-    Control Text2; // the tick stamp of the position poll, hidden
+    Control Text2;              // the tick stamp of the position poll, hidden
     ControlArray<0, 11> Label1; // captions of the boxes above
 
     Control Combo1; // Event

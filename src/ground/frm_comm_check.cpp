@@ -4,8 +4,8 @@ namespace morvane {
 
 namespace {
 
-constexpr int kRow = 24;     // one option or box row
-constexpr int kTitle = 20;   // the frame's caption above its first row
+constexpr int kRow = 24;   // one option or box row
+constexpr int kTitle = 20; // the frame's caption above its first row
 constexpr int kMargin = 8;
 constexpr int kOption = 22;
 
@@ -15,9 +15,8 @@ Control Frame(const char* name, const char* caption, Geometry geometry)
 }
 
 // The options of a group, one a row, the first chosen at design.
-template <int First, std::size_t N>
-void Options(ControlArray<First, N>& group, const char* name, const char* frame, const std::vector<const char*>& captions,
-             int width, int chosen)
+template <int First, std::size_t N> void Options(ControlArray<First, N>& group, const char* name, const char* frame,
+                                                 const std::vector<const char*>& captions, int width, int chosen)
 {
     for (int k = First; k <= ControlArray<First, N>::last(); ++k)
         group[k] = MakeControl(name, k, ControlKind::OptionButton, captions[static_cast<std::size_t>(k - First)],

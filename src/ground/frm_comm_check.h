@@ -43,24 +43,24 @@ struct FrmCommCheck {
     std::string LatestPrimary;
     std::string LatestSecondary;
 
-    Control Frame1; // GPS Port
+    Control Frame1;             // GPS Port
     ControlArray<0, 6> Option1; // Com1 to Com4, Com (number in Text1), UDP
     Control Text1;
-    Control Frame2; // Baud
+    Control Frame2;             // Baud
     ControlArray<0, 4> Option2; // 2400, 4800, 9600, another rate (in Text3)
     Control Text3;
-    Control Frame3; // Parity
+    Control Frame3;             // Parity
     ControlArray<0, 2> Option3; // n, e
-    Control Frame4; // DataBits
+    Control Frame4;             // DataBits
     ControlArray<0, 2> Option4; // 7, 8
-    Control Frame5; // StopBits
+    Control Frame5;             // StopBits
     ControlArray<0, 2> Option5; // 1, 2
     ControlArray<0, 2> Label1;
-    ControlArray<0, 2> Text2; // configuration lines 14 and 15
+    ControlArray<0, 2> Text2;  // configuration lines 14 and 15
     ControlArray<0, 2> Label2; // around txtSilent
     Control txtSilent;         // sampling periods without a new fix cycle before the feed is silent
-    Control lblInput;         // the GPS input and what arrived on it
-    Control lblSenders;       // the UDP senders and their datagrams
+    Control lblInput;          // the GPS input and what arrived on it
+    Control lblSenders;        // the UDP senders and their datagrams
     Control txtDisplay;
     Control btnGo;
     Control Command1; // Save Settings
@@ -72,16 +72,14 @@ struct FrmCommCheck {
 };
 
 // Selects option k of a group and clears the others, as a click does.
-template <int First, std::size_t N>
-void ChooseOption(ControlArray<First, N>& group, int k)
+template <int First, std::size_t N> void ChooseOption(ControlArray<First, N>& group, int k)
 {
     for (Control& option : group)
         option.value = option.index == k;
 }
 
 // The index of the selected option of a group; -1 when none is.
-template <int First, std::size_t N>
-int ChosenOption(const ControlArray<First, N>& group)
+template <int First, std::size_t N> int ChosenOption(const ControlArray<First, N>& group)
 {
     for (int k = First; k <= ControlArray<First, N>::last(); ++k)
         if (group[k].value)
@@ -90,8 +88,7 @@ int ChosenOption(const ControlArray<First, N>& group)
 }
 
 // The trimmed caption of the selected option of a group; empty when none is.
-template <int First, std::size_t N>
-std::string ChosenCaption(const ControlArray<First, N>& group)
+template <int First, std::size_t N> std::string ChosenCaption(const ControlArray<First, N>& group)
 {
     const int k = ChosenOption(group);
     return k < 0 ? "" : Trim(group[k].text);

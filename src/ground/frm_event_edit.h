@@ -18,7 +18,7 @@ struct FrmEventEdit {
     // and clears the flag.
     bool bringToFront = false;
     Grid EventList;
-    Geometry EventListGeometry; // pixels
+    Geometry EventListGeometry;  // pixels
     ControlArray<0, 3> Command1; // Update, Save To New Event File, Exit back to Logger
 
     // The client area that holds the grid and the buttons.

@@ -14,9 +14,21 @@ constexpr int kGap = 8;
 FrmWhatAct::FrmWhatAct()
 {
     Caption = "What Activity?";
-    const char* captions[] = {"DEPLOYED",    "AT DEPTH", "RECOVERED", "CLOSE", "ACOUSTICS CALIBRATION",
-                              "MISC - ADD REMARKS", "FISH CAUGHT", "CLOSE", "CLOSE", "CLOSE",
-                              "CLOSE",       "CLOSE",    "CLOSE",     "CLOSE", "CLOSE"};
+    const char* captions[] = {"DEPLOYED",
+                              "AT DEPTH",
+                              "RECOVERED",
+                              "CLOSE",
+                              "ACOUSTICS CALIBRATION",
+                              "MISC - ADD REMARKS",
+                              "FISH CAUGHT",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE",
+                              "CLOSE"};
     for (int i = 0; i < 15; ++i) {
         Control& b = Command1[i];
         b = MakeControl("Command1", i, ControlKind::CommandButton, captions[i]);

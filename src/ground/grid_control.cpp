@@ -75,7 +75,8 @@ template <typename Cell> void Pack(std::span<const Cell> cells, char* out)
 void Grid::check(int row, int col) const
 {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
-        throw std::out_of_range("grid cell " + std::to_string(row) + "," + std::to_string(col) + " is outside the grid");
+        throw std::out_of_range("grid cell " + std::to_string(row) + "," + std::to_string(col) +
+                                " is outside the grid");
 }
 
 std::size_t Grid::at(int row, int col) const

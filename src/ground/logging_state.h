@@ -43,7 +43,7 @@ struct SharedLocks {
 // log holds it.
 struct LogRow {
     enum class Kind { Csv, Html, LastEvent };
-    std::string step;   // the step of the recording that writes it: "shared event log"
+    std::string step; // the step of the recording that writes it: "shared event log"
     Kind kind = Kind::Csv;
     bool shared = false; // in the data directory
     std::string path;
@@ -55,7 +55,7 @@ struct LogRow {
 // resumes at the step that failed, so each log receives the event once.
 struct RecordProgress {
     std::set<std::string> stepsDone;
-    std::set<std::string> stepsTried; // begun at least once: a retry checks what reached the disk
+    std::set<std::string> stepsTried;     // begun at least once: a retry checks what reached the disk
     std::optional<LocalTime> localStamp;  // clock reading of the local logs
     std::optional<LocalTime> sharedStamp; // clock reading of the shared logs
     bool sharedWritesSkipped = false;     // a shared write failed and was reported

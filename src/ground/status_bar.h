@@ -9,7 +9,7 @@ namespace morvane {
 struct StatusPanel {
     std::string text;
     std::string toolTip;
-    int width = 0; // pixels at the design size; the panels share the bar in this proportion
+    int width = 0;         // pixels at the design size; the panels share the bar in this proportion
     bool fitsText = false; // widens to show its whole text, however short its share
 };
 

@@ -23,8 +23,6 @@ std::string Left(std::string_view text, std::size_t count);
 // The last count characters, or all of the text when it is shorter.
 std::string Right(std::string_view text, std::size_t count);
 
-
-
 // Cuts a line of a plain comma file such as the station list at its commas
 // (the cruise logs' rows, which may quote a field, are read with
 // SplitCsvRow): each text before a comma goes into the next element of

@@ -15,10 +15,10 @@ namespace morvane {
 struct ShipTrack {
     std::vector<GeoPoint> points;
     std::optional<GeoPoint> ship;
-    std::optional<double> heading; // degrees true
-    GeoPoint headingFrom;          // where the heading is measured from
-    std::string loadedFrom;        // the track file read into points
-    std::uint64_t revision = 0;    // changes with every kept point
+    std::optional<double> heading;  // degrees true
+    GeoPoint headingFrom;           // where the heading is measured from
+    std::string loadedFrom;         // the track file read into points
+    std::uint64_t revision = 0;     // changes with every kept point
     std::uint64_t shipRevision = 0; // changes with every fix
 };
 

@@ -78,7 +78,8 @@ void WriteCtdFile(App& app, const std::string& row)
 
 std::string SavedLocallyMessage(const App& app, const std::string& extension)
 {
-    return "Unable to write to Network Drive!  Saved locally (" + CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events." + extension) + ")";
+    return "Unable to write to Network Drive!  Saved locally (" +
+           CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events." + extension) + ")";
 }
 
 void OnceStep(App& app, const std::string& step, const std::function<void()>& action)
@@ -156,8 +157,8 @@ void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent)
     add("local event log", LogRow::Kind::Csv, false, local + "Events.csv", EventLogHeader().c_str(),
         WithoutTableEnd(app, EventCsvRow(record, FixForm::Polled), "; "));
     CheckOrderOccupied(app);
-    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv",
-        ListLogHeader().c_str(), WithoutTableEnd(app, EventCsvRow(stamped(localEvent), FixForm::Shown), ""));
+    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv", ListLogHeader().c_str(),
+        WithoutTableEnd(app, EventCsvRow(stamped(localEvent), FixForm::Shown), ""));
 
     if (!app.config.NetworkMode)
         return;
@@ -172,8 +173,8 @@ void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent)
     add("shared event log", LogRow::Kind::Csv, true, shared + "Events.csv", EventLogHeader().c_str(), row);
     if (!app.review.EditingRow)
         add("last event file", LogRow::Kind::LastEvent, true, shared + "LastEvent.csv", nullptr, row);
-    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv",
-        ListLogHeader().c_str(), row);
+    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", ListLogHeader().c_str(),
+        row);
 }
 
 namespace {
@@ -330,9 +331,8 @@ void WriteSharedLogs(App& app)
     // not answer is asked again, its refusal said.
     try {
         if (list != progress.rows.end() && !waiting.count(list->path))
-            OnceStep(app, "ctd file", [&] {
-                WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); });
-            });
+            OnceStep(app, "ctd file",
+                     [&] { WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); }); });
     } catch (const FileError& e) {
         if (!e.refused() && files.exists(CtdFilePath(app)))
             throw;

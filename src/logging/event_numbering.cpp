@@ -62,10 +62,7 @@ Control& Box(App& app) { return app.frmActivity.Text1[5]; }
 // changed since. A box taken over and left as it was (No to the poll's
 // question, and nothing typed) is raised to the file's next number when an
 // event is recorded; the poll leaves it alone for the operator to type in.
-bool NumberTyped(App& app)
-{
-    return app.numbering.ManualEventNumber && Box(app).text != app.numbering.ReleasedBoxText;
-}
+bool NumberTyped(App& app) { return app.numbering.ManualEventNumber && Box(app).text != app.numbering.ReleasedBoxText; }
 
 // The program's own number in the box; taken over, the box still holds
 // nothing the operator typed.
@@ -78,7 +75,8 @@ void ShowNextEventNumber(App& app)
 
 void ShowReading(App& app)
 {
-    app.frmActivity.StatusBar1.setText(1, "Reading Event Number file... " + std::to_string(app.numbering.NextEventNumber));
+    app.frmActivity.StatusBar1.setText(1,
+                                       "Reading Event Number file... " + std::to_string(app.numbering.NextEventNumber));
 }
 
 // Raises the box to the number the file holds when another computer has
@@ -241,12 +239,15 @@ NumbersFound FindNumbers(App& app)
             const auto text = files.readIfThere(c.LocalEventNumberPath);
             return text ? NumberInFile(*text, c.LocalEventNumberPath) : std::nullopt;
         });
-    found.log = attempt([&] { return LastNumberOfLog(files, CruiseFile(c.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv")); });
+    found.log = attempt([&] {
+        return LastNumberOfLog(files, CruiseFile(c.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv"));
+    });
     found.journal = attempt([&] {
         std::optional<std::int32_t> highest;
         if (files.exists(JournalPath(app)))
             for (const JournalEntry& e : ReadJournal(app))
-                if (const auto n = WholeNumberIn(NumericValue(e.number), 1, kTopEventNumber); n && e.number != kPendingNumber)
+                if (const auto n = WholeNumberIn(NumericValue(e.number), 1, kTopEventNumber);
+                    n && e.number != kPendingNumber)
                     highest = std::max<std::int32_t>(highest.value_or(0), static_cast<std::int32_t>(*n));
         return highest;
     });
@@ -275,8 +276,8 @@ void RecoverBlankNumberFile(App& app)
         return;
     app.ports.dialogs.show({"Event number file blank",
                             path + " was blank. Found: this computer's copy " + Said(found.copy) +
-                                ", the shared event log's last event " + Said(found.log) + ", the journal's last event " +
-                                Said(found.journal) + ". The next event number is " +
+                                ", the shared event log's last event " + Said(found.log) +
+                                ", the journal's last event " + Said(found.journal) + ". The next event number is " +
                                 std::to_string(app.numbering.NextEventNumber) + ".",
                             Buttons::Ok, Icon::Exclamation});
 }
@@ -531,7 +532,8 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
             // that dies from here on skips a number, never gives it twice.
             app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
             written = Box(app).text;
-            app.numbering.NextEventNumber = static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
+            app.numbering.NextEventNumber =
+                static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
             onceTheNumberIsKnown(true);
         });
         // Told with what the rows' making found to say, once the rows are planned.
@@ -541,9 +543,8 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
     // The copy is this computer's own, read by no other: written in place,
     // it takes no new file on every event.
     if (c.EventNumberPath != c.LocalEventNumberPath)
-        OnceStep(app, "local event number copy", [&] {
-            app.ports.files.overwrite(c.LocalEventNumberPath, written + "\r\n");
-        });
+        OnceStep(app, "local event number copy",
+                 [&] { app.ports.files.overwrite(c.LocalEventNumberPath, written + "\r\n"); });
 }
 
 std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std::int32_t)>& onceTheFileNamesThem)

@@ -46,9 +46,12 @@ std::string Unword(std::string word)
 const char* KindWord(LogRow::Kind kind)
 {
     switch (kind) {
-    case LogRow::Kind::Html: return "html";
-    case LogRow::Kind::LastEvent: return "last";
-    case LogRow::Kind::Csv: break;
+    case LogRow::Kind::Html:
+        return "html";
+    case LogRow::Kind::LastEvent:
+        return "last";
+    case LogRow::Kind::Csv:
+        break;
     }
     return "csv";
 }
@@ -105,10 +108,7 @@ double Order(const JournalEntry& e)
     return e.number == kPendingNumber ? std::numeric_limits<double>::infinity() : NumericValue(e.number);
 }
 
-std::string Plural(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 // The next word of a journal line, and the line after it and its space.
 std::string_view NextWord(std::string_view& line)
@@ -165,7 +165,9 @@ std::vector<JournalEntry> ReadJournal(App& app)
                 continue; // a line cut short by a crash: its recording never began writing
             LogRow row;
             row.step = Unword(std::string(step));
-            row.kind = kind == "html" ? LogRow::Kind::Html : kind == "last" ? LogRow::Kind::LastEvent : LogRow::Kind::Csv;
+            row.kind = kind == "html"   ? LogRow::Kind::Html
+                       : kind == "last" ? LogRow::Kind::LastEvent
+                                        : LogRow::Kind::Csv;
             row.shared = where == "shared";
             row.path = line.substr(0, bar);
             row.header = line.substr(bar + 1, bar2 - bar - 1);
@@ -225,8 +227,7 @@ void AfterRecording(App& app)
         }
     if (waiting)
         ++app.recording.JournalPending;
-    if (app.recording.JournalPending == 0 &&
-        ++app.recording.RecordingsSinceCompaction >= kRecordingsBetweenCompactions)
+    if (app.recording.JournalPending == 0 && ++app.recording.RecordingsSinceCompaction >= kRecordingsBetweenCompactions)
         Compact(app);
     ShowWaitingEvents(app);
 }
@@ -246,8 +247,8 @@ int CompleteJournal(App& app, bool shared, std::size_t batch)
             waiting.push_back(&e);
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](const JournalEntry* a, const JournalEntry* b) { return Order(*a) < Order(*b); });
-    std::vector<JournalEntry*> now(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(
-                                                                        std::min(batch, waiting.size())));
+    std::vector<JournalEntry*> now(waiting.begin(),
+                                   waiting.begin() + static_cast<std::ptrdiff_t>(std::min(batch, waiting.size())));
     const bool numbered = shared && NumberPending(app, now);
     // Each log takes the batch's rows in one append, in number order; a log
     // that fails keeps its rows waiting, the others go on.

@@ -23,12 +23,12 @@ inline constexpr const char* kPendingNumber = "PENDING";
 // One event of the journal.
 struct JournalEntry {
     std::string id;
-    std::string number;      // the event number the rows carry, or kPendingNumber
-    std::string when;        // the computer and the time of the recording
+    std::string number; // the event number the rows carry, or kPendingNumber
+    std::string when;   // the computer and the time of the recording
     std::vector<LogRow> rows;
     std::vector<std::string> written; // the steps whose rows the logs hold
-    bool abandoned = false;  // the operator gave the recording up before any log held it
-    bool waiting() const;    // some log still lacks its row
+    bool abandoned = false;           // the operator gave the recording up before any log held it
+    bool waiting() const;             // some log still lacks its row
 };
 
 // The entries in the order they were journaled. Throws FileError.

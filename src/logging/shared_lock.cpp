@@ -107,7 +107,8 @@ std::optional<Writer> HolderOf(const std::string& lockContent)
 std::chrono::seconds DeclaredLease(const std::string& lockContent)
 {
     const auto at = lockContent.rfind(" lease ");
-    const auto seconds = at == std::string::npos ? std::nullopt : WholeNumberIn(NumericValue(lockContent.substr(at + 7)), 0, 1e6);
+    const auto seconds =
+        at == std::string::npos ? std::nullopt : WholeNumberIn(NumericValue(lockContent.substr(at + 7)), 0, 1e6);
     const std::chrono::seconds declared{seconds.value_or(0)};
     return std::clamp(declared, std::chrono::ceil<std::chrono::seconds>(kLockLease),
                       std::chrono::ceil<std::chrono::seconds>(kLongestLease));

@@ -62,7 +62,8 @@ std::vector<GraticuleLine> ChooseGraticule(const MapView& view)
         }
     std::vector<GraticuleLine> lines;
     const auto add = [&](double from, double to, bool parallel, double limit) {
-        for (double m = std::ceil(from * kMinutesPerDegree / spacing) * spacing; m <= to * kMinutesPerDegree; m += spacing)
+        for (double m = std::ceil(from * kMinutesPerDegree / spacing) * spacing; m <= to * kMinutesPerDegree;
+             m += spacing)
             if (std::abs(m) <= limit * kMinutesPerDegree)
                 lines.push_back({parallel, m / kMinutesPerDegree, GraticuleLabel(m / kMinutesPerDegree, parallel)});
     };

@@ -19,10 +19,20 @@ namespace {
 constexpr std::size_t kListedInGroup = 12;
 
 const std::array<Rgb, 12> kPalette = {{
-    {31, 119, 180}, {214, 39, 40}, {44, 160, 44}, {255, 127, 14}, {148, 103, 189}, {140, 86, 75},
-    {227, 119, 194}, {127, 127, 127}, {188, 189, 34}, {23, 190, 207}, {0, 0, 128}, {128, 0, 0},
+    {31, 119, 180},
+    {214, 39, 40},
+    {44, 160, 44},
+    {255, 127, 14},
+    {148, 103, 189},
+    {140, 86, 75},
+    {227, 119, 194},
+    {127, 127, 127},
+    {188, 189, 34},
+    {23, 190, 207},
+    {0, 0, 128},
+    {128, 0, 0},
 }};
-const char* const kCommon[] = {"CTD", "STATION", "BONGO", "MANTA", "PAIROVET", "SECCHI",
+const char* const kCommon[] = {"CTD",      "STATION",    "BONGO", "MANTA",     "PAIROVET", "SECCHI",
                                "SONOBUOY", "TOWEDARRAY", "CUFES", "Ancillary", "MMammals", "TM POLE"};
 
 std::string ToolTip(const Event& e, const std::string& activity)

@@ -16,8 +16,9 @@ double DistanceNm(const GeoPoint& from, const GeoPoint& to)
 {
     const double dLat = (to.lat - from.lat) * kRadians;
     const double dLon = (to.lon - from.lon) * kRadians;
-    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(from.lat * kRadians) * std::cos(to.lat * kRadians) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(from.lat * kRadians) *
+                                                                   std::cos(to.lat * kRadians) * std::sin(dLon / 2) *
+                                                                   std::sin(dLon / 2);
     return 2 * kEarthRadiusNm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 

@@ -34,8 +34,8 @@ void frmMap_MarkerClick(App& app, const std::string& eventNumber)
             grid.setRowSel(row);
             return;
         }
-    app.frmActivity.StatusBar1.setText(1, "Event " + eventNumber +
-                                              " is not in the grid's view: Config, Displayed Events, All Events shows it");
+    app.frmActivity.StatusBar1.setText(
+        1, "Event " + eventNumber + " is not in the grid's view: Config, Displayed Events, All Events shows it");
 }
 
 void frmMap_Close(App& app) { app.frmMap.visible = false; }

@@ -31,8 +31,7 @@ double InverseStepLatitude(double lat)
 bool SameStation(const MapStation& a, float line, float station)
 {
     const std::size_t space = a.label.find(' ');
-    return SingleValue(a.label.substr(0, space)) == line &&
-           SingleValue(a.label.substr(space + 1)) == station;
+    return SingleValue(a.label.substr(0, space)) == line && SingleValue(a.label.substr(space + 1)) == station;
 }
 
 void AddStation(std::vector<MapStation>& stations, const std::string& line, const std::string& station,

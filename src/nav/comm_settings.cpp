@@ -17,9 +17,9 @@ namespace {
 void AskAboutOpenPort(App& app)
 {
     FrmCommCheck& f = app.frmCommCheck;
-    const Answer answer = app.ports.dialogs.show({"Com Port Opened, Reset?",
-                                                  "Comm Port is already open, reset? Y/N (N will display current input)",
-                                                  Buttons::YesNoCancel, Icon::None});
+    const Answer answer = app.ports.dialogs.show(
+        {"Com Port Opened, Reset?", "Comm Port is already open, reset? Y/N (N will display current input)",
+         Buttons::YesNoCancel, Icon::None});
     if (answer == Answer::Yes) {
         CloseGpsPorts(app);
         return;

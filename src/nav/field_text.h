@@ -30,8 +30,7 @@ public:
     }
     // Writes the text in place: write(std::span<char, kCapacity>) returns how
     // many characters it wrote.
-    template <class Write>
-    void overwrite(Write write)
+    template <class Write> void overwrite(Write write)
     {
         size_ = static_cast<std::uint8_t>(write(std::span<char, kCapacity>(chars_)));
         cut_ = false;

@@ -92,9 +92,8 @@ void WriteShiftedDate(std::string_view compact, int days, FieldText& date)
             date.assign(FormatDate(LocalTime{std::chrono::local_days{*ymd} + std::chrono::days{days}}));
             return;
         }
-    date.overwrite([&](std::span<char, FieldText::kCapacity> out) {
-        return WriteNmeaDate(compact, out.first<kNmeaDateChars>());
-    });
+    date.overwrite(
+        [&](std::span<char, FieldText::kCapacity> out) { return WriteNmeaDate(compact, out.first<kNmeaDateChars>()); });
 }
 
 } // namespace morvane

@@ -55,8 +55,7 @@ bool OpenSerialPort(App& app)
                                  (f.Option4[0].value ? "7" : "8") + "," + (f.Option5[0].value ? "1" : "2");
     SerialPort& serial = app.ports.serial;
     if (!serial.isOpen() && !serial.open(port, settings)) {
-        NotStarted(app, "Com port " + std::to_string(port) +
-                            " not found.  Check your com port setting and try again.");
+        NotStarted(app, "Com port " + std::to_string(port) + " not found.  Check your com port setting and try again.");
         return false;
     }
     return true;

@@ -37,8 +37,7 @@ inline bool IsNmeaSentence(std::string_view line) { return !SentenceFault(line, 
 // without a line end are each taken; NUL bytes around them are padding and
 // left out. take(sentence) is called for each sentence, drop(cause) for
 // each other piece. whole: a line end ended the line.
-template <class Take, class Drop>
-void ForEachSentence(std::string_view line, bool whole, Take take, Drop drop)
+template <class Take, class Drop> void ForEachSentence(std::string_view line, bool whole, Take take, Drop drop)
 {
     std::size_t start = 0;
     while (start < line.size()) {

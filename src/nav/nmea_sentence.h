@@ -21,8 +21,7 @@ public:
     // The field as a view into the line; empty for one the split did not reach.
     std::string_view operator[](std::size_t k) const
     {
-        return k < count_ ? std::string_view(line_ + starts_[k], starts_[k + 1] - 1 - starts_[k])
-                          : std::string_view();
+        return k < count_ ? std::string_view(line_ + starts_[k], starts_[k + 1] - 1 - starts_[k]) : std::string_view();
     }
     std::size_t size() const { return count_; }
 

@@ -122,8 +122,8 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     if (at == lines.count) {
         status.setText(3, "GPS Status: BAD!");
         const std::string_view type = SentenceType(primaryId);
-        status.setText(1, "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " +
-                              path);
+        status.setText(1,
+                       "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " + path);
         return Outcome::NoPrimary;
     }
     SentenceFields primary;
@@ -133,9 +133,8 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     const bool paired = (type == "GGA" || type == "WPL") && !secondaryId.empty() &&
                         PairedSecondary(lines.all(), secondaryId, primary, secondary);
     DecodeSentences(primaryId, secondaryId, primary, paired ? &secondary : nullptr, fix);
-    const bool silent =
-        FeedIsSilent(app.nav, lines.line[at], app.ports.clock.now(),
-                     SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
+    const bool silent = FeedIsSilent(app.nav, lines.line[at], app.ports.clock.now(),
+                                     SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
     if (!fix.noFix.empty()) {
         status.setText(3, "GPS Status: NO FIX");
         status.setText(2, "GPS Status: NO FIX");
@@ -188,8 +187,8 @@ std::string AlternatePositionPath(const std::string& path)
     return Contains(path, "1.csv") ? ReplaceAll(path, "1.csv", ".csv") : ReplaceAll(path, ".csv", "1.csv");
 }
 
-PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
-                              std::string& time, std::optional<std::string> readBefore)
+PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time,
+                              std::optional<std::string> readBefore)
 {
     StatusBar& status = app.frmActivity.StatusBar1;
     Dialogs& dialogs = app.ports.dialogs;

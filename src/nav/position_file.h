@@ -30,14 +30,14 @@ constexpr int kLiveSpanMinutes = 400;
 // that no successful read gives keep their values.
 enum class PositionRead {
     Done,
-    NoPosition,      // no live fix: status panel 1 says why
+    NoPosition, // no live fix: status panel 1 says why
 
     ManualSelection, // the operator chose preset positions: the caller switches
 };
 // readBefore: the file's text when the caller has just read it, for the
 // first attempt (a read instead of a test and a read on a network drive).
-PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date,
-                              std::string& time, std::optional<std::string> readBefore = std::nullopt);
+PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time,
+                              std::optional<std::string> readBefore = std::nullopt);
 
 // "CurrPos.csv" <-> "CurrPos1.csv"; a path without ".csv" is its own.
 std::string AlternatePositionPath(const std::string& path);

@@ -30,7 +30,6 @@ std::string_view HeaderStart()
     return start;
 }
 
-
 // How a log line is shown in its row.
 struct RowForm {
     bool comments;

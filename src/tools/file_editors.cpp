@@ -13,8 +13,9 @@ void StartEditor(App& app, const std::string& path)
 {
     if (app.ports.launcher.startEditor(path))
         return;
-    app.ports.dialogs.show({"", "Unable to start the text editor on " + path +
-                                    ". Start Morvane with --editor PROGRAM to name the editor to use.",
+    app.ports.dialogs.show({"",
+                            "Unable to start the text editor on " + path +
+                                ". Start Morvane with --editor PROGRAM to name the editor to use.",
                             Buttons::Ok, Icon::Exclamation});
 }
 

@@ -20,9 +20,9 @@ void mnuNetwork_Click(App& app)
 {
     const std::string page = HelpPageFor(app.config.ProgramFolder, app.config.EventListPath);
     if (!app.ports.files.exists(page)) {
-        app.ports.dialogs.show({"", "Unable to find " + page +
-                                        "\r\n\r\nThe help pages belong in the help folder of " +
-                                        app.config.ProgramFolder + ".",
+        app.ports.dialogs.show({"",
+                                "Unable to find " + page + "\r\n\r\nThe help pages belong in the help folder of " +
+                                    app.config.ProgramFolder + ".",
                                 Buttons::Ok, Icon::Exclamation});
         return;
     }

@@ -59,11 +59,9 @@ QAccessibleInterface* OptionButtonAccessibility(const QString&, QObject* object)
     return button && !button->autoExclusive() ? new OptionButtonAccessible(button) : nullptr;
 }
 
-
 // An option button or check box that takes a click anywhere on it, not only
 // on its mark and caption: many have short captions or none yet.
-template <class Button>
-class WholeAreaButton : public Button {
+template <class Button> class WholeAreaButton : public Button {
 public:
     using Button::Button;
 
@@ -219,7 +217,8 @@ QWidget* CreateControlWidget(const Control& control, QWidget* parent)
         return MakePictureButton(parent);
     case ControlKind::OptionButton: {
         // The core decides which option of a group is selected.
-        [[maybe_unused]] static const bool heardAsRadio = (QAccessible::installFactory(OptionButtonAccessibility), true);
+        [[maybe_unused]] static const bool heardAsRadio =
+            (QAccessible::installFactory(OptionButtonAccessibility), true);
         auto* option = new WholeAreaButton<QRadioButton>(parent);
         option->setAutoExclusive(false);
         return option;

@@ -90,8 +90,8 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
         },
         [this] { return Narrows(search_, shownSearch_); });
 
-    menus_ = std::make_unique<MenuBarView>(menuBar(), w.menus(),
-                                           [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
+    menus_ = std::make_unique<MenuBarView>(
+        menuBar(), w.menus(), [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });
     panels_ = std::make_unique<StatusPanels>(statusBar(), w.StatusBar1);
     buildTimers();
     render();
@@ -106,10 +106,9 @@ FrmEventEditWindow& FrmActivityWindow::eventEditWindow() { return eventEdit_.get
 
 void FrmActivityWindow::buildControls(QWidget* clientArea)
 {
-    controls_ = BuildControlWidgets(app_.frmActivity.controls(), clientArea, [this](const Control& control,
-                                                                                    ControlEvent event) {
-        notify(control.name, control.index, event);
-    });
+    controls_ = BuildControlWidgets(
+        app_.frmActivity.controls(), clientArea,
+        [this](const Control& control, ControlEvent event) { notify(control.name, control.index, event); });
 }
 
 Runner FrmActivityWindow::runner()
@@ -151,8 +150,7 @@ bool FrmActivityWindow::run(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         // A handler that fails must not take the logger down mid-cruise.
-        app_.ports.dialogs.show({"", std::string("Unexpected problem: ") + error.what(), Buttons::Ok,
-                                 Icon::Critical});
+        app_.ports.dialogs.show({"", std::string("Unexpected problem: ") + error.what(), Buttons::Ok, Icon::Critical});
     }
     render();
     if (held_)

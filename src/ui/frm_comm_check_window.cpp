@@ -38,10 +38,9 @@ FrmCommCheckWindow::FrmCommCheckWindow(App& app, Runner run)
 {
     FrmCommCheck& form = app_.frmCommCheck;
     setObjectName("frmCommCheck");
-    controls_ = BuildControlWidgets(form.controls(), this,
-                                    [this](const Control& control, ControlEvent event) {
-                                        notify(control.name, control.index, event);
-                                    });
+    controls_ = BuildControlWidgets(form.controls(), this, [this](const Control& control, ControlEvent event) {
+        notify(control.name, control.index, event);
+    });
     for (const auto& [control, widget] : controls_)
         if (auto* display = qobject_cast<QPlainTextEdit*>(widget))
             display->setLineWrapMode(QPlainTextEdit::NoWrap); // both scroll bars

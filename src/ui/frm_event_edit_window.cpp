@@ -28,8 +28,8 @@ std::optional<int> KeyAscii(const QKeyEvent& key)
 } // namespace
 
 FrmEventEditWindow::FrmEventEditWindow(App& app, QWidget* mainWindow, Runner run)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app),
-      mainWindow_(mainWindow), run_(std::move(run))
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), app_(app), mainWindow_(mainWindow),
+      run_(std::move(run))
 {
     FrmEventEdit& form = app_.frmEventEdit;
     setObjectName("frmEventEdit");

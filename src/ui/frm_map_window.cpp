@@ -13,8 +13,7 @@ FrmMapWindow::FrmMapWindow(App& app, Runner run, QWidget* parent) : QMainWindow(
     setObjectName("frmMap");
     setWindowTitle(ToQt(app_.frmMap.Caption));
     canvas_ = new MapCanvas(
-        app_,
-        [this](const std::string& number) { run_([this, number] { frmMap_MarkerClick(app_, number); }); }, this);
+        app_, [this](const std::string& number) { run_([this, number] { frmMap_MarkerClick(app_, number); }); }, this);
     setCentralWidget(canvas_);
     resize(app_.frmMap.view.width, app_.frmMap.view.height);
 }

@@ -11,7 +11,8 @@
 
 namespace morvane::ui {
 
-FrmStaListWindow::FrmStaListWindow(App& app, Runner run, QWidget* parent) : QMainWindow(parent), app_(app), run_(std::move(run))
+FrmStaListWindow::FrmStaListWindow(App& app, Runner run, QWidget* parent)
+    : QMainWindow(parent), app_(app), run_(std::move(run))
 {
     const FrmStaList& form = app_.frmStaList;
     setObjectName("frmStaList");

@@ -22,11 +22,10 @@ GridView::GridView(Grid& grid, const QString& accessibleName, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    connect(this, &QTableView::clicked, this,
-            [this](const QModelIndex& index) {
-                grid_.setRowSel(gridRowOf(index));
-                shownRowSel_ = grid_.rowSel();
-            });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        grid_.setRowSel(gridRowOf(index));
+        shownRowSel_ = grid_.rowSel();
+    });
     applyColumnWidths();
     setToolTip(ToQt(grid_.toolTip));
 }

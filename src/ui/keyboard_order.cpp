@@ -29,7 +29,8 @@ void AppendInReadingOrder(QWidget* container, std::vector<QWidget*>& order)
     std::stable_sort(items.begin(), items.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     for (auto row = items.begin(); row != items.end();) {
         const int rowTop = (*row)->y();
-        const auto end = std::find_if(row, items.end(), [rowTop](QWidget* w) { return w->y() - rowTop >= kRowTolerance; });
+        const auto end =
+            std::find_if(row, items.end(), [rowTop](QWidget* w) { return w->y() - rowTop >= kRowTolerance; });
         std::stable_sort(row, end, [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
         for (auto it = row; it != end; ++it) {
             if (qobject_cast<QGroupBox*>(*it))

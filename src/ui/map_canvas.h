@@ -26,8 +26,7 @@ namespace morvane::ui {
 class MapCanvas : public QWidget {
     Q_OBJECT
 public:
-    MapCanvas(App& app, std::function<void(const std::string& eventNumber)> markerClicked,
-              QWidget* parent = nullptr);
+    MapCanvas(App& app, std::function<void(const std::string& eventNumber)> markerClicked, QWidget* parent = nullptr);
 
     // Redraws when what the chart shows has changed.
     void render();

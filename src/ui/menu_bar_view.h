@@ -14,7 +14,8 @@ namespace morvane::ui {
 // others is a menu, the rest are commands.
 class MenuBarView {
 public:
-    MenuBarView(QMenuBar* bar, const std::vector<MenuItem*>& items, const std::function<void(const MenuItem&)>& triggered);
+    MenuBarView(QMenuBar* bar, const std::vector<MenuItem*>& items,
+                const std::function<void(const MenuItem&)>& triggered);
 
     // Captions, check marks, enabled and visible states and shortcuts.
     void render();

@@ -98,8 +98,8 @@ std::optional<std::string> QtDialogs::configForm(const QString& chosen) const
 std::optional<std::string> QtDialogs::openFileName(const std::string& startFolder)
 {
     showWindows();
-    return configForm(QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"),
-                                                   nativeFolder(startFolder)));
+    return configForm(
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), nativeFolder(startFolder)));
 }
 
 std::optional<std::string> QtDialogs::saveFileName(const SaveAs& request)

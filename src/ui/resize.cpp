@@ -7,10 +7,7 @@ namespace morvane::ui {
 namespace {
 
 // A whole percentage of the recorded size.
-int Factor(int current, int recorded)
-{
-    return static_cast<int>(static_cast<std::int64_t>(current) * 100 / recorded);
-}
+int Factor(int current, int recorded) { return static_cast<int>(static_cast<std::int64_t>(current) * 100 / recorded); }
 
 int Scaled(int factor, int recorded) { return static_cast<int>(static_cast<std::int64_t>(factor) * recorded / 100); }
 

@@ -14,7 +14,8 @@ public:
     explicit ScaledWaits(double scale) : scale_(scale) {}
     void wait(std::chrono::milliseconds duration) override
     {
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(static_cast<double>(duration.count()) * scale_));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(static_cast<double>(duration.count()) * scale_));
     }
 
 private:

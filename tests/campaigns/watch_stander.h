@@ -15,7 +15,9 @@ public:
     // before the local fall-back; patience: how often one recording is
     // retried past "Unable to READ from the server!" before it is given up.
     WatchStander(std::ostream& out, int findRetries, int patience)
-        : out_(out), findRetries_(findRetries), patience_(patience) {}
+        : out_(out), findRetries_(findRetries), patience_(patience)
+    {
+    }
 
     Answer show(const Message& message) override;
     std::optional<std::string> openFileName(const std::string&) override { return std::nullopt; }

@@ -39,8 +39,11 @@ TEST_F(ActivityButtonsTest, ATextThatNamesTheActivityKeepsItsStage)
         int k;
         const char* text;
     };
-    const Case cases[] = {{1, "CTD RECOVERED"}, {1, "ctd deployed"}, {2, "Secchi recovered"},
-                          {7, "TOW RECOVERED"}, {8, "sonobuoy 3 deployed"}};
+    const Case cases[] = {{1, "CTD RECOVERED"},
+                          {1, "ctd deployed"},
+                          {2, "Secchi recovered"},
+                          {7, "TOW RECOVERED"},
+                          {8, "sonobuoy 3 deployed"}};
     for (const Case& c : cases) {
         w.Combo1.text = c.text;
         w.Command1[4].underline = false;

@@ -13,9 +13,9 @@ TEST(ActivityName, TheFirstRuleThatMatchesNamesTheActivity)
     };
     const Case cases[] = {
         {"CTD DEPLOYED", "Cruise", "CTD"},
-        {"ctd deployed", "Cruise", "Ancillary"},  // CTD only in its own case
+        {"ctd deployed", "Cruise", "Ancillary"}, // CTD only in its own case
         {"ctd deployed", "MMammal", "MMammals"},
-        {"CTD BONGO", "Cruise", "CTD"},          // before every other rule
+        {"CTD BONGO", "Cruise", "CTD"}, // before every other rule
         {"Pairovet deployed", "Cruise", "PAIROVET"},
         {"PAIROVET MANTA", "Cruise", "PAIROVET"},
         {"MANTA RECOVERED", "Cruise", "MANTA"},

@@ -39,10 +39,10 @@ TEST_F(AncillaryPickerTest, AHeaderAloneLeavesTheDesignCaptionsAndEveryButtonUse
 {
     write("AncillaryEvents.txt", {"UW PH SAMPLE"}); // line 1 is the header, whatever it holds
     OpenWhatAct(app);
-    EXPECT_EQ(captions(), (std::vector<std::string>{"DEPLOYED", "AT DEPTH", "RECOVERED", "CLOSE",
-                                                    "ACOUSTICS CALIBRATION", "MISC - ADD REMARKS", "FISH CAUGHT",
-                                                    "CLOSE", "CLOSE", "CLOSE", "CLOSE", "CLOSE", "CLOSE", "CLOSE",
-                                                    "CLOSE"}));
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{"DEPLOYED", "AT DEPTH", "RECOVERED", "CLOSE", "ACOUSTICS CALIBRATION",
+                                        "MISC - ADD REMARKS", "FISH CAUGHT", "CLOSE", "CLOSE", "CLOSE", "CLOSE",
+                                        "CLOSE", "CLOSE", "CLOSE", "CLOSE"}));
     frmWhatAct_Command1_Click(app, 0);
     EXPECT_EQ(w.Combo1.text, "DEPLOYED");
     EXPECT_FALSE(picker.visible);

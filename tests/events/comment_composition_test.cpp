@@ -17,8 +17,8 @@ enum class Group { Station, Sea, Day };
 struct CommentCompositionTest : EventsTest {
     CommentCompositionTest()
     {
-        write("CommentOpt.txt", {"Station Type", "Standard", "Prodo", "SCCOOS", "Sea Conditions", "Calm",
-                                 "Moderate", "Rough", "Day/Night", "Day", "Night"});
+        write("CommentOpt.txt", {"Station Type", "Standard", "Prodo", "SCCOOS", "Sea Conditions", "Calm", "Moderate",
+                                 "Rough", "Day/Night", "Day", "Night"});
         ApplyCommentOptions(app, path("CommentOpt.txt"));
     }
     void select(Group g, int k)
@@ -44,9 +44,8 @@ TEST(CleanComments, CollapsesSemicolonRunsAndDropsOneAfterAColon)
         const char* cleaned;
     };
     const Case cases[] = {
-        {"Comments: a;;b", "Comments: a;b"},   {"Comments: a;;;;b", "Comments: a;b"},
-        {"Comments:;a", "Comments:a"},         {"Comments:;;;a", "Comments:a"},
-        {"Comments: ;a", "Comments: ;a"},      {"a:;;:;b", "a::b"},
+        {"Comments: a;;b", "Comments: a;b"},    {"Comments: a;;;;b", "Comments: a;b"}, {"Comments:;a", "Comments:a"},
+        {"Comments:;;;a", "Comments:a"},        {"Comments: ;a", "Comments: ;a"},      {"a:;;:;b", "a::b"},
         {"Comments: a; ;b", "Comments: a; ;b"},
     };
     for (const Case& c : cases)
@@ -127,7 +126,7 @@ TEST_F(CommentCompositionTest, ADoubleClickTakesThePhraseOut)
         {"Comments: x; " + S1 + "; " + S1, Group::Station, 1, "Comments: x"},
         {"Comments: x;" + S1, Group::Station, 1, "Comments: x;"}, // no "; " before it: the phrase alone
         {"Comments: x; " + C0, Group::Sea, 0, "Comments: x"},
-        {"Comments: x; " + C1, Group::Sea, 1, "Comments: x; "},   // looks for ";" + phrase, finds none
+        {"Comments: x; " + C1, Group::Sea, 1, "Comments: x; "}, // looks for ";" + phrase, finds none
         {"Comments: x;" + C1, Group::Sea, 1, "Comments: x"},
         {"Comments: x;" + C2 + " y", Group::Sea, 2, "Comments: x y"},
         {"Comments: " + D0, Group::Day, 0, "Comments: "},

@@ -7,9 +7,9 @@ namespace {
 
 using testing::EventsTest;
 
-const std::vector<std::string> kStandardFile = {"Station Type", "Standard", "Prodo",     "SCCOOS",
-                                                "Sea Conditions", "Calm",   "Moderate",  "Rough",
-                                                "Day/Night",    "Day",      "Night"};
+const std::vector<std::string> kStandardFile = {"Station Type",   "Standard", "Prodo",    "SCCOOS",
+                                                "Sea Conditions", "Calm",     "Moderate", "Rough",
+                                                "Day/Night",      "Day",      "Night"};
 
 struct CommentOptionsTest : EventsTest {
     void apply(const std::vector<std::string>& lines)
@@ -29,14 +29,13 @@ TEST(AbbreviateCaption, TakesOutTheGroupsCharactersInTurnThenCuts)
         const char* caption;
     };
     const Case cases[] = {
-        {"Moderate", 5, "EAI0", 5, "MODRT"},      // no E gives MODRAT, no A gives MODRT
-        {"Standard", 7, "EOIA", 6, "STNDRD"},     // no E, O or I; no A gives STNDRD
-        {"Stations", 7, "EOIA", 6, "STATINS"},    // stops as soon as it fits
-        {"Structured", 7, "EOIA", 6, "STRUCT"},   // still too long after the series: cut to 6
-        {"Gale 10 ft", 5, "EAI0", 5, "GL 1 "},    // the digit zero goes, then the cut
-        {"Force Two", 5, "EAI0", 5, "FORC "},     // the letter O stays in the sea series
-        {"Twilight", 5, "EOIA", 5, "TWLGH"},
-        {"overcast", 5, "EOIA", 5, "VRCST"},
+        {"Moderate", 5, "EAI0", 5, "MODRT"},    // no E gives MODRAT, no A gives MODRT
+        {"Standard", 7, "EOIA", 6, "STNDRD"},   // no E, O or I; no A gives STNDRD
+        {"Stations", 7, "EOIA", 6, "STATINS"},  // stops as soon as it fits
+        {"Structured", 7, "EOIA", 6, "STRUCT"}, // still too long after the series: cut to 6
+        {"Gale 10 ft", 5, "EAI0", 5, "GL 1 "},  // the digit zero goes, then the cut
+        {"Force Two", 5, "EAI0", 5, "FORC "},   // the letter O stays in the sea series
+        {"Twilight", 5, "EOIA", 5, "TWLGH"},    {"overcast", 5, "EOIA", 5, "VRCST"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AbbreviateCaption(c.line, c.limit, c.removed, c.cutTo), c.caption) << c.line;
@@ -52,10 +51,14 @@ TEST_F(CommentOptionsTest, TheStandardFileSetsCaptionsAndPhrases)
         const char* phrase;
     };
     const Expected expected[] = {
-        {w.Option5[0], "STNDRD", "Station Type: Standard"}, {w.Option5[1], "Prodo", "Station Type: Prodo"},
-        {w.Option5[2], "SCCOOS", "Station Type: SCCOOS"},   {w.Option3[0], "Calm", "Sea Conditions: Calm"},
-        {w.Option3[1], "MODRT", "Sea Conditions: Moderate"}, {w.Option3[2], "Rough", "Sea Conditions: Rough"},
-        {w.Option4[0], "Day", "Day/Night: Day"},             {w.Option4[1], "Night", "Day/Night: Night"},
+        {w.Option5[0], "STNDRD", "Station Type: Standard"},
+        {w.Option5[1], "Prodo", "Station Type: Prodo"},
+        {w.Option5[2], "SCCOOS", "Station Type: SCCOOS"},
+        {w.Option3[0], "Calm", "Sea Conditions: Calm"},
+        {w.Option3[1], "MODRT", "Sea Conditions: Moderate"},
+        {w.Option3[2], "Rough", "Sea Conditions: Rough"},
+        {w.Option4[0], "Day", "Day/Night: Day"},
+        {w.Option4[1], "Night", "Day/Night: Night"},
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(e.option.text, e.caption) << e.option.objectName();
@@ -78,10 +81,10 @@ TEST_F(CommentOptionsTest, TitlesApplyUpToTheirLimitAndNameThePhrases)
     };
     const Case cases[] = {
         {0, "  " + std::string(30, 'S'), w.Frame5, std::string(30, 'S'), w.Option5[1],
-         std::string(30, 'S') + ": Prodo"},                                    // 32 with its spaces: trimmed
+         std::string(30, 'S') + ": Prodo"}, // 32 with its spaces: trimmed
         {0, std::string(33, 'S'), w.Frame5, "Station Type", w.Option5[1], "Station Type: Prodo"}, // too long
         {4, " " + std::string(23, 'W'), w.Frame6, " " + std::string(23, 'W'), w.Option3[0],
-         " " + std::string(23, 'W') + ": Calm"},                               // 24, kept untrimmed
+         " " + std::string(23, 'W') + ": Calm"}, // 24, kept untrimmed
         {4, std::string(25, 'W'), w.Frame6, "Sea Conditions", w.Option3[0], "Sea Conditions: Calm"},
         {8, std::string(15, 'D'), w.Frame4, std::string(15, 'D'), w.Option4[1], std::string(15, 'D') + ": Night"},
         {8, std::string(16, 'D'), w.Frame4, "Day/Night", w.Option4[1], "Day/Night: Night"},
@@ -100,9 +103,9 @@ TEST_F(CommentOptionsTest, TitlesApplyUpToTheirLimitAndNameThePhrases)
 TEST_F(CommentOptionsTest, OptionLinesKeepTheirSpacesAndBlankOnesGiveNoPhrase)
 {
     auto lines = kStandardFile;
-    lines[5] = " Flat";       // 5 characters with its space: shown whole
-    lines[6] = "   ";         // blank: the design caption, no phrase
-    lines[10] = "Night ";     // 6 characters: abbreviated
+    lines[5] = " Flat";   // 5 characters with its space: shown whole
+    lines[6] = "   ";     // blank: the design caption, no phrase
+    lines[10] = "Night "; // 6 characters: abbreviated
     apply(lines);
     EXPECT_EQ(w.Option3[0].text, " Flat");
     EXPECT_EQ(w.Option3[0].toolTip, "Sea Conditions:  Flat");

@@ -112,7 +112,8 @@ TEST_F(EventListTest, AMenuListReplacesTheListAndLaysOutThePicker)
 
     EXPECT_EQ(app.config.EventListPath, "C:\\Morvane\\BridgeEvents.txt");
     EXPECT_EQ(app.config.EventListName, "Bridge");
-    EXPECT_EQ(w.Combo1.items, (std::vector<std::string>{"STATION ARRIVAL", "STATION DEPARTURE", "SMALL BOAT LAUNCHED"}));
+    EXPECT_EQ(w.Combo1.items,
+              (std::vector<std::string>{"STATION ARRIVAL", "STATION DEPARTURE", "SMALL BOAT LAUNCHED"}));
     EXPECT_EQ(w.Combo1.text, "STATION ARRIVAL");
     EXPECT_EQ(visibleOptions(), 3);
     EXPECT_EQ(app.events.LastEventIndex, 2);

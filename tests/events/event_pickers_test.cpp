@@ -61,9 +61,9 @@ TEST_F(EventPickersTest, TheFirstBoxCheckedIsTheEventAndTheOthersComments)
         {1, "NET TORN", "Comments: "},
         {2, "NET TORN", "Comments: ;JELLIES"},
         {3, "NET TORN", "Comments: ;JELLIES;KELP PATCH"},
-        {2, "NET TORN", "Comments: ;KELP PATCH"},           // unchecked: taken out again
-        {1, "KELP PATCH", "Comments: ;KELP PATCH"},          // one left: it is the event again
-        {3, "KELP PATCH", "Comments: "},                     // the last unchecked: the event stays
+        {2, "NET TORN", "Comments: ;KELP PATCH"},   // unchecked: taken out again
+        {1, "KELP PATCH", "Comments: ;KELP PATCH"}, // one left: it is the event again
+        {3, "KELP PATCH", "Comments: "},            // the last unchecked: the event stays
         {0, "CTD DEPLOYED", "Comments: "},
     };
     for (const Step& s : steps) {

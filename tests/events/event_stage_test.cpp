@@ -39,20 +39,20 @@ TEST_F(EventStageTest, TheRulesMoveTheEventBoxOnInSingleMode)
         const char* stationButton;
     };
     const Case cases[] = {
-        {"BONGO DEPLOYED", "BONGO RECOVERED", "--6-", false, "STATION ARRIVAL"},          // a
+        {"BONGO DEPLOYED", "BONGO RECOVERED", "--6-", false, "STATION ARRIVAL"}, // a
         {"NET DEPLOYED; DEPLOYED", "NET RECOVERED; RECOVERED", "--6-", false, "STATION ARRIVAL"},
         {"Bongo deployed", "Bongo deployed", "--6-", false, "STATION ARRIVAL"}, // found, but not replaced
-        {"CTD DEPLOYED", "CTD AT DEPTH", "-5--", false, "STATION ARRIVAL"},               // b
+        {"CTD DEPLOYED", "CTD AT DEPTH", "-5--", false, "STATION ARRIVAL"},     // b
         {"CTD DEPLOYED ", "CTD AT DEPTH ", "-5--", false, "STATION ARRIVAL"},
         {"ctd deployed", "ctd deployed", "-5--", false, "STATION ARRIVAL"},
-        {"CTD AT DEPTH", "CTD RECOVERED", "--6-", false, "STATION ARRIVAL"},              // c
-        {"CTD RECOVERED", "", "----", true, "STATION ARRIVAL"},                           // d
-        {"CTD 2 DEPLOYED", "CTD 2 DEPLOYED", "4567", false, "STATION ARRIVAL"},           // CTD: a skips it
-        {"STATION ARRIVAL", "STATION ARRIVAL", "456-", false, "STATION DEPARTURE"},       // e
-        {"SONOBUOY DEPLOYED", "SONOBUOY DEPLOYED", "-567", false, "STATION ARRIVAL"},     // f
-        {"PERSONNEL EXCHANGE", "PERSONNEL EXCHANGE", "4567", false, "STATION ARRIVAL"},   // none
+        {"CTD AT DEPTH", "CTD RECOVERED", "--6-", false, "STATION ARRIVAL"},            // c
+        {"CTD RECOVERED", "", "----", true, "STATION ARRIVAL"},                         // d
+        {"CTD 2 DEPLOYED", "CTD 2 DEPLOYED", "4567", false, "STATION ARRIVAL"},         // CTD: a skips it
+        {"STATION ARRIVAL", "STATION ARRIVAL", "456-", false, "STATION DEPARTURE"},     // e
+        {"SONOBUOY DEPLOYED", "SONOBUOY DEPLOYED", "-567", false, "STATION ARRIVAL"},   // f
+        {"PERSONNEL EXCHANGE", "PERSONNEL EXCHANGE", "4567", false, "STATION ARRIVAL"}, // none
         {"UW pH SAMPLE", "UW pH SAMPLE", "4567", false, "STATION ARRIVAL"},
-        {"SAMPLE DEPLOYED", "SAMPLE DEPLOYED", "4567", false, "STATION ARRIVAL"},         // SAMPLE never advances
+        {"SAMPLE DEPLOYED", "SAMPLE DEPLOYED", "4567", false, "STATION ARRIVAL"}, // SAMPLE never advances
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);

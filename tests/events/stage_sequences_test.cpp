@@ -56,7 +56,8 @@ struct StageSequencesTest : ::testing::Test {
         EXPECT_EQ(w.Combo1.text, expected.eventBox);
         EXPECT_EQ(app.events.CurrentActivity, expected.activity);
         EXPECT_EQ(stageUnderlines(), expected.stageUnderlines);
-        EXPECT_EQ(lastLogged(), std::make_pair(std::string(expected.loggedActivity), std::string(expected.loggedEvent)));
+        EXPECT_EQ(lastLogged(),
+                  std::make_pair(std::string(expected.loggedActivity), std::string(expected.loggedEvent)));
         EXPECT_EQ(w.StatusBar1.text(5), std::string("ACTIVITY SEL: ") + expected.eventBox);
     }
 };

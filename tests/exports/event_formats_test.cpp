@@ -23,8 +23,8 @@ std::vector<Event> SampleEvents()
          "CTD RECOVERED", "JRB", "23-Dec-2026", "18:52:10", "net torn, \"rewound\" <b>&", "1"},
         {"2612SH", "59", "93.3", "28.0", "93.3", "28.0", "23-Dec-2026", "12:01:00", "32.9130", "-117.3944", "BONGO",
          "BONGO DEPLOYED", "Ren\xE9", "23-Dec-2026", "20:01:00", "", "2"},
-        {"2612SH", "60", "93.3", "28.0", "", "", "23-Dec-2026", "12:30:00", "-99", "-99", "Ancillary", "SIGHTING", "AMK",
-         "", "", "whale", "2"},
+        {"2612SH", "60", "93.3", "28.0", "", "", "23-Dec-2026", "12:30:00", "-99", "-99", "Ancillary", "SIGHTING",
+         "AMK", "", "", "whale", "2"},
     };
     std::vector<Event> events;
     for (const RowFields& row : rows)
@@ -37,7 +37,8 @@ std::string PythonCheck(const std::string& script, const std::filesystem::path& 
     const std::filesystem::path check = file.parent_path() / "check.py";
     const std::filesystem::path said = file.parent_path() / "check.txt";
     std::ofstream(check) << script;
-    const std::string command = "python3 '" + check.string() + "' '" + file.string() + "' > '" + said.string() + "' 2>&1";
+    const std::string command =
+        "python3 '" + check.string() + "' '" + file.string() + "' > '" + said.string() + "' 2>&1";
     if (std::system(command.c_str()) == 0)
         return "";
     std::ifstream in(said);
@@ -46,7 +47,10 @@ std::string PythonCheck(const std::string& script, const std::filesystem::path& 
 
 namespace {
 
-void Write(const std::filesystem::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
+void Write(const std::filesystem::path& file, const std::string& content)
+{
+    std::ofstream(file, std::ios::binary) << content;
+}
 
 TEST(EventFormats, TheGeoJsonIsAFeatureCollectionOfPointsWithEveryField)
 {
@@ -76,7 +80,9 @@ for f in features:
     assert list(f["properties"]) == names, list(f["properties"])
 assert features[1]["properties"]["Comments"] == 'net torn, "rewound" <b>&', features[1]["properties"]["Comments"]
 assert features[2]["properties"]["Operator"] == "Ren\u00e9", features[2]["properties"]["Operator"]
-)", file), "");
+)",
+                          file),
+              "");
 }
 
 TEST(EventFormats, TheKmlIsWellFormedWithOnePlacemarkPerEvent)
@@ -104,7 +110,9 @@ assert shown[1] == "Event#" and shown[16] == "Ord_Occ", shown
 styles = {s.get("id") for s in root.findall("./k:Document/k:Style", ns)}
 assert all(m.find("k:styleUrl", ns).text[1:] in styles for m in marks)
 assert marks[2].find("k:ExtendedData/k:Data[@name='Operator']/k:value", ns).text == "Ren\u00e9"
-)", file), "");
+)",
+                          file),
+              "");
 }
 
 TEST(EventFormats, AnEmptyNumberIsNullAndATimeThatIsNoneIsNull)
@@ -123,7 +131,9 @@ p = [f["properties"] for f in json.load(open(sys.argv[1], encoding="utf-8"))["fe
 assert p[0]["Ord_Occ"] is None, p[0]
 assert p[1]["time"] is None and p[1]["DateUTC"] == "31-Feb-2026", p[1]
 assert p[2]["Event#"] == "59b", "a number field that holds no number keeps its text"
-)", file), "");
+)",
+                          file),
+              "");
 }
 
 // What GDAL's ogrinfo says of the layer of a file; nothing when GDAL is not
@@ -150,8 +160,8 @@ TEST(EventFormats, GdalReadsTheGeoJsonFieldsByTheirTypesAndTheKmlFieldsByTheirNa
     const auto geojsonInfo = OgrInfo(geojson);
     if (!geojsonInfo)
         GTEST_SKIP() << "GDAL's ogrinfo is not installed (Debian's gdal-bin): the files were not opened in GDAL";
-    for (const char* field : {"Event#: Integer", "Ord_Occ: Integer", "DecLat: Real", "DecLon: Real",
-                              "time: DateTime", "Comments: String", "Feature Count: 3", "Geometry: Point"})
+    for (const char* field : {"Event#: Integer", "Ord_Occ: Integer", "DecLat: Real", "DecLon: Real", "time: DateTime",
+                              "Comments: String", "Feature Count: 3", "Geometry: Point"})
         EXPECT_NE(geojsonInfo->find(field), std::string::npos) << field << " in\n" << *geojsonInfo;
     const std::string kmlInfo = OgrInfo(kml).value_or("");
     for (const char* field : {"EventNo: String", "Ord_Occ: String", "Comments: String", "Feature Count: 3"})
@@ -181,14 +191,14 @@ TEST(CruiseSummary, HoldsTheShipTheDaysTheOperationsPerStationAndDayAndTheChart)
     auto events = SampleEvents();
     events[2].utcDate = "25-Dec-2026";
     const std::string html = CruiseSummaryHtml(events, "2612SH", 12.34, "\x89PNG");
-    for (const char* part : {
-             "<tr><th>Ship</th><td>SH</td></tr>", "<tr><th>First day (UTC)</th><td>23-Dec-2026</td></tr>",
-             "<tr><th>Last day (UTC)</th><td>25-Dec-2026</td></tr>", "<tr><th>Length</th><td>3 days</td></tr>",
-             "<h2>Events per day</h2>", "<tr><td>23-Dec-2026</td><td>2</td></tr>",
-             "<tr><td>25-Dec-2026</td><td>1</td></tr>", "<h3>1. 93.3 26.7</h3>",
-             "<tr><td>57</td><td>23-Dec-2026 18:30:05</td><td>CTD DEPLOYED</td><td>JRB</td></tr>\n"
-             "<tr><td>58</td><td>23-Dec-2026 18:52:10</td><td>CTD RECOVERED</td><td>JRB</td></tr>\n</table>",
-             "<h3>2. 93.3 28.0</h3>", "<img src=\"data:image/png;base64,iVBORw==\""})
+    for (const char* part :
+         {"<tr><th>Ship</th><td>SH</td></tr>", "<tr><th>First day (UTC)</th><td>23-Dec-2026</td></tr>",
+          "<tr><th>Last day (UTC)</th><td>25-Dec-2026</td></tr>", "<tr><th>Length</th><td>3 days</td></tr>",
+          "<h2>Events per day</h2>", "<tr><td>23-Dec-2026</td><td>2</td></tr>",
+          "<tr><td>25-Dec-2026</td><td>1</td></tr>", "<h3>1. 93.3 26.7</h3>",
+          "<tr><td>57</td><td>23-Dec-2026 18:30:05</td><td>CTD DEPLOYED</td><td>JRB</td></tr>\n"
+          "<tr><td>58</td><td>23-Dec-2026 18:52:10</td><td>CTD RECOVERED</td><td>JRB</td></tr>\n</table>",
+          "<h3>2. 93.3 28.0</h3>", "<img src=\"data:image/png;base64,iVBORw==\""})
         EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
     EXPECT_LT(html.find("<h3>1. 93.3 26.7</h3>"), html.find("<h3>2. 93.3 28.0</h3>"));
     EXPECT_EQ(CruiseSummaryHtml(events, "2612SH", 0, "").find("<img"), std::string::npos) << "no chart, no picture";

@@ -32,7 +32,8 @@ TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
     };
     for (const Case c : {
              Case{mnuExportGeoJson_Click, "C:\\Exports\\cruise", "C:\\Exports\\cruise.geojson",
-                  "{\"type\":\"FeatureCollection\"", "Exported 3 events to C:\\Exports\\cruise.geojson (1 without a position left out)"},
+                  "{\"type\":\"FeatureCollection\"",
+                  "Exported 3 events to C:\\Exports\\cruise.geojson (1 without a position left out)"},
              Case{mnuExportKml_Click, "C:\\Exports\\cruise.KML", "C:\\Exports\\cruise.KML", "<?xml",
                   "Exported 3 events to C:\\Exports\\cruise.KML (1 without a position left out)"},
              Case{mnuCruiseSummary_Click, "C:\\Exports\\summary", "C:\\Exports\\summary.html", "<!DOCTYPE html>",
@@ -48,7 +49,8 @@ TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
     EXPECT_EQ(logger.drives.read(kSharedLog), log) << "the log is only read";
     const std::string page = logger.drives.read("C:\\Exports\\summary.html");
     EXPECT_EQ(logger.dialogs.printedPages, std::vector<std::string>{page}) << "the PDF is of the same page";
-    EXPECT_EQ(logger.drives.read("C:\\Exports\\summary.pdf"), "%PDF of " + std::to_string(page.size()) + " bytes of HTML");
+    EXPECT_EQ(logger.drives.read("C:\\Exports\\summary.pdf"),
+              "%PDF of " + std::to_string(page.size()) + " bytes of HTML");
     ASSERT_EQ(logger.dialogs.charts.size(), 1u);
     EXPECT_EQ(logger.dialogs.charts[0].stations.size(), 2u) << "the two stations occupied";
 }
@@ -96,7 +98,8 @@ TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteLeavesNoPartOfTheFile)
     logger.files.failWrites("C:\\Morvane\\cruise.kml");
     logger.dialogs.fileAnswers.push_back("C:\\Morvane\\cruise.kml");
     mnuExportKml_Click(logger.app);
-    EXPECT_EQ(logger.dialogs.texts(), std::vector<std::string>{"Unable to write C:\\Morvane\\cruise.kml; nothing was exported."});
+    EXPECT_EQ(logger.dialogs.texts(),
+              std::vector<std::string>{"Unable to write C:\\Morvane\\cruise.kml; nothing was exported."});
     EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\cruise.kml"));
 }
 
@@ -106,9 +109,10 @@ TEST_F(ExportTest, NoEventsOrAnUnreadableLogAreSaidAndAskForNoFile)
     mnuCruiseSummary_Click(logger.app);
     logger.files.hide("Q:\\Events\\");
     mnuExportGeoJson_Click(logger.app);
-    EXPECT_EQ(logger.dialogs.texts(),
-              (std::vector<std::string>{"Unable to read Q:\\Events\\2612SHEvents.csv; nothing was exported.",
-                                        "No events are logged in C:\\Morvane\\2612SHEvents.csv yet; nothing was exported."}));
+    EXPECT_EQ(
+        logger.dialogs.texts(),
+        (std::vector<std::string>{"Unable to read Q:\\Events\\2612SHEvents.csv; nothing was exported.",
+                                  "No events are logged in C:\\Morvane\\2612SHEvents.csv yet; nothing was exported."}));
     EXPECT_TRUE(logger.dialogs.fileDialogFolders.empty());
 }
 

@@ -157,9 +157,9 @@ TEST(PollPosition, ThePacificClockFollowsThePcTimeSetting)
 
 TEST(PollPosition, ThePeriodComesFromTheSamplingRate)
 {
-    const std::pair<const char*, int> periods[] = {{"15000", 15000}, {"0", 20000}, {"", 20000},
-                                                   {"abc", 20000},   {"250.6", 251}, {"2.5", 2},
-                                                   {"-1000", 20000}, {"22222222222222222222", 20000}};
+    const std::pair<const char*, int> periods[] = {
+        {"15000", 15000}, {"0", 20000}, {"", 20000},      {"abc", 20000},
+        {"250.6", 251},   {"2.5", 2},   {"-1000", 20000}, {"22222222222222222222", 20000}};
     for (const auto& [setting, period] : periods) {
         Polling t;
         t.app.config.Settings[9] = setting;
@@ -436,8 +436,8 @@ TEST(PollPosition, EveryHemisphereIsShownAndLoggedWithItsSigns)
         EXPECT_EQ(LastPositionText(t.nav, 1), c.lastLon);
         EXPECT_EQ(t.w.StatusBar1.text(2), "GPS Status: GOOD");
         EXPECT_EQ(t.app.survey.CalculatedLine, "") << "no survey line off the grid";
-        EXPECT_EQ(t.w.StatusBar1.text(1), "No survey line and station at " + std::string(c.text3) + ", " + c.text4 +
-                                              ": outside the grid");
+        EXPECT_EQ(t.w.StatusBar1.text(1),
+                  "No survey line and station at " + std::string(c.text3) + ", " + c.text4 + ": outside the grid");
     }
 }
 
@@ -468,7 +468,8 @@ TEST(PollPosition, WhyThereIsNoPositionStaysInPanel1BesideTheEventNumber)
     };
     const Tick ticks[] = {
         {"no file", "", "Unable to find Q:\\Events\\CurrPos.txt file...retrying; " + number},
-        {"no fix", Record("$GPGGA,183001.00,3252.1234,N,11714.5678,W,0,00,99.9,,M,,M,,*00") + NavFixture("rmc_only.txt"),
+        {"no fix",
+         Record("$GPGGA,183001.00,3252.1234,N,11714.5678,W,0,00,99.9,,M,,M,,*00") + NavFixture("rmc_only.txt"),
          "No GPS fix in Q:\\Events\\CurrPos.txt: GGA fix quality 0; " + number},
         {"a fix", NavFixture("gga_rmc.txt"), number},
         {"no GGA sentence", NavFixture("rmc_only.txt"), "No GGA sentence in Q:\\Events\\CurrPos.txt; " + number},

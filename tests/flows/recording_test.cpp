@@ -156,8 +156,8 @@ TEST_F(RecordingTest, ARetryResumesAtTheStepThatFailed)
     logger.fix("10:40:00", "18:40:00");
     const std::size_t waitsBefore = logger.waits.waits.size();
     logger.record();
-    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.csv",
-                            "Q:\\Events\\2612SHLab.csv"}) {
+    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv",
+                            "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"}) {
         const std::string text = logger.file(log);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << log << "\n" << text;
         EXPECT_NE(text.find(",59,"), std::string::npos) << log;
@@ -213,10 +213,11 @@ TEST_F(RecordingTest, AnEventTheNumberFileRefusesWaitsInTheJournalAndTakesTheNex
     logger.files.failWrites("Q:\\Events\\EventNumber.txt.lock", testing::FaultyFiles::kAlways, FileFault::ReadOnly);
     logger.dialogs.shown.clear();
     logger.record();
-    EXPECT_EQ(logger.dialogs.texts(),
-              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\Journal.txt). "
-                                        "Q:\\Events\\EventNumber.txt: the drive is read-only; the event gets its number "
-                                        "and goes to the logs when the drive takes it."}));
+    EXPECT_EQ(
+        logger.dialogs.texts(),
+        (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\Journal.txt). "
+                                  "Q:\\Events\\EventNumber.txt: the drive is read-only; the event gets its number "
+                                  "and goes to the logs when the drive takes it."}));
     EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
     EXPECT_EQ(app.recording.JournalPending, 1);
     EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\2612SHEvents.csv"));
@@ -232,8 +233,9 @@ TEST_F(RecordingTest, AnEventTheNumberFileRefusesWaitsInTheJournalAndTakesTheNex
     const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
     EXPECT_EQ(testing::Occurrences(shared, "2612SH,58,"), 1) << shared;
     EXPECT_EQ(testing::Occurrences(shared, "2612SH,59,"), 1) << shared;
-    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv", "C:\\Morvane\\2612SHEvents.htm",
-                            "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm", "Q:\\Events\\2612SHLastEvent.csv"})
+    for (const char* log :
+         {"C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHLab.csv", "C:\\Morvane\\2612SHEvents.htm",
+          "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm", "Q:\\Events\\2612SHLastEvent.csv"})
         EXPECT_EQ(testing::Occurrences(logger.file(log), "2612SH,59,") +
                       testing::Occurrences(logger.file(log), "<TD>2612SH</TD><TD>59</TD>"),
                   1)
@@ -271,8 +273,10 @@ TEST_F(RecordingTest, ASharedLogOpenInAnotherProgramHoldsTheEventBackAndSaysWhic
     logger.files.failWrites("Q:\\Events\\2612SHEvents.csv", 0);
     ForwardWaitingEvents(app);
     EXPECT_EQ(app.recording.JournalPending, 0);
-    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
-        EXPECT_EQ(testing::Occurrences(logger.file(log), ",59,") + testing::Occurrences(logger.file(log), "<TD>59</TD>"), 1)
+    for (const char* log :
+         {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
+        EXPECT_EQ(
+            testing::Occurrences(logger.file(log), ",59,") + testing::Occurrences(logger.file(log), "<TD>59</TD>"), 1)
             << log;
 }
 
@@ -285,7 +289,8 @@ TEST_F(RecordingTest, OneBlockedSharedFileHoldsBackOnlyItsOwnRows)
         logger.fix(time, time);
         logger.record(); // 58, 59, 60
     }
-    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
+    for (const char* log :
+         {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"})
         for (const char* number : {"58", "59", "60"})
             EXPECT_EQ(testing::Occurrences(logger.file(log), std::string(",") + number + ",") +
                           testing::Occurrences(logger.file(log), std::string("<TD>") + number + "</TD>"),
@@ -322,10 +327,11 @@ TEST_F(RecordingTest, ALostSharedDriveFallsBackToTheLocalLogs)
     logger.dialogs.shown.clear();
     logger.record();
     // Said once, with the first log that failed and why.
-    EXPECT_EQ(logger.dialogs.texts(),
-              (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm). "
-                                        "Q:\\Events\\2612SHEvents.htm: the drive did not answer; the event is written "
-                                        "there when the drive takes it."}));
+    EXPECT_EQ(
+        logger.dialogs.texts(),
+        (std::vector<std::string>{"Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.htm). "
+                                  "Q:\\Events\\2612SHEvents.htm: the drive did not answer; the event is written "
+                                  "there when the drive takes it."}));
     const std::string local = logger.file("C:\\Morvane\\2612SHEvents.csv");
     EXPECT_NE(local.find(",58,"), std::string::npos) << local;
     EXPECT_NE(local.find(",59,"), std::string::npos) << local;
@@ -405,10 +411,12 @@ struct RecordTwice : ::testing::Test {
 
 TEST_F(RecordTwice, ARowWhoseWriteReachedTheLogButReportedAFailureIsLoggedOnce)
 {
-    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"})
+    for (const char* log :
+         {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"})
         logger.files.loseAppendAnswers(log, 1);
     logger.record();
-    for (const char* log : {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"}) {
+    for (const char* log :
+         {"C:\\Morvane\\2612SHEvents.csv", "Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv"}) {
         const std::string text = logger.file(log);
         EXPECT_EQ(Occurrences(text, ",59,"), 1) << log << "\n" << text;
         EXPECT_EQ(Occurrences(text, "\r\n"), 3) << log;
@@ -446,7 +454,8 @@ TEST_F(RecordTwice, AnAbandonedRecordingLeavesTheGridAsTheLogsAre)
 
 TEST_F(RecordTwice, APositionThePollDoesNotHaveAsksTheNavigationQuestion)
 {
-    const std::pair<const char*, const char*> positions[] = {{"-99", "-99"}, {"-99", "-117.24280"}, {"32.86872", "-99"}};
+    const std::pair<const char*, const char*> positions[] = {
+        {"-99", "-99"}, {"-99", "-117.24280"}, {"32.86872", "-99"}};
     for (const auto& [lat, lon] : positions) {
         w.Text1[3].text = lat;
         w.Text1[4].text = lon;

@@ -70,8 +70,8 @@ TEST_F(DriveAway, ARecordingSavesOnThisComputerAtOnceAndReachesEveryLogWhenTheDr
                                         "Q:\\Events\\EventNumber.txt: the drive did not answer; the event gets its "
                                         "number and goes to the logs when the drive takes it."}));
     // Only the button's own 2 seconds after a recording.
-    EXPECT_EQ(std::vector<std::chrono::milliseconds>(logger.waits.waits.begin() + static_cast<std::ptrdiff_t>(waitsBefore),
-                                                     logger.waits.waits.end()),
+    EXPECT_EQ(std::vector<std::chrono::milliseconds>(
+                  logger.waits.waits.begin() + static_cast<std::ptrdiff_t>(waitsBefore), logger.waits.waits.end()),
               std::vector<std::chrono::milliseconds>{std::chrono::seconds(2)});
     EXPECT_EQ(w.Command1[0].text, "RECORD EVENT");
     EXPECT_TRUE(w.Command1[0].enabled);

@@ -112,8 +112,9 @@ TEST_F(StartupTest, AReadThatFailsTwiceIsRetriedFromTheEventEditor)
     t.files.failReads("C:\\Morvane\\Watch.txt", 2);
     ASSERT_TRUE(LoadMainWindow(t.app));
     EXPECT_EQ(t.dialogs.texts(), (std::vector<std::string>{retryMessage("C:\\Morvane\\Watch.txt"),
-                                                            retryMessage("C:\\Morvane\\Watch.txt")}));
-    EXPECT_EQ(t.waits.waits, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(1), std::chrono::seconds(1)}));
+                                                           retryMessage("C:\\Morvane\\Watch.txt")}));
+    EXPECT_EQ(t.waits.waits,
+              (std::vector<std::chrono::milliseconds>{std::chrono::seconds(1), std::chrono::seconds(1)}));
     EXPECT_EQ(t.files.readsOf("C:\\Morvane\\Watch.txt"), 3);
     EXPECT_EQ(w.Combo2.items.size(), 6u);
     EXPECT_EQ(w.Command2[4].text, "PAIROVET");

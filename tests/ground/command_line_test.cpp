@@ -39,8 +39,9 @@ TEST_F(CommandLineTest, UdpFromTakesOnlyTheShipsSenders)
         const char* sender;
         bool taken;
     } senders[] = {
-        {"192.168.1.20", true},  {"::ffff:192.168.1.20", true}, {"192.168.1.21", false}, {"10.4.255.7", true},
-        {"10.5.0.1", false},     {"", false},                   {"fe80::1", false},
+        {"192.168.1.20", true}, {"::ffff:192.168.1.20", true}, {"192.168.1.21", false},
+        {"10.4.255.7", true},   {"10.5.0.1", false},           {"", false},
+        {"fe80::1", false},
     };
     for (const auto& s : senders)
         EXPECT_EQ(SenderAllowed(from, s.sender), s.taken) << s.sender;

@@ -13,11 +13,26 @@ const char* kConfigPath = "C:\\Morvane\\Morvane.cfg";
 // A typical configuration; tests change single lines of it.
 std::vector<std::string> TypicalLines()
 {
-    return {"Pelorin",          "2612SH",       "Q:\\Pelorin\\2026\\2612\\Events\\", "Q:\\Pelorin\\Nav\\",
-            "BridgeEvents.txt", "Watch.txt",    "EventNumber.txt",                   "CurrPos.txt",
-            "15000",            "NETWORK",      "NETWORK",                           "1",
-            "4800,n,8,1",       "$GPGGA",       "$GPRMC",                            "STANDARD",
-            "LASTEVENT",        "CommentOpt.txt", "NUMERIC",                         "SHORT",
+    return {"Pelorin",
+            "2612SH",
+            "Q:\\Pelorin\\2026\\2612\\Events\\",
+            "Q:\\Pelorin\\Nav\\",
+            "BridgeEvents.txt",
+            "Watch.txt",
+            "EventNumber.txt",
+            "CurrPos.txt",
+            "15000",
+            "NETWORK",
+            "NETWORK",
+            "1",
+            "4800,n,8,1",
+            "$GPGGA",
+            "$GPRMC",
+            "STANDARD",
+            "LASTEVENT",
+            "CommentOpt.txt",
+            "NUMERIC",
+            "SHORT",
             "PST"};
 }
 
@@ -65,9 +80,9 @@ TEST_F(ConfigurationTest, DerivesThePathsAndTheWindowTexts)
 TEST_F(ConfigurationTest, SlotNumbersFollowPhysicalLines)
 {
     auto lines = TypicalLines();
-    lines[3] = "";                   // line 4 blank
-    lines[9] = "   ";                // line 10 spaces only
-    lines[10] = "  NETWORK  ";       // line 11 padded
+    lines[3] = "";             // line 4 blank
+    lines[9] = "   ";          // line 10 spaces only
+    lines[10] = "  NETWORK  "; // line 11 padded
     load(lines);
     EXPECT_EQ(slot(4), "");
     EXPECT_EQ(slot(5), "BridgeEvents.txt");
@@ -189,10 +204,7 @@ TEST_F(ConfigurationTest, WriterWritesEmptySlotsAsEmptyLines)
     EXPECT_EQ(t.drives.read(kConfigPath), expected);
 }
 
-TEST_F(ConfigurationTest, MissingFileIsAFileError)
-{
-    EXPECT_THROW(LoadConfiguration(t.app), FileError);
-}
+TEST_F(ConfigurationTest, MissingFileIsAFileError) { EXPECT_THROW(LoadConfiguration(t.app), FileError); }
 
 } // namespace
 } // namespace morvane

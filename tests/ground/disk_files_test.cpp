@@ -219,10 +219,7 @@ TEST(SplitLines, AcceptsTheLineEndsOfTheShipsFiles)
         EXPECT_EQ(SplitLines(c.text, c.loneCr), c.lines) << c.text;
 }
 
-TEST(JoinCrLf, EndsEveryLineWithCrLf)
-{
-    EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
-}
+TEST(JoinCrLf, EndsEveryLineWithCrLf) { EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n"); }
 
 } // namespace
 } // namespace morvane
@@ -473,7 +470,8 @@ TEST(DiskFilesReadTail, GivesTheLastBytesOfAFileLongerThanARead)
     drives.write("C:\\log.csv", content);
     for (const std::size_t bytes : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{70000},
                                     content.size() - 1, content.size(), content.size() + 1})
-        EXPECT_EQ(files.readTail("C:\\log.csv", bytes), content.substr(content.size() - std::min(bytes, content.size())))
+        EXPECT_EQ(files.readTail("C:\\log.csv", bytes),
+                  content.substr(content.size() - std::min(bytes, content.size())))
             << bytes;
 }
 

@@ -10,9 +10,22 @@ namespace {
 // fields, a typed position, no fix, a line break.
 std::vector<Event> OddEvents()
 {
-    Event plain{"2612SH", "57", "93.3", "26.7", "93.8", "26.6", "23-Dec-2026", "10:30:05",
-                LiveFix(32.868725f, -117.242798f), "CTD", "CTD DEPLOYED", "JRB", "23-Dec-2026", "18:30:05",
-                "calm", "1"};
+    Event plain{"2612SH",
+                "57",
+                "93.3",
+                "26.7",
+                "93.8",
+                "26.6",
+                "23-Dec-2026",
+                "10:30:05",
+                LiveFix(32.868725f, -117.242798f),
+                "CTD",
+                "CTD DEPLOYED",
+                "JRB",
+                "23-Dec-2026",
+                "18:30:05",
+                "calm",
+                "1"};
     Event quoted = plain;
     quoted.comment = "net torn, \"5\" mesh";
     quoted.event = "CTD, \"AT DEPTH\"";
@@ -75,9 +88,8 @@ TEST(EventTable, TheHeadersTheGridAndTheExportsComeFromTheOneTable)
     EXPECT_EQ(fields[kCalculatedLineField], "93.8");
 
     // The grid's ten columns, Evt# to Comments.
-    const std::array<std::string, kGridColumnCount> cells = {"57", "93.3", "26.7", "23-Dec-2026", "10:30:05",
-                                                            "CTD DEPLOYED", "32.86872", "-117.24280", "JRB",
-                                                            "calm"};
+    const std::array<std::string, kGridColumnCount> cells = {
+        "57", "93.3", "26.7", "23-Dec-2026", "10:30:05", "CTD DEPLOYED", "32.86872", "-117.24280", "JRB", "calm"};
     EXPECT_EQ(GridCells(event, FixForm::Shown), cells);
     const Event fromGrid = EventOfGridCells(cells);
     EXPECT_EQ(GridCells(fromGrid, FixForm::Shown), cells);
@@ -102,9 +114,22 @@ TEST(EventTable, TheLastEventRowOfAnotherComputerIsReadIntoTheEvent)
     const std::string row = "2612SH,61,93.3,28.0,93.3,28.0,23-Dec-2026,12:01:00,32.91300,-117.39440,BONGO,"
                             "BONGO DEPLOYED,AMK,23-Dec-2026,20:01:00,\"torn, rewound\",2";
     const Event read = EventOfRow(row);
-    Event expected{"2612SH", "61", "93.3", "28.0", "93.3", "28.0", "23-Dec-2026", "12:01:00",
-                   FixOfText("32.91300", "-117.39440", FixStatus::Live), "BONGO", "BONGO DEPLOYED", "AMK",
-                   "23-Dec-2026", "20:01:00", "torn, rewound", "2"};
+    Event expected{"2612SH",
+                   "61",
+                   "93.3",
+                   "28.0",
+                   "93.3",
+                   "28.0",
+                   "23-Dec-2026",
+                   "12:01:00",
+                   FixOfText("32.91300", "-117.39440", FixStatus::Live),
+                   "BONGO",
+                   "BONGO DEPLOYED",
+                   "AMK",
+                   "23-Dec-2026",
+                   "20:01:00",
+                   "torn, rewound",
+                   "2"};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(read.position.status, FixStatus::Live);
     EXPECT_DOUBLE_EQ(read.position.longitude, -117.3944);

@@ -18,10 +18,11 @@ TEST(NumericValue, ReadsTheLeadingNumberOfAText)
         const char* text;
         double value;
     } cases[] = {
-        {"57", 57},       {" 1", 1},        {"250.6", 250.6}, {"-117.2428", -117.2428}, {"15000ms", 15000},
-        {"abc", 0},       {"", 0},          {"  ", 0},        {"93.30", 93.3},          {"1 2", 12},
-        {"-", 0},         {".5", 0.5},      {"1.2.3", 1.2},   {"1e3", 1000},            {"12E", 12},
-        {"+4", 4},        {"0701JD", 701},  {"\t8\r\n", 8},
+        {"57", 57},         {" 1", 1},      {"250.6", 250.6}, {"-117.2428", -117.2428},
+        {"15000ms", 15000}, {"abc", 0},     {"", 0},          {"  ", 0},
+        {"93.30", 93.3},    {"1 2", 12},    {"-", 0},         {".5", 0.5},
+        {"1.2.3", 1.2},     {"1e3", 1000},  {"12E", 12},      {"+4", 4},
+        {"0701JD", 701},    {"\t8\r\n", 8},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
@@ -34,8 +35,8 @@ TEST(SingleValue, IsTheSinglePrecisionNumberAndInfinityBeyondItsRange)
         const char* text;
         float value;
     } cases[] = {
-        {"93.3", 93.3f}, {"93.30", 93.3f},      {"-117.2428", -117.2428f}, {"abc", 0},
-        {"1e38", 1e38f}, {"3.5e38", inf},       {"-1e39", -inf},           {"1e300", inf},
+        {"93.3", 93.3f}, {"93.30", 93.3f}, {"-117.2428", -117.2428f}, {"abc", 0},
+        {"1e38", 1e38f}, {"3.5e38", inf},  {"-1e39", -inf},           {"1e300", inf},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SingleValue(c.text), c.value) << '"' << c.text << '"';
@@ -166,9 +167,14 @@ TEST(FormatNmeaDate, TurnsTheCompactDateIntoTheLogForm)
         const char* compact;
         const char* text;
     } cases[] = {
-        {"050407", "05-Apr-2007"}, {"05042007", "05-Apr-2007"}, {"051307", "05--2007"},
-        {"231226", "23-Dec-2026"}, {"", "--20"},                 {"0101", "01-Jan-2001"},
-        {"050:07", "05--2007"},    {"5", "5--205"},
+        {"050407", "05-Apr-2007"},
+        {"05042007", "05-Apr-2007"},
+        {"051307", "05--2007"},
+        {"231226", "23-Dec-2026"},
+        {"", "--20"},
+        {"0101", "01-Jan-2001"},
+        {"050:07", "05--2007"},
+        {"5", "5--205"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNmeaDate(c.compact), c.text) << c.compact;

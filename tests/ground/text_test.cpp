@@ -13,12 +13,8 @@ TEST(SplitCommaFields, StoresTheTextsBeforeEachComma)
         int count;
         std::vector<std::string> stored;
     } cases[] = {
-        {"a,b,c", 2, {"a", "b"}},
-        {"a,b,c,", 3, {"a", "b", "c"}},
-        {"abc", 0, {}},
-        {",,", 2, {"", ""}},
-        {"\"x,y\",z,", 3, {"\"x", "y\"", "z"}},
-        {" a , b ,", 2, {" a ", " b "}},
+        {"a,b,c", 2, {"a", "b"}}, {"a,b,c,", 3, {"a", "b", "c"}},         {"abc", 0, {}},
+        {",,", 2, {"", ""}},      {"\"x,y\",z,", 3, {"\"x", "y\"", "z"}}, {" a , b ,", 2, {" a ", " b "}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> fields(20);
@@ -60,10 +56,9 @@ TEST(PadText, PadsOnTheChosenSideAndNeverShortens)
         const char* pad;
         const char* result;
     } cases[] = {
-        {"7", 3, "L", "0", "007"},   {"1234", 3, "L", "0", "1234"}, {"7", 3, "l", "0", "007"},
-        {"7", 3, "L", "s", "7"},     {"7", 3, "R", "S", "7  "},     {"7", 3, "R", " ", "7  "},
-        {"7", 3, "L", " ", "7"},     {"7", 3, "X", "0", "7"},       {"32", 3, "L", "0", "032"},
-        {"", 2, "R", "0", "00"},
+        {"7", 3, "L", "0", "007"},  {"1234", 3, "L", "0", "1234"}, {"7", 3, "l", "0", "007"}, {"7", 3, "L", "s", "7"},
+        {"7", 3, "R", "S", "7  "},  {"7", 3, "R", " ", "7  "},     {"7", 3, "L", " ", "7"},   {"7", 3, "X", "0", "7"},
+        {"32", 3, "L", "0", "032"}, {"", 2, "R", "0", "00"},
     };
     for (const auto& c : cases) {
         std::string text = c.text;

@@ -50,16 +50,13 @@ struct CsvLog {
     bool header;
 };
 const CsvLog kLogs[] = {
-    {"C:\\Morvane\\2612SHEvents.csv", true}, {"C:\\Morvane\\2612SHLab.csv", true},
-    {"Q:\\Events\\2612SHEvents.csv", true},  {"Q:\\Events\\2612SHLab.csv", true},
+    {"C:\\Morvane\\2612SHEvents.csv", true},    {"C:\\Morvane\\2612SHLab.csv", true},
+    {"Q:\\Events\\2612SHEvents.csv", true},     {"Q:\\Events\\2612SHLab.csv", true},
     {"Q:\\Events\\2612SHLastEvent.csv", false}, {"Q:\\Events\\2612CTDATDEPTH.csv", false},
 };
 
 // The case whose event is on row `row` of a log: a one-row file holds the last.
-const Typed& TypedFor(const CsvLog& log, std::size_t row)
-{
-    return log.header ? kTyped[row - 1] : kTyped[kEvents - 1];
-}
+const Typed& TypedFor(const CsvLog& log, std::size_t row) { return log.header ? kTyped[row - 1] : kTyped[kEvents - 1]; }
 
 struct CsvLogsTest : ::testing::Test {
     Logger logger{"0\r\n"};

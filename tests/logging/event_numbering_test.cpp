@@ -110,8 +110,9 @@ TEST(TakeEventNumberAtStart, AnUnreadableFileEndsTheStartSequence)
     logger.app.config.Settings[21] = "UTC";
     logger.start();
     // The cause follows the message, for whoever looks at the drive.
-    EXPECT_EQ(logger.dialogs.texts().back(), "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv). "
-                                             "Injected read failure: Q:\\Events\\EventNumber.txt");
+    EXPECT_EQ(logger.dialogs.texts().back(),
+              "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv). "
+              "Injected read failure: Q:\\Events\\EventNumber.txt");
     EXPECT_TRUE(logger.w.optPST[0].value);
     EXPECT_FALSE(logger.w.optPST[2].value);
     // Only the short looks again of a share that failed a read, no 2-second wait.
@@ -162,9 +163,9 @@ TEST_F(PollTest, TheNumberIsTheFilesFirstLineWhateverItsLineEnd)
         const char* text;
         std::int32_t next; // 0: the file holds no number, the box stays
     };
-    for (const Case c : {Case{"60\r\n", 61}, Case{"60\n", 61}, Case{"60", 61}, Case{"60\r\n59\r\n", 61},
-                         Case{"62\n\r\n", 63}, Case{" 64 \r\n", 65}, Case{"\r\n70\r\n", 0}, Case{"  \n70", 0},
-                         Case{"", 0}}) {
+    for (const Case c :
+         {Case{"60\r\n", 61}, Case{"60\n", 61}, Case{"60", 61}, Case{"60\r\n59\r\n", 61}, Case{"62\n\r\n", 63},
+          Case{" 64 \r\n", 65}, Case{"\r\n70\r\n", 0}, Case{"  \n70", 0}, Case{"", 0}}) {
         SCOPED_TRACE(::testing::PrintToString(std::string(c.text)));
         logger.app.numbering.NextEventNumber = 58;
         w.Text1[5].text = "58";
@@ -185,8 +186,9 @@ TEST_F(PollTest, AdoptsTheEventAnotherComputerRecorded)
     logger.drives.write("Q:\\Events\\EventNumber.txt", "58\r\n");
     EXPECT_TRUE(PollEventNumber(logger.app));
     EXPECT_EQ(w.Text1[5].text, "59");
-    const std::vector<std::string> cells = {"58",         "90.0",     "60.0",      "23-Dec-2026", "10:31:00",
-                                            "CTD DEPLOYED", "32.41703", "-119.94238", "AMK",        "calm;23-Dec-2026 18:31:00;"};
+    const std::vector<std::string> cells = {
+        "58",           "90.0",     "60.0",       "23-Dec-2026", "10:31:00",
+        "CTD DEPLOYED", "32.41703", "-119.94238", "AMK",         "calm;23-Dec-2026 18:31:00;"};
     for (int col = 0; col < 10; ++col)
         EXPECT_EQ(w.EventLog.cell(1, col), cells[static_cast<std::size_t>(col)]) << col;
     EXPECT_EQ(logger.app.review.NextGridRow, 2);
@@ -321,7 +323,7 @@ TEST_F(PollTest, ClearLastRollsTheNumberBack)
     logger.fix("10:50:00", "18:50:00");
     logger.record();
     const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
-    EXPECT_NE(shared.find(",59,93.3,26.7,93.8,26.6,23-Dec-2026,10:30:") , std::string::npos);
+    EXPECT_NE(shared.find(",59,93.3,26.7,93.8,26.6,23-Dec-2026,10:30:"), std::string::npos);
     EXPECT_NE(shared.find("erase previous event ;;23-Dec-2026 18:50:00;"), std::string::npos) << shared;
     EXPECT_FALSE(logger.app.numbering.ClearingEvent);
 }
@@ -417,7 +419,8 @@ TEST(GarbledNumberFile, FailsAsAnUnreadableFileDoes)
             Command1_Click(logger.app, 0);
             EXPECT_EQ(logger.dialogs.texts().back(),
                       "Unable to write to Network Drive!  Saved locally (C:\\Morvane\\2612SHEvents.csv). "
-                      "Not an event number: " + std::string(text, std::strlen(text) - 2) + ": Q:\\Events\\EventNumber.txt")
+                      "Not an event number: " +
+                          std::string(text, std::strlen(text) - 2) + ": Q:\\Events\\EventNumber.txt")
                 << text;
         }
         Logger logger;
@@ -464,10 +467,11 @@ TEST(ManualEventNumber, OnlyANumberTheFileMayHoldIsTakenAnythingElseIsRefusedWit
         const char* logged; // nullptr: refused
         const char* file;
     } cases[] = {
-        {"99999999999", nullptr, "57"}, {"2147483647", nullptr, "57"}, {"abc", nullptr, "57"},
-        {"", nullptr, "57"},            {"-5", nullptr, "57"},         {"70.6", nullptr, "57"},
-        {"1e3", nullptr, "57"},         {"0", nullptr, "57"},          {" 0061 ", "61", "61"},
-        {"2147483646", "2147483646", "2147483646"},
+        {"99999999999", nullptr, "57"}, {"2147483647", nullptr, "57"},
+        {"abc", nullptr, "57"},         {"", nullptr, "57"},
+        {"-5", nullptr, "57"},          {"70.6", nullptr, "57"},
+        {"1e3", nullptr, "57"},         {"0", nullptr, "57"},
+        {" 0061 ", "61", "61"},         {"2147483646", "2147483646", "2147483646"},
     };
     for (const auto& c : cases) {
         Logger logger;
@@ -506,7 +510,7 @@ TEST(BlankNumberFile, TheNumbersGoOnFromTheHighestFoundElsewhere)
     const struct {
         const char* name;
         const char* file;
-        const char* copy;    // this computer's copy; nullptr for none
+        const char* copy; // this computer's copy; nullptr for none
         const char* journalNumber;
         const char* next;
         const char* said;
@@ -523,13 +527,12 @@ TEST(BlankNumberFile, TheNumbersGoOnFromTheHighestFoundElsewhere)
     };
     for (const auto& c : cases) {
         Logger logger;
-        logger.drives.write("Q:\\Events\\2612SHEvents.csv",
-                            "Cruise,Event#\r\n2612SH,56,93.3\r\n2612SH,57,93.3\r\n");
+        logger.drives.write("Q:\\Events\\2612SHEvents.csv", "Cruise,Event#\r\n2612SH,56,93.3\r\n2612SH,57,93.3\r\n");
         if (c.copy)
             logger.drives.write("C:\\Morvane\\EventNumber.txt", c.copy);
         if (c.journalNumber)
-            logger.drives.write("C:\\Morvane\\Journal.txt", std::string("RECORDING 9-1 ") + c.journalNumber +
-                                                                   " PC 23-Dec-2026 10:00:00\r\n");
+            logger.drives.write("C:\\Morvane\\Journal.txt",
+                                std::string("RECORDING 9-1 ") + c.journalNumber + " PC 23-Dec-2026 10:00:00\r\n");
         logger.drives.write("Q:\\Events\\EventNumber.txt", c.file);
         logger.start();
         EXPECT_EQ(logger.w.Text1[5].text, c.next) << c.name;
@@ -575,8 +578,10 @@ TEST(MissingNumberFile, LostByAShareAfterStartIsMadeAgainFromTheHighestNumberFou
         EXPECT_NE(logger.file("Q:\\Events\\2612SHEvents.csv").find(std::string("2612SH,") + c.recorded + ","),
                   std::string::npos)
             << c.name;
-        EXPECT_EQ(logger.dialogs.texts().at(1), "Q:\\Events\\EventNumber.txt was missing and was made again with the last "
-                                                "event number found, " + found + ".")
+        EXPECT_EQ(logger.dialogs.texts().at(1),
+                  "Q:\\Events\\EventNumber.txt was missing and was made again with the last "
+                  "event number found, " +
+                      found + ".")
             << c.name;
     }
     // A drive that is away is no lost file: nothing is made, the event waits.
@@ -685,8 +690,9 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
     EXPECT_FALSE(ran);
     // A lock taken anew during the lease is never taken over.
     EXPECT_EQ(files.removed, 0);
-    EXPECT_EQ(app.frmActivity.StatusBar1.text(1).rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0),
-              0u)
+    EXPECT_EQ(
+        app.frmActivity.StatusBar1.text(1).rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0),
+        0u)
         << app.frmActivity.StatusBar1.text(1);
 }
 
@@ -709,7 +715,8 @@ TEST(SharedLock, ALockOfAProcessOfThisComputerThatNoLongerRunsIsTakenAtOnce)
     EXPECT_TRUE(ran);
     EXPECT_LT(fakes.clock.elapsed(), kLockPoll * 2);
     EXPECT_EQ(app.frmActivity.StatusBar1.text(1), "Took over the lock of Q:\\Events\\EventNumber.txt left by process " +
-                                                      std::to_string(child) + " of this computer, which no longer runs.");
+                                                      std::to_string(child) +
+                                                      " of this computer, which no longer runs.");
     // Another computer's lock of the same process number keeps its lease.
     drives.write(lock, "SHIPPC2 process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
     WithSharedLock(app, "Q:\\Events\\EventNumber.txt", [] {});

@@ -80,9 +80,10 @@ TEST(HtmlRow, FifteenCellsWithTypedMarkupShownAsText)
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = "f" + std::to_string(i);
     record[15] = "net </TABLE> & float";
-    EXPECT_EQ(HtmlRow(EventOfFields(record), FixForm::Shown), "<TR ALIGN=RIGHT><TD>f0</TD><TD>f1</TD><TD>f2</TD><TD>f3</TD><TD>f6</TD><TD>f7</TD><TD>f8"
-                               "</TD><TD>f9</TD><TD>f10</TD><TD>f11</TD><TD>f12</TD><TD>f13</TD><TD>f14</TD><TD>net "
-                               "&lt;/TABLE&gt; &amp; float</TD><TD>f16</TD></TR>");
+    EXPECT_EQ(HtmlRow(EventOfFields(record), FixForm::Shown),
+              "<TR ALIGN=RIGHT><TD>f0</TD><TD>f1</TD><TD>f2</TD><TD>f3</TD><TD>f6</TD><TD>f7</TD><TD>f8"
+              "</TD><TD>f9</TD><TD>f10</TD><TD>f11</TD><TD>f12</TD><TD>f13</TD><TD>f14</TD><TD>net "
+              "&lt;/TABLE&gt; &amp; float</TD><TD>f16</TD></TR>");
     EXPECT_EQ(CsvRow(record).substr(0, 9), "f0,f1,f2,");
 }
 
@@ -96,7 +97,8 @@ TEST(WithEventNumber, ChangesTheNumberOfAnyLogsRowAndNothingElse)
     RowFields numbered = record;
     numbered[1] = "61";
     EXPECT_EQ(WithEventNumber(CsvRow(record), false, "61"), CsvRow(numbered));
-    EXPECT_EQ(WithEventNumber(HtmlRow(EventOfFields(record), FixForm::Shown), true, "61"), HtmlRow(EventOfFields(numbered), FixForm::Shown));
+    EXPECT_EQ(WithEventNumber(HtmlRow(EventOfFields(record), FixForm::Shown), true, "61"),
+              HtmlRow(EventOfFields(numbered), FixForm::Shown));
 }
 
 TEST(HtmlRow, ALineBreakTypedIntoAFieldLeavesTheRowOneLine)

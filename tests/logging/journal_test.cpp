@@ -93,7 +93,8 @@ TEST_F(AwayDrive, EventsSavedLocallyWaitAndReachTheSharedLogsInOrderWhenItReturn
     EXPECT_EQ(logger.dialogs.shown.back().text,
               "2 events recorded while the shared drive was away are now in the shared logs.");
     EXPECT_EQ(w.StatusBar1.text(4), "");
-    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
+    for (const char* log :
+         {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
         const std::string text = logger.file(log);
         EXPECT_EQ(Occurrences(text, ",59,") + Occurrences(text, "<TD>59</TD>"), 1) << log;
         EXPECT_EQ(Occurrences(text, ",60,") + Occurrences(text, "<TD>60</TD>"), 1) << log;
@@ -122,7 +123,8 @@ TEST_F(AwayDrive, AnEventRecordedWhileAnEarlierOneWaitsFollowsItIntoTheSharedLog
     logger.record(); // 60, before any tick
     ForwardWaitingEvents(logger.app);
     EXPECT_EQ(logger.app.recording.JournalPending, 0);
-    for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
+    for (const char* log :
+         {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLab.csv", "Q:\\Events\\2612SHEvents.htm"}) {
         const std::string text = logger.file(log);
         EXPECT_EQ(Occurrences(text, ",59,") + Occurrences(text, "<TD>59</TD>"), 1) << log;
         EXPECT_EQ(Occurrences(text, ",60,") + Occurrences(text, "<TD>60</TD>"), 1) << log;
@@ -203,8 +205,14 @@ public:
     std::string readAll(const std::string& p) override { return real_.readAll(on(p)); }
     std::optional<std::string> readIfThere(const std::string& p) override { return real_.readIfThere(on(p)); }
     std::string readTail(const std::string& p, std::size_t n) override { return real_.readTail(on(p), n); }
-    void replace(const std::string& p, const std::string& c) override { write([&] { real_.replace(on(p), c); }); }
-    void overwrite(const std::string& p, const std::string& l) override { write([&] { real_.overwrite(on(p), l); }); }
+    void replace(const std::string& p, const std::string& c) override
+    {
+        write([&] { real_.replace(on(p), c); });
+    }
+    void overwrite(const std::string& p, const std::string& l) override
+    {
+        write([&] { real_.overwrite(on(p), l); });
+    }
     void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
         write([&] { real_.append(on(p), c, firstLine); });
@@ -222,9 +230,15 @@ public:
         return made;
     }
     std::string lockHolder(const std::string& p) override { return real_.lockHolder(on(p)); }
-    void removeLock(const std::string& p) override { write([&] { real_.removeLock(on(p)); }); }
+    void removeLock(const std::string& p) override
+    {
+        write([&] { real_.removeLock(on(p)); });
+    }
     std::vector<FolderEntry> list(const std::string& f) override { return real_.list(on(f)); }
-    void removeTemporary(const std::string& p) override { write([&] { real_.removeTemporary(on(p)); }); }
+    void removeTemporary(const std::string& p) override
+    {
+        write([&] { real_.removeTemporary(on(p)); });
+    }
     void makeFolder(const std::string& p) override { real_.makeFolder(on(p)); }
     std::string nativePath(const std::string& p) override { return real_.nativePath(on(p)); }
     int writes = 0;
@@ -279,10 +293,13 @@ TEST(JournalForwarding, ABacklogGoesABatchATickInFewCallsWithItsProgressAndRecor
     std::string journal;
     for (int i = 0; i < kWaiting; ++i) {
         const std::string id = "1-" + std::to_string(i);
-        const std::string row = "2612SH," + std::to_string(58 + i) + ",93.3,26.7,93.8,26.6,23-Dec-2026,10:30:00,32.8,"
-                                "-117.2,CTD,CTD DEPLOYED,JRB,23-Dec-2026,18:30:00,c=" + std::to_string(i) + ";,1";
+        const std::string row = "2612SH," + std::to_string(58 + i) +
+                                ",93.3,26.7,93.8,26.6,23-Dec-2026,10:30:00,32.8,"
+                                "-117.2,CTD,CTD DEPLOYED,JRB,23-Dec-2026,18:30:00,c=" +
+                                std::to_string(i) + ";,1";
         journal += "RECORDING " + id + " " + std::to_string(58 + i) + " PC 23-Dec-2026 10:30:00\r\n";
-        journal += "ROW " + id + " shared-event-log csv shared Q:\\Events\\2612SHEvents.csv|Cruise,Event#|" + row + "\r\n";
+        journal +=
+            "ROW " + id + " shared-event-log csv shared Q:\\Events\\2612SHEvents.csv|Cruise,Event#|" + row + "\r\n";
         journal += "ROW " + id + " last-event-file last shared Q:\\Events\\2612SHLastEvent.csv||" + row + "\r\n";
     }
     drives.write("C:\\Morvane\\Journal.txt", journal);
@@ -350,7 +367,8 @@ TEST(JournalAfterADeath, EveryEventThatGotANumberIsInEveryLogOnceAfterTheRestart
             for (const char* log : kLogs) {
                 const std::string text = drives.exists(log) ? drives.read(log) : "";
                 EXPECT_EQ(Occurrences(text, "the cast"), gotANumber ? 1 : 0)
-                    << log << " dying at write " << dieAt << (after ? " after" : " before") << "\n" << text;
+                    << log << " dying at write " << dieAt << (after ? " after" : " before") << "\n"
+                    << text;
             }
             if (gotANumber) {
                 EXPECT_EQ(number, "58\r\n") << dieAt;

@@ -41,7 +41,8 @@ TEST(ClearLeftovers, RemovesWhatDeadLoggersOfThisComputerLeftAndAnyoneOldButNoth
         bool old;
         bool removed;
     } cases[] = {
-        {"a temporary file of a dead process here", "2612SHLastEvent.csv." + me + "." + dead + ".3.tmp", "x", false, true},
+        {"a temporary file of a dead process here", "2612SHLastEvent.csv." + me + "." + dead + ".3.tmp", "x", false,
+         true},
         {"a temporary file of a running process here", "EventNumber.txt." + me + "." + alive + ".1.tmp", "x", false,
          false},
         {"another computer's fresh temporary file", "EventNumber.txt.SHIPPC2." + dead + ".1.tmp", "x", false, false},
@@ -50,8 +51,8 @@ TEST(ClearLeftovers, RemovesWhatDeadLoggersOfThisComputerLeftAndAnyoneOldButNoth
          true},
         {"a lock of a running process here", "2612SHEvents.csv.lock", me + " process " + alive + " since x #1\r\n",
          false, false},
-        {"another computer's fresh lock", "2612SHEvents.htm.lock", "SHIPPC2 process " + dead + " since x #1\r\n",
-         false, false},
+        {"another computer's fresh lock", "2612SHEvents.htm.lock", "SHIPPC2 process " + dead + " since x #1\r\n", false,
+         false},
         {"another computer's lock of two hours", "2612SHLab.csv.lock", "SHIPPC2 process 1 since x #1\r\n", true, true},
         {"a log of two hours", "2612SHEvents.csv", "a row of another computer\r\n", true, false},
         {"a file named like no writer's", "notes.tmp", "x", false, false},
@@ -67,7 +68,8 @@ TEST(ClearLeftovers, RemovesWhatDeadLoggersOfThisComputerLeftAndAnyoneOldButNoth
         drives.write("Q:\\Events\\" + c.file, c.content);
         if (c.old) {
             const auto native = drives.q() / "Events" / c.file;
-            std::filesystem::last_write_time(native, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+            std::filesystem::last_write_time(native,
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
         }
     }
     int expected = 0;

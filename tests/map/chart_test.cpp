@@ -87,8 +87,8 @@ TEST(ScaleBar, TheLongestRoundLengthThatFits)
         const char* label;
     };
     // At 33 N a nautical mile is 1/60 degree of latitude and 1/(60 cos 33) of longitude.
-    for (const Case c : {Case{100, "50 NM"}, Case{1000, "5 NM"}, Case{5000, "1 NM"}, Case{30000, "0.2 NM"},
-                         Case{10, "500 NM"}}) {
+    for (const Case c :
+         {Case{100, "50 NM"}, Case{1000, "5 NM"}, Case{5000, "1 NM"}, Case{30000, "0.2 NM"}, Case{10, "500 NM"}}) {
         MapView view = SurveyView();
         view.pixelsPerDegree = c.pixelsPerDegree;
         const ScaleBar bar = ChooseScaleBar(view, 160);
@@ -105,8 +105,20 @@ TEST(Graticule, LabelsInDegreesAndMinutes)
         bool parallel;
         const char* label;
     };
-    for (const Case c : {Case{32.5, true, "32\xB0" "30'N"}, Case{-117, false, "117\xB0W"}, Case{-33.25, true, "33\xB0" "15'S"},
-                         Case{0, true, "0\xB0"}, Case{-117.0833333, false, "117\xB0" "05'W"}, Case{151, false, "151\xB0" "E"}})
+    for (const Case c : {Case{32.5, true,
+                              "32\xB0"
+                              "30'N"},
+                         Case{-117, false, "117\xB0W"},
+                         Case{-33.25, true,
+                              "33\xB0"
+                              "15'S"},
+                         Case{0, true, "0\xB0"},
+                         Case{-117.0833333, false,
+                              "117\xB0"
+                              "05'W"},
+                         Case{151, false,
+                              "151\xB0"
+                              "E"}})
         EXPECT_EQ(GraticuleLabel(c.degrees, c.parallel), c.label);
 }
 
@@ -119,8 +131,8 @@ TEST(Graticule, AFewRoundLinesAcrossTheChartAtEveryScale)
         int parallels = 0, meridians = 0;
         for (const GraticuleLine& line : lines) {
             (line.parallel ? parallels : meridians)++;
-            const ScreenPoint at = ToScreen(view, {line.parallel ? line.degrees : view.centre.lat,
-                                                   line.parallel ? view.centre.lon : line.degrees});
+            const ScreenPoint at = ToScreen(
+                view, {line.parallel ? line.degrees : view.centre.lat, line.parallel ? view.centre.lon : line.degrees});
             EXPECT_GE(line.parallel ? at.y : at.x, -1e-6) << scale;
             EXPECT_LE(line.parallel ? at.y : at.x, (line.parallel ? view.height : view.width) + 1e-6) << scale;
             const double minutes = line.degrees * 60;

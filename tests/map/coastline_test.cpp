@@ -41,8 +41,8 @@ TEST(Coastline, TheShippedFileHoldsTheWorldAndTheSouthernCaliforniaCoast)
     for (const CoastRing& ring : rings)
         for (const GeoPoint& p : ring.points) {
             sanDiego = sanDiego || (std::abs(p.lat - 32.7) < 0.1 && std::abs(p.lon + 117.2) < 0.1);
-            catalina = catalina || (ring.points.size() < 200 && std::abs(p.lat - 33.4) < 0.1 &&
-                                    std::abs(p.lon + 118.4) < 0.2);
+            catalina =
+                catalina || (ring.points.size() < 200 && std::abs(p.lat - 33.4) < 0.1 && std::abs(p.lon + 118.4) < 0.2);
         }
     EXPECT_TRUE(sanDiego);
     EXPECT_TRUE(catalina);

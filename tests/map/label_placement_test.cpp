@@ -17,7 +17,10 @@ bool Overlap(const LabelBox& a, const LabelBox& b)
 }
 
 // Labels about as wide as the map's 7.5 point font draws them.
-LabelWish Wish(double x, double y, std::size_t characters) { return {{x, y}, 5.5 * static_cast<double>(characters), 11}; }
+LabelWish Wish(double x, double y, std::size_t characters)
+{
+    return {{x, y}, 5.5 * static_cast<double>(characters), 11};
+}
 
 TEST(LabelPlacement, ALabelInTheWayMovesAsideAndOneWithNoRoomIsLeftOut)
 {

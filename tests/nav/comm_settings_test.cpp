@@ -105,10 +105,9 @@ TEST(SerialGpsWindowOptions, AChangedSettingEnablesSaveSettings)
         const char* line12;
         bool enables;
     } cases[] = {
-        {"Option1", 0, "1", false}, {"Option1", 1, "1", true},  {"Option1", 3, "4", false},
-        {"Option1", 4, "5", false}, {"Option1", 4, "7", true},  {"Option1", 5, "7", false},
-        {"Option2", 0, "1", true},  {"Option2", 2, "1", true},  {"Option2", 3, "1", false},
-        {"Option3", 0, "1", true},  {"Option4", 1, "1", true},  {"Option5", 1, "1", true},
+        {"Option1", 0, "1", false}, {"Option1", 1, "1", true},  {"Option1", 3, "4", false}, {"Option1", 4, "5", false},
+        {"Option1", 4, "7", true},  {"Option1", 5, "7", false}, {"Option2", 0, "1", true},  {"Option2", 2, "1", true},
+        {"Option2", 3, "1", false}, {"Option3", 0, "1", true},  {"Option4", 1, "1", true},  {"Option5", 1, "1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.group) + "(" + std::to_string(c.k) + ")");
@@ -135,9 +134,10 @@ TEST(SerialGpsWindowOptions, AChangedSettingEnablesSaveSettings)
 
 // The configuration as the logger writes it, with COM1 at 4800,n,8,1 on lines 12 and 13.
 const std::vector<std::string> kLines = {
-    "Pelorin", "2612SH", "Q:\\Events\\", "Q:\\Events\\", "LabEvents.txt", "Watch.txt", "EventNumber.txt",
-    "CurrPos.txt", "15000", "LOCAL", "GPS", "1", "4800,n,8,1", "$GPGGA", "$GPRMC", "STANDARD", "LASTEVENT",
-    "CommentOpt.txt", "NUMERIC", "SHORT", "PST"};
+    "Pelorin",         "2612SH",      "Q:\\Events\\", "Q:\\Events\\", "LabEvents.txt", "Watch.txt",
+    "EventNumber.txt", "CurrPos.txt", "15000",        "LOCAL",        "GPS",           "1",
+    "4800,n,8,1",      "$GPGGA",      "$GPRMC",       "STANDARD",     "LASTEVENT",     "CommentOpt.txt",
+    "NUMERIC",         "SHORT",       "PST"};
 const std::string kConfiguration = JoinCrLf(kLines);
 const char* kConfigurationPath = "C:\\Morvane\\Morvane.cfg";
 

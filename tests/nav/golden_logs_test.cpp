@@ -61,7 +61,9 @@ std::vector<Row> Table(const std::string& text)
         if (f.size() == 6)
             rows.push_back({std::stoul(f[0]), f[1], f[2], std::stod(f[3]), std::stod(f[4]),
                             std::min(LastDecimal(f[3]), LastDecimal(f[4])),
-                            f[5] == "FIX" ? Status::Fix : f[5] == "SILENT" ? Status::Silent : Status::NoFix});
+                            f[5] == "FIX"      ? Status::Fix
+                            : f[5] == "SILENT" ? Status::Silent
+                                               : Status::NoFix});
     }
     return rows;
 }
@@ -126,9 +128,9 @@ void Arrive(CommCheckApp& t, bool udp, std::span<const std::string> lines)
 
 TEST(GoldenLogs, EveryCycleDecodesToItsTable)
 {
-    for (const char* name : {"gn_south_east", "mixed_talkers_rmc_first", "south_west", "no_fix", "chatter_2kbs",
-                             "new_year", "ten_hz", "rtk_8_decimals", "rmc_v_beside_gga", "bridge_fragments",
-                             "joined_and_padded", "feed_stops"}) {
+    for (const char* name :
+         {"gn_south_east", "mixed_talkers_rmc_first", "south_west", "no_fix", "chatter_2kbs", "new_year", "ten_hz",
+          "rtk_8_decimals", "rmc_v_beside_gga", "bridge_fragments", "joined_and_padded", "feed_stops"}) {
         SCOPED_TRACE(name);
         const std::vector<std::string> log = Lines(Fixture(std::string(name) + ".nmea"));
         const std::vector<Row> table = Table(Fixture(std::string(name) + ".expected"));

@@ -4,11 +4,11 @@ namespace morvane {
 namespace {
 
 using testing::CommCheckApp;
-using testing::PortChoice;
 using testing::kGga;
 using testing::kLaterGga;
 using testing::kLaterRmc;
 using testing::kRmc;
+using testing::PortChoice;
 
 std::string Records(const std::string& primary, const std::string& secondary)
 {
@@ -21,10 +21,8 @@ TEST(SerialGpsGo, OpensTheChosenPortWithTheChosenSettings)
         PortChoice choice;
         const char* opened;
     } cases[] = {
-        {{2, "", 1, "", 0, 1, 0}, "3:4800,n,8,1"},
-        {{0, "", 2, "", 1, 0, 1}, "1:9600,e,7,2"},
-        {{4, "7", 0, "", 0, 1, 0}, "7:2400,n,8,1"},
-        {{4, "12.5", 1, "", 0, 1, 0}, "12:4800,n,8,1"},
+        {{2, "", 1, "", 0, 1, 0}, "3:4800,n,8,1"},         {{0, "", 2, "", 1, 0, 1}, "1:9600,e,7,2"},
+        {{4, "7", 0, "", 0, 1, 0}, "7:2400,n,8,1"},        {{4, "12.5", 1, "", 0, 1, 0}, "12:4800,n,8,1"},
         {{1, "", 3, " 19200 ", 0, 1, 0}, "2:19200,n,8,1"},
     };
     for (const auto& c : cases) {
@@ -320,13 +318,13 @@ TEST(UdpGps, OnlyNmeaSentencesReachTheDisplayAndTheFile)
     const std::string badChecksum = "$GPGGA,183011.00,3252.1400,N,11714.5800,W,1,08,1.0,5.0,M,,,,*28";
     const std::string oversized = kLaterGga + "\r\n" + std::string(1472 - kLaterGga.size(), ' ');
     const std::string datagrams[] = {
-        kGga + "\r\n",                        // one sentence
-        kRmc,                                 // without its line end
-        kLaterGga + "\r\n" + kLaterRmc + "\r\n", // two in one
-        badChecksum + "\r\n",                 // dropped
-        std::string("\x01\x02\xff junk\r\n", 10), // dropped
-        "",                                   // dropped
-        oversized,                            // dropped whole
+        kGga + "\r\n",                                                           // one sentence
+        kRmc,                                                                    // without its line end
+        kLaterGga + "\r\n" + kLaterRmc + "\r\n",                                 // two in one
+        badChecksum + "\r\n",                                                    // dropped
+        std::string("\x01\x02\xff junk\r\n", 10),                                // dropped
+        "",                                                                      // dropped
+        oversized,                                                               // dropped whole
         "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26\r\nGPGGA,no start\r\n", // one kept, one dropped
     };
     for (const std::string& d : datagrams)

@@ -7,7 +7,8 @@ namespace {
 
 // A survey-grade receiver's sentences: 8 decimals of minutes, an RTK fix,
 // 91 and 87 characters.
-const std::string kLongGga = "$GNGGA,163157.00,4404.14083412,N,12118.85886035,W,4,24,0.5,1113.027,M,-21.307,M,1.0,0001*59";
+const std::string kLongGga =
+    "$GNGGA,163157.00,4404.14083412,N,12118.85886035,W,4,24,0.5,1113.027,M,-21.307,M,1.0,0001*59";
 const std::string kLongRmc = "$GNRMC,163157.00,A,4404.14083412,N,12118.85886035,W,0.0123,231.40,140326,15.10,E,R,V*5F";
 
 TEST(NmeaFilter, TakesSentencesAndNothingElse)
@@ -20,12 +21,12 @@ TEST(NmeaFilter, TakesSentencesAndNothingElse)
         {"$GPGGA,183001.00,3252.1234,N,11714.5678,W,1,08,1.0,5.0,M,,,,*26", true, std::nullopt},
         {"$GPRMC,183001.00,A,3252.1234,N,11714.5678,W,0.0,0.0,231226,,,A*4D", true, std::nullopt},
         {kLongGga, true, std::nullopt},
-        {kLongRmc, false, std::nullopt}, // with its checksum it needs no line end
+        {kLongRmc, false, std::nullopt},                                    // with its checksum it needs no line end
         {"$gpzda,183001.00,23,12,2026,00,00*69", true, DropCause::NotNmea}, // the address field is upper case
         {"$GPZDA,183001.00,23,12,2026,00,00*69", true, std::nullopt},
         {"$GPZDA,183001.00,23,12,2026,00,00*6f", true, DropCause::BadChecksum},
-        {"$GPZDA,183001.00,23,12,2026,00,00*6", true, DropCause::BadChecksum}, // one digit
-        {"$GPZDA,183001.00,23,12,2026,00,00*6", false, DropCause::CutShort},   // the rest never came
+        {"$GPZDA,183001.00,23,12,2026,00,00*6", true, DropCause::BadChecksum},  // one digit
+        {"$GPZDA,183001.00,23,12,2026,00,00*6", false, DropCause::CutShort},    // the rest never came
         {"$GPZDA,183001.00,23,12,2026,00,00*6G", true, DropCause::BadChecksum}, // no hex digit
         {"$GPZDA,183001.00*,23,12,2026,00,00", true, DropCause::BadChecksum},   // "*" not before the checksum
         {"$GPZDA,183001.00,23,12,2026,00,00", true, std::nullopt},              // no checksum, a line end after it
@@ -74,13 +75,19 @@ TEST(NmeaFilter, SplitsADatagramIntoItsSentencesAndCountsWhatIsDropped)
         {"without its line end", gga, {gga}, {}},
         {"two lines", gga + "\r\n" + zda + "\r\n", {gga, zda}, {}},
         {"any line end", gga + "\n" + zda + "\r" + gga, {gga, zda, gga}, {}},
-        {"noise and a bad sum", gga + "\r\nnoise\r\n" + zda + "*00\r\n", {gga},
+        {"noise and a bad sum",
+         gga + "\r\nnoise\r\n" + zda + "*00\r\n",
+         {gga},
          Drops({{DropCause::NotNmea, 1}, {DropCause::BadChecksum, 1}})},
         {"nothing", "", {}, Drops({{DropCause::NotNmea, 1}})},
         {"line ends only", "\r\n\r\n", {}, Drops({{DropCause::NotNmea, 1}})},
-        {"as large as a frame", std::string(1472 - 2 - gga.size(), ' ') + "\r\n" + gga, {gga},
+        {"as large as a frame",
+         std::string(1472 - 2 - gga.size(), ' ') + "\r\n" + gga,
+         {gga},
          Drops({{DropCause::NotNmea, 1}})},
-        {"larger than a frame", std::string(1473 - 2 - gga.size(), ' ') + "\r\n" + gga, {},
+        {"larger than a frame",
+         std::string(1473 - 2 - gga.size(), ' ') + "\r\n" + gga,
+         {},
          Drops({{DropCause::TooLong, 1}})},
         {"high precision", kLongGga + "\r\n" + kLongRmc + "\r\n", {kLongGga, kLongRmc}, {}},
         {"run together", gga + rmc + "\r\n", {gga, rmc}, {}},

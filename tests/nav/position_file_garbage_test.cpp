@@ -49,8 +49,7 @@ TEST(ReadPositionFileGarbage, EndsInAFailurePathOrInNoSentence)
         {"no line ends at all", [] { return std::string(4096, '\0'); }, End::NoSentence},
         {"a line of 100,000 characters", [] { return std::string(100000, 'x') + "\r\n"; }, End::NoSentence},
         {"a sentence of 100,000 characters",
-         [] { return "$GPGGA,183001.00,3252.1234,N,11714.5678,W," + std::string(100000, '7') + "\r\n"; },
-         End::NoFix},
+         [] { return "$GPGGA,183001.00,3252.1234,N,11714.5678,W," + std::string(100000, '7') + "\r\n"; }, End::NoFix},
         {"a sentence of 100,000 commas", [] { return "$GPGGA," + std::string(100000, ',') + "\r\n"; }, End::NoFix},
         {"a sentence whose fields are junk",
          [] {

@@ -232,9 +232,9 @@ TEST(ReadPositionFile, FilesThatNeverDecodeEndInTheQuestionAndChangeNothing)
     };
     const Case cases[] = {
         {"21 lines", "$GPGGA", "$GPRMC", NavFixture("lines21.txt")},
-        {"no time", "$GPGGA", "$GPZDA", "$GPGGA,1830,3252.1234,N,11714.5678,W,1,08\r\n$GPZDA,1830,23,12,2026,0,0*1\r\n"},
-        {"day 32", "$GPRMC", "",
-         "$GPRMC,183001.00,A,3252.1234,N,11714.5678,W,0.0,0.0,321226,,,A*4D\r\n"},
+        {"no time", "$GPGGA", "$GPZDA",
+         "$GPGGA,1830,3252.1234,N,11714.5678,W,1,08\r\n$GPZDA,1830,23,12,2026,0,0*1\r\n"},
+        {"day 32", "$GPRMC", "", "$GPRMC,183001.00,A,3252.1234,N,11714.5678,W,0.0,0.0,321226,,,A*4D\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

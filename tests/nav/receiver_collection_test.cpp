@@ -85,7 +85,9 @@ TEST(ReceiverCollection, UdpShowsItsSendersAndWhatWasLostOrRefused)
         std::map<std::string, long> refused;
         const char* shown;
     } cases[] = {
-        {"taken and refused", {"192.168.1.20", "192.168.1.20", "192.168.1.31"}, {{"10.0.0.66", 40}},
+        {"taken and refused",
+         {"192.168.1.20", "192.168.1.20", "192.168.1.31"},
+         {{"10.0.0.66", 40}},
          "From 192.168.1.20: 2, 192.168.1.31: 1; refused (not --udp-from) 10.0.0.66: 40"},
         {"taken only", {"192.168.1.20"}, {}, "From 192.168.1.20: 1"},
         {"refused only", {}, {{"127.0.0.2", 30}}, "No datagram taken; refused (not --udp-from) 127.0.0.2: 30"},

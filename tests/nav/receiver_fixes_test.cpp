@@ -66,8 +66,8 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
     };
     const Case cases[] = {
         {"GGA quality 0 with the last known position", "$GPGGA",
-         Record(Gga("GP", "183001.00", kNorthWest, "0")) + Record(Rmc("GP", "183001.00", "231226")), "GGA fix quality 0",
-         true},
+         Record(Gga("GP", "183001.00", kNorthWest, "0")) + Record(Rmc("GP", "183001.00", "231226")),
+         "GGA fix quality 0", true},
         {"a good GGA beside an RMC of status V", "$GPGGA",
          Record(Gga("GN", "183001.00", kNorthWest)) + Record(Rmc("GN", "183001.00", "231226", "V")), "RMC status V",
          true},
@@ -142,9 +142,8 @@ TEST(ReceiverFixes, TheSecondaryOfTheSameFixCycleGivesTheDateAcrossMidnight)
         {"the end of a month", "$GPRMC",
          Record(Rmc("GN", "000000.50", "010227")) + Record(Gga("GN", "235959.50", kNorthWest)), "31-Jan-2027",
          "23:59:59"},
-        {"a leap day", "$GPRMC",
-         Record(Gga("GP", "000001.00", kNorthWest)) + Record(Rmc("GP", "235958.00", "280228")), "29-Feb-2028",
-         "00:00:01"},
+        {"a leap day", "$GPRMC", Record(Gga("GP", "000001.00", kNorthWest)) + Record(Rmc("GP", "235958.00", "280228")),
+         "29-Feb-2028", "00:00:01"},
         {"of several RMC, the one nearest in time", "$GPRMC",
          Record(Rmc("GP", "235958.00", "311226")) + Record(Gga("GP", "000000.00", kNorthWest)) +
              Record(Rmc("GP", "120000.00", "311226")),

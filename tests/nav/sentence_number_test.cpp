@@ -30,8 +30,8 @@ std::optional<double> NumberOf(const std::string& field)
 TEST(SentenceNumber, GivesTheValueStrtodGivesForEveryNumberOfTheGoldenLogs)
 {
     int numbers = 0;
-    for (const char* name : {"gn_south_east", "mixed_talkers_rmc_first", "south_west", "no_fix", "chatter_2kbs",
-                             "new_year", "ten_hz"}) {
+    for (const char* name :
+         {"gn_south_east", "mixed_talkers_rmc_first", "south_west", "no_fix", "chatter_2kbs", "new_year", "ten_hz"}) {
         std::ifstream in(std::string(MORVANE_FIXTURES) + "/nmea/" + name + ".nmea", std::ios::binary);
         ASSERT_TRUE(in) << name;
         const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -17,10 +17,14 @@ const std::string kHeader = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta,Dat
 const std::string kEvent104 = "2612SH,104,93.3,60.0,93.30,59.98,07-Apr-2026,03:00:00,30.413400,-123.996600,CTD,CTD "
                               "RECOVERED,SEC,07-Apr-2026,11:00:00,swell;07-Apr-2026 11:00:00;,4";
 
-const Row kRow101 = {"101", "93.3", "26.7", "05-Apr-2026", "14:05:09", "CTD DEPLOYED", "32.955121", "-117.305412", "JRB", ""};
-const Row kRow102 = {"102", "93.30", "60", "06-Apr-2026", "02:10:00", "STATION ARRIVAL", "30.413333", "-123.996667", "AMK", ""};
-const Row kRow103 = {"103", "93.3", "26.70", "06-Apr-2026", "09:30:00", "BONGO DEPLOYED", "32.955000", "-117.305500", "DLW", ""};
-const Row kRow104 = {"104", "93.3", "60.0", "07-Apr-2026", "03:00:00", "CTD RECOVERED", "30.413400", "-123.996600", "SEC", ""};
+const Row kRow101 = {"101",          "93.3",      "26.7",        "05-Apr-2026", "14:05:09",
+                     "CTD DEPLOYED", "32.955121", "-117.305412", "JRB",         ""};
+const Row kRow102 = {"102",         "93.30", "60", "06-Apr-2026", "02:10:00", "STATION ARRIVAL", "30.413333",
+                     "-123.996667", "AMK",   ""};
+const Row kRow103 = {"103",         "93.3", "26.70", "06-Apr-2026", "09:30:00", "BONGO DEPLOYED", "32.955000",
+                     "-117.305500", "DLW",  ""};
+const Row kRow104 = {"104",           "93.3",      "60.0",        "07-Apr-2026", "03:00:00",
+                     "CTD RECOVERED", "30.413400", "-123.996600", "SEC",         ""};
 
 struct DisplayedEventsTest : ::testing::Test {
     ReviewTestApp t;
@@ -99,7 +103,8 @@ TEST_F(DisplayedEventsTest, HeaderOnlyLogShowsTheHeaderTextsInLastEventMode)
 {
     t.drives.write(ReviewTestApp::kLog, kHeader + "\r\n");
     load("LASTEVENT");
-    expectRows({{"Event#", "StndLine", "StndSta", "DatePST", "TimePST", "Event", "DecLat", "DecLon", "Operator", "Comments"}});
+    expectRows(
+        {{"Event#", "StndLine", "StndSta", "DatePST", "TimePST", "Event", "DecLat", "DecLon", "Operator", "Comments"}});
     EXPECT_EQ(review.LastEventLine, kHeader);
 }
 
@@ -113,7 +118,8 @@ TEST_F(DisplayedEventsTest, EmptyLogGivesOneEmptyRowInLastEventMode)
 
 TEST_F(DisplayedEventsTest, LastStationWithoutStandardStationAlsoShowsTheHeader)
 {
-    const std::string unplaced = "2612SH,7,,,93.28,26.71,05-Apr-2026,14:05:09,32.955121,-117.305412,CTD,CTD DEPLOYED,JRB,,,,1";
+    const std::string unplaced =
+        "2612SH,7,,,93.28,26.71,05-Apr-2026,14:05:09,32.955121,-117.305412,CTD,CTD DEPLOYED,JRB,,,,1";
     t.drives.write(ReviewTestApp::kLog, kHeader + "\r\n" + kEvent104 + "\r\n" + unplaced + "\r\n");
     load("LASTSTA");
     expectRows({{"Event#", "StndLine", "StndSta", "DatePST", "TimePST", "Event", "DecLat", "DecLon", "Operator", ""},
@@ -158,9 +164,12 @@ TEST_F(DisplayedEventsTest, QuotedFieldsKeepTheirCommasAndQuotesInEveryMode)
                        "2612SH,202,93.3,60.0,93.30,59.98,07-Apr-2026,03:30:00,30.413400,-123.996600,NET,NET \"A\" "
                        "DEPLOYED,AMK,07-Apr-2026,11:30:00,swell,6\r\n" +
                        last + "\r\n");
-    const Row deployed = {"201", "93.3", "60.0", "07-Apr-2026", "03:00:00", "CTD DEPLOYED, SPARE", "30.413400", "-123.996600", "JRB", ""};
-    const Row net = {"202", "93.3", "60.0", "07-Apr-2026", "03:30:00", "NET \"A\" DEPLOYED", "30.413400", "-123.996600", "AMK", ""};
-    const Row recovered = {"203", "93.3", "60.0", "07-Apr-2026", "04:00:00", "CTD RECOVERED, LATE", "30.413400", "-123.996600", "SEC", ""};
+    const Row deployed = {"201",         "93.3", "60.0", "07-Apr-2026", "03:00:00", "CTD DEPLOYED, SPARE", "30.413400",
+                          "-123.996600", "JRB",  ""};
+    const Row net = {"202",         "93.3", "60.0", "07-Apr-2026", "03:30:00", "NET \"A\" DEPLOYED", "30.413400",
+                     "-123.996600", "AMK",  ""};
+    const Row recovered = {"203",         "93.3", "60.0", "07-Apr-2026", "04:00:00", "CTD RECOVERED, LATE", "30.413400",
+                           "-123.996600", "SEC",  ""};
     const auto cut = [](Row row) {
         row[6] = "30.413";
         row[7] = "-123.99";
@@ -192,8 +201,9 @@ std::string LongLog(int n, bool header)
 {
     std::string text = header ? kHeader + "\r\n" : "";
     for (int e = 1; e <= n; ++e)
-        text += "2612SH," + std::to_string(e) + ",93.3," + (e % 2 ? "26.7" : "28.0") +
-                ",93.3,26.7,05-Apr-2026,14:05:09,32.955121,-117.305412,CTD,CTD DEPLOYED,JRB,05-Apr-2026,22:05:09,,1\r\n";
+        text +=
+            "2612SH," + std::to_string(e) + ",93.3," + (e % 2 ? "26.7" : "28.0") +
+            ",93.3,26.7,05-Apr-2026,14:05:09,32.955121,-117.305412,CTD,CTD DEPLOYED,JRB,05-Apr-2026,22:05:09,,1\r\n";
     return text;
 }
 

@@ -37,8 +37,8 @@ struct EditRowTest : ::testing::Test {
     // Event number, Line, Sta, Date, Time, Event, Lat, Lon, Init, Comments.
     std::vector<std::string> fields() const
     {
-        return {w.Text1[5].text, w.Combo3.text, w.Combo4.text, w.Text1[1].text, w.Text1[2].text,
-                w.Combo1.text,   w.Text1[3].text, w.Text1[4].text, w.Combo2.text, w.txtComments.text};
+        return {w.Text1[5].text, w.Combo3.text,   w.Combo4.text,   w.Text1[1].text, w.Text1[2].text,
+                w.Combo1.text,   w.Text1[3].text, w.Text1[4].text, w.Combo2.text,   w.txtComments.text};
     }
 };
 

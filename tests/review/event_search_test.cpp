@@ -51,17 +51,17 @@ TEST_F(SearchTest, EachBoxAndTheirCombinations)
         std::vector<int> rows;
     };
     const Case cases[] = {
-        {"deployed", "", "", "", "", {1, 2}},         // any letter case
-        {"JRB", "", "", "", "", {1, 2}},              // the initials column
-        {"KELP", "", "", "", "", {3}},                // the comments column
-        {"ren\xC9", "", "", "", "", {4}},             // Latin-1 letters too
-        {"117.30", "", "", "", "", {1, 2}},           // a position
+        {"deployed", "", "", "", "", {1, 2}}, // any letter case
+        {"JRB", "", "", "", "", {1, 2}},      // the initials column
+        {"KELP", "", "", "", "", {3}},        // the comments column
+        {"ren\xC9", "", "", "", "", {4}},     // Latin-1 letters too
+        {"117.30", "", "", "", "", {1, 2}},   // a position
         {"", "ctd", "", "", "", {1}},
-        {"", "TM", "", "", "", {3}},                  // the start of an activity name
+        {"", "TM", "", "", "", {3}}, // the start of an activity name
         {"", "STATION", "", "", "", {4}},
         {"", "", "93.3 26.7", "", "", {1, 2}},
-        {"", "", "93.3/28.0", "", "", {3}},           // 93.30 and 28 are 93.3 and 28.0
-        {"", "", "93.3", "", "", {1, 2, 3}},          // a whole line
+        {"", "", "93.3/28.0", "", "", {3}},  // 93.30 and 28 are 93.3 and 28.0
+        {"", "", "93.3", "", "", {1, 2, 3}}, // a whole line
         {"", "", "", "24-Dec-2026", "", {3, 4}},
         {"", "", "", "", "23-dec-2026", {1, 2}},
         {"", "", "", "24-Dec-2026", "31-Dec-2026", {3}},
@@ -99,9 +99,12 @@ TEST_F(SearchTest, ABoxThatCannotBeReadIsNamedAndAsksNothing)
         const char* text;
         const char* said;
     };
-    for (const Case c : {Case{&SearchBar::txtFindFrom, "24/12/2026", "Search: \"24/12/2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
-                         Case{&SearchBar::txtFindTo, "31-Feb-2026", "Search: \"31-Feb-2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
-                         Case{&SearchBar::txtFindSta, "line 93", "Search: \"line 93\" is no Line.Sta (e.g. 93.3 26.7, or 93.3 for a line)."}}) {
+    for (const Case c : {Case{&SearchBar::txtFindFrom, "24/12/2026",
+                              "Search: \"24/12/2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
+                         Case{&SearchBar::txtFindTo, "31-Feb-2026",
+                              "Search: \"31-Feb-2026\" is no date (DD-MMM-YYYY, e.g. 05-Apr-2026)."},
+                         Case{&SearchBar::txtFindSta, "line 93",
+                              "Search: \"line 93\" is no Line.Sta (e.g. 93.3 26.7, or 93.3 for a line)."}}) {
         cmdFindClear_Click(t.app);
         (boxes.*c.box).text = c.text;
         t.app.frmActivity.StatusBar1.setText(1, "");
@@ -129,15 +132,15 @@ TEST_F(SearchTest, ASearchNarrowsOnlyWhenItCanShowNoRowHiddenBefore)
         bool narrows;
     };
     const Case cases[] = {
-        {{"de", "", "", ""}, {"dep", "", "", ""}, true},             // a letter typed
-        {{"ep", "", "", ""}, {"dep", "", "", ""}, true},             // before it too
-        {{"dep", "", "", ""}, {"de", "", "", ""}, false},            // a letter taken back
-        {{"dep", "", "", ""}, {"bon", "", "", ""}, false},           // another word
-        {{"", "", "", ""}, {"d", "", "", ""}, false},                // nothing asked showed empty rows too
+        {{"de", "", "", ""}, {"dep", "", "", ""}, true},   // a letter typed
+        {{"ep", "", "", ""}, {"dep", "", "", ""}, true},   // before it too
+        {{"dep", "", "", ""}, {"de", "", "", ""}, false},  // a letter taken back
+        {{"dep", "", "", ""}, {"bon", "", "", ""}, false}, // another word
+        {{"", "", "", ""}, {"d", "", "", ""}, false},      // nothing asked showed empty rows too
         {{"d", "", "", ""}, {"", "", "", ""}, false},
-        {{"", "c", "", ""}, {"", "ct", "", ""}, true},               // the start of an activity
+        {{"", "c", "", ""}, {"", "ct", "", ""}, true}, // the start of an activity
         {{"", "ct", "", ""}, {"", "t", "", ""}, false},
-        {{"d", "", "", ""}, {"d", "", "93.3", ""}, true},           // a box filled in
+        {{"d", "", "", ""}, {"d", "", "93.3", ""}, true}, // a box filled in
         {{"d", "", "93.3", ""}, {"d", "", "93.3 26.7", ""}, true},
         {{"d", "", "93.3 26.7", ""}, {"d", "", "93.3 28", ""}, false}, // another station
         {{"d", "", "", "24-Dec-2026"}, {"d", "", "", "23-Dec-2026"}, false},

@@ -55,14 +55,18 @@ TEST_F(GridSnapshotTest, ARowCounterPastTheGridEndWritesAnEmptyLastLine)
 
 TEST_F(GridSnapshotTest, CommasQuotesAndLineBreaksInACellKeepEachRowOneLineOfTenFields)
 {
-    const testing::Row cells = {"58", "93.3", "26.7", "23-Dec-2026", "10:30:00", "NET \"A\" DEPLOYED",
-                                "32.86872", "-117.24280", "JRB", "net torn, rewound\r\nagain;23-Dec-2026 18:30:00"};
+    const testing::Row cells = {"58",       "93.3",
+                                "26.7",     "23-Dec-2026",
+                                "10:30:00", "NET \"A\" DEPLOYED",
+                                "32.86872", "-117.24280",
+                                "JRB",      "net torn, rewound\r\nagain;23-Dec-2026 18:30:00"};
     for (int col = 0; col < 10; ++col)
         t.app.frmActivity.EventLog.setCell(1, col, cells[static_cast<std::size_t>(col)]);
     t.app.review.NextGridRow = 2;
     SaveGridSnapshot(t.app);
-    EXPECT_EQ(t.drives.read(kSnapshot), "58,93.3,26.7,23-Dec-2026,10:30:00,\"NET \"\"A\"\" DEPLOYED\",32.86872,-117.24280,JRB,"
-                                        "\"net torn, rewound again;23-Dec-2026 18:30:00\"\r\n,,,,,,,,,\r\n");
+    EXPECT_EQ(t.drives.read(kSnapshot),
+              "58,93.3,26.7,23-Dec-2026,10:30:00,\"NET \"\"A\"\" DEPLOYED\",32.86872,-117.24280,JRB,"
+              "\"net torn, rewound again;23-Dec-2026 18:30:00\"\r\n,,,,,,,,,\r\n");
 
     const auto python = testing::ReadWithPython(t.drives.native(kSnapshot), testing::PythonReader::Csv);
     if (!python)

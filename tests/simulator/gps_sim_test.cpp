@@ -95,10 +95,10 @@ TEST(GpsSimulator, SailsTheCourseAtTheSpeed)
 TEST(GpsSimulator, ReceiverProfilesShapeTheCycle)
 {
     std::string error;
-    const auto options = gps_sim::ParseOptions({"--nmea", "log.nmea", "--talker", "GP,GN", "--rate", "10", "--chatter",
-                                                "--no-fix", "--rmc-first", "--start", "2026-12-31T23:59:59",
-                                                "--cycles", "3"},
-                                               error);
+    const auto options =
+        gps_sim::ParseOptions({"--nmea", "log.nmea", "--talker", "GP,GN", "--rate", "10", "--chatter", "--no-fix",
+                               "--rmc-first", "--start", "2026-12-31T23:59:59", "--cycles", "3"},
+                              error);
     ASSERT_TRUE(options) << error;
     const gps_sim::Receiver& r = options->receiver;
     EXPECT_EQ(r.ggaTalker, "GP");
@@ -123,17 +123,16 @@ TEST(GpsSimulator, ReceiverProfilesShapeTheCycle)
     }
     EXPECT_GT(bytes, 1500u) << "a busy receiver's cycle";
     EXPECT_LT(bytes, 2100u);
-    EXPECT_EQ(gps_sim::ExpectedRow(cycle.size(), fix), std::to_string(cycle.size()) +
-                                                           ",31-Dec-2026,23:59:59,-45.45760,167.15270,NO FIX");
+    EXPECT_EQ(gps_sim::ExpectedRow(cycle.size(), fix),
+              std::to_string(cycle.size()) + ",31-Dec-2026,23:59:59,-45.45760,167.15270,NO FIX");
 }
 
 TEST(GpsSimulator, ParsesItsOptions)
 {
     std::string error;
-    const auto options = gps_sim::ParseOptions(
-        {"--file", "/tmp/CurrPos.txt", "--lat", "33.5", "--lon", "-118.25", "--course", "45", "--knots", "8.5",
-         "--stale", "--once"},
-        error);
+    const auto options = gps_sim::ParseOptions({"--file", "/tmp/CurrPos.txt", "--lat", "33.5", "--lon", "-118.25",
+                                                "--course", "45", "--knots", "8.5", "--stale", "--once"},
+                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->file, "/tmp/CurrPos.txt");
     EXPECT_EQ(options->track.latitude, 33.5);
@@ -155,9 +154,11 @@ TEST(GpsSimulator, ParsesItsOptions)
         {{"--file", "x", "--lon", "-181"}, "--lon wants a number from -180 to 180, not -181"},
         {{"--file", "x", "--knots", "12kn"}, "--knots wants a number from 0 to 100, not 12kn"},
         {{"--file", "x", "--fast"}, "unknown option --fast (see --help)"},
-        {{"--file", "x", "--talker", "XX"}, "--talker wants GP, GN, GL, GA, GB, BD or GQ, or two of them as GP,GN, not XX"},
+        {{"--file", "x", "--talker", "XX"},
+         "--talker wants GP, GN, GL, GA, GB, BD or GQ, or two of them as GP,GN, not XX"},
         {{"--file", "x", "--rate", "20"}, "--rate wants a whole number of cycles a second from 1 to 10, not 20"},
-        {{"--file", "x", "--start", "2026-12-31 23:59:50"}, "--start wants a UTC time as YYYY-MM-DDTHH:MM:SS, not 2026-12-31 23:59:50"},
+        {{"--file", "x", "--start", "2026-12-31 23:59:50"},
+         "--start wants a UTC time as YYYY-MM-DDTHH:MM:SS, not 2026-12-31 23:59:50"},
         {{"--file", "x", "--cycles", "0"}, "--cycles wants a whole number above 0, not 0"},
         {{"--file", "x", "--expected", "y"}, "--expected needs --nmea"},
     };

@@ -34,8 +34,14 @@ public:
 
     long long sharedRequests = 0;
 
-    bool exists(const std::string& p) override { return count(p, [&] { return real_.exists(p); }); }
-    std::string readAll(const std::string& p) override { return count(p, [&] { return real_.readAll(p); }); }
+    bool exists(const std::string& p) override
+    {
+        return count(p, [&] { return real_.exists(p); });
+    }
+    std::string readAll(const std::string& p) override
+    {
+        return count(p, [&] { return real_.readAll(p); });
+    }
     std::optional<std::string> readIfThere(const std::string& p) override
     {
         return count(p, [&] { return real_.readIfThere(p); });
@@ -44,22 +50,46 @@ public:
     {
         return count(p, [&] { return real_.readTail(p, n); });
     }
-    void replace(const std::string& p, const std::string& c) override { count(p, [&] { real_.replace(p, c); }); }
-    void overwrite(const std::string& p, const std::string& l) override { count(p, [&] { real_.overwrite(p, l); }); }
+    void replace(const std::string& p, const std::string& c) override
+    {
+        count(p, [&] { real_.replace(p, c); });
+    }
+    void overwrite(const std::string& p, const std::string& l) override
+    {
+        count(p, [&] { real_.overwrite(p, l); });
+    }
     void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
     {
         count(p, [&] { real_.append(p, c, firstLine); });
     }
-    bool create(const std::string& p, const std::string& c) override { return count(p, [&] { return real_.create(p, c); }); }
+    bool create(const std::string& p, const std::string& c) override
+    {
+        return count(p, [&] { return real_.create(p, c); });
+    }
     bool createLock(const std::string& p, const std::string& c) override
     {
         return count(p, [&] { return real_.createLock(p, c); });
     }
-    std::string lockHolder(const std::string& p) override { return count(p, [&] { return real_.lockHolder(p); }); }
-    void removeLock(const std::string& p) override { count(p, [&] { real_.removeLock(p); }); }
-    std::vector<FolderEntry> list(const std::string& f) override { return count(f, [&] { return real_.list(f); }); }
-    void removeTemporary(const std::string& p) override { count(p, [&] { real_.removeTemporary(p); }); }
-    void makeFolder(const std::string& p) override { count(p, [&] { real_.makeFolder(p); }); }
+    std::string lockHolder(const std::string& p) override
+    {
+        return count(p, [&] { return real_.lockHolder(p); });
+    }
+    void removeLock(const std::string& p) override
+    {
+        count(p, [&] { real_.removeLock(p); });
+    }
+    std::vector<FolderEntry> list(const std::string& f) override
+    {
+        return count(f, [&] { return real_.list(f); });
+    }
+    void removeTemporary(const std::string& p) override
+    {
+        count(p, [&] { real_.removeTemporary(p); });
+    }
+    void makeFolder(const std::string& p) override
+    {
+        count(p, [&] { real_.makeFolder(p); });
+    }
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 
 private:

@@ -14,7 +14,8 @@ const char* const kHeader = "Cruise,Event#,StndLine,StndSta,CalcLine,CalcSta,Dat
 
 std::string Row(int number)
 {
-    return "2612SH," + std::to_string(number) + ",93.3,26.7,93.8,26.6,23-Dec-2026,10:30:04,32.868725,-117.242798,CTD,"
+    return "2612SH," + std::to_string(number) +
+           ",93.3,26.7,93.8,26.6,23-Dec-2026,10:30:04,32.868725,-117.242798,CTD,"
            "CTD DEPLOYED,JRB,23-Dec-2026,18:30:00,calm,1";
 }
 

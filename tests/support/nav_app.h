@@ -33,7 +33,10 @@ struct NavApp : TestApp {
         std::filesystem::create_directories(drives.native("Q:\\Events\\"));
     }
     const std::string& path() const { return app.config.PositionFilePath; }
-    void position(const std::string& bytes, const std::string& at = "") { drives.write(at.empty() ? path() : at, bytes); }
+    void position(const std::string& bytes, const std::string& at = "")
+    {
+        drives.write(at.empty() ? path() : at, bytes);
+    }
     void read() { ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime); }
     std::string panel(int n) const { return w.StatusBar1.text(n); }
 };

@@ -17,8 +17,7 @@ TempDrives::TempDrives()
 {
     static std::atomic<int> counter{0};
     std::random_device seed;
-    root_ = fs::temp_directory_path() /
-            ("morvane-test-" + std::to_string(seed()) + "-" + std::to_string(counter++));
+    root_ = fs::temp_directory_path() / ("morvane-test-" + std::to_string(seed()) + "-" + std::to_string(counter++));
     fs::create_directories(c());
     fs::create_directories(q());
 }

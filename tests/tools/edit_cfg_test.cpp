@@ -37,8 +37,7 @@ TEST_F(EditCfgTest, OpensFilledFromTheSettingsWithTheChoicesOfEachList)
         EXPECT_EQ(editor.input(line).text, app.config.Settings[line]) << "line " << line;
     EXPECT_EQ(editor.input(17).text, "LASTSTA");
     EXPECT_EQ(editor.input(11).text, "jordan");
-    EXPECT_EQ(editor.input(11).items,
-              std::vector<std::string>({"NETWORK", "GPS", "MET", "SCS", "UDP", "KNORR", "JD"}));
+    EXPECT_EQ(editor.input(11).items, std::vector<std::string>({"NETWORK", "GPS", "MET", "SCS", "UDP", "KNORR", "JD"}));
     EXPECT_EQ(editor.input(21).text, "UTC");
     EXPECT_EQ(editor.Caption, "C:\\Morvane.cfg Current Settings");
 }

@@ -82,8 +82,8 @@ TEST_F(EventListEditorTest, TheHeaderRowTakesNoKeys)
 
 TEST_F(EventListEditorTest, UpdateWritesTheTrimmedEventsWithBlankRowsClosedUpAndReloadsTheList)
 {
-    fill({{1, "STATION ARRIVAL"}, {2, "  CTD DEPLOYED  "}, {3, "   "}, {5, "CTD RECOVERED"},
-          {30, "STATION DEPARTURE"}});
+    fill(
+        {{1, "STATION ARRIVAL"}, {2, "  CTD DEPLOYED  "}, {3, "   "}, {5, "CTD RECOVERED"}, {30, "STATION DEPARTURE"}});
     type(4, 0, "99"); // the Num column is typed into but never written
     t.dialogs.expect(kOverwriteTitle, Answer::Yes);
     frmEventEdit_Command1_Click(app, 0);
@@ -121,7 +121,8 @@ TEST_F(EventListEditorTest, OnlyThirtyRowsAreWritten)
 TEST_F(EventListEditorTest, UpdateWritesTheListChosenFromTheMenuNotTheOneBefore)
 {
     const std::string cruise = "C:\\Morvane\\CruiseEvents.txt";
-    const std::string cruiseList = "CTD DEPLOYED\r\nCTD AT DEPTH\r\nCTD RECOVERED\r\nSTATION ARRIVAL\r\nSTATION DEPARTURE\r\n";
+    const std::string cruiseList =
+        "CTD DEPLOYED\r\nCTD AT DEPTH\r\nCTD RECOVERED\r\nSTATION ARRIVAL\r\nSTATION DEPARTURE\r\n";
     t.drives.write(cruise, cruiseList);
     fill({{1, "LAB EVENT"}, {2, "ANOTHER LAB EVENT"}});
     t.dialogs.expect(kConfigTitle, Answer::No);

@@ -88,8 +88,8 @@ TEST(Accessibility, EveryBoxOfTheMainWindowIsLabelledByTheCaptionBesideIt)
     DemoWindow demo;
     QWidget& w = demo.window();
     const std::pair<const char*, const char*> boxes[] = {
-        {"Combo1", "Event"}, {"Combo2", "Initials"}, {"Combo3", "Line"},   {"Combo4", "Sta"},
-        {"Text1(0)", "Cruise"}, {"Text1(3)", "Lat"}, {"Text1(5)", "Event #"}, {"Text1(6)", "UTC"},
+        {"Combo1", "Event"},    {"Combo2", "Initials"}, {"Combo3", "Line"},      {"Combo4", "Sta"},
+        {"Text1(0)", "Cruise"}, {"Text1(3)", "Lat"},    {"Text1(5)", "Event #"}, {"Text1(6)", "UTC"},
     };
     for (const auto& [box, caption] : boxes)
         EXPECT_EQ(LabelsOf(Find<QWidget>(w, box)), QStringList{caption}) << box;

@@ -67,8 +67,16 @@ struct CruiseOnTheMap {
     void logEvent(const std::string& event)
     {
         const FrmActivity& w = demo.app().frmActivity;
-        const std::string cells[] = {std::to_string(56 + nextRow), w.Combo3.text, w.Combo4.text, w.Text1[1].text,
-                                     w.Text1[2].text, event, w.Text1[3].text, w.Text1[4].text, "JRB", ""};
+        const std::string cells[] = {std::to_string(56 + nextRow),
+                                     w.Combo3.text,
+                                     w.Combo4.text,
+                                     w.Text1[1].text,
+                                     w.Text1[2].text,
+                                     event,
+                                     w.Text1[3].text,
+                                     w.Text1[4].text,
+                                     "JRB",
+                                     ""};
         demo.window().run([&] {
             for (int c = 0; c < 10; ++c)
                 demo.app().frmActivity.EventLog.setCell(nextRow, c, cells[c]);
@@ -76,8 +84,9 @@ struct CruiseOnTheMap {
         });
         // The map shows the event log's events.
         const std::string log = CruiseFile(demo.app().config.DataDirectory, w.Text1[0].text, "Events.csv");
-        const std::string row[] = {w.Text1[0].text, cells[0], cells[1], cells[2], cells[1], cells[2], cells[3], cells[4],
-                                   cells[6], cells[7], "", event, "JRB", w.Text1[1].text, w.Text1[2].text, "", ""};
+        const std::string row[] = {w.Text1[0].text, cells[0],        cells[1],        cells[2], cells[1], cells[2],
+                                   cells[3],        cells[4],        cells[6],        cells[7], "",       event,
+                                   "JRB",           w.Text1[1].text, w.Text1[2].text, "",       ""};
         std::ofstream(demo.t.drives.native(log), std::ios::app | std::ios::binary) << CsvRow(row) << "\r\n";
     }
     // The map is a window of its own.

@@ -39,8 +39,7 @@ private:
 
 // The one object of that name under the root; the test fails when there is
 // none or more than one.
-template <class T>
-T* Find(QObject& root, const std::string& objectName)
+template <class T> T* Find(QObject& root, const std::string& objectName)
 {
     const auto found = root.findChildren<T*>(QString::fromStdString(objectName));
     EXPECT_EQ(found.size(), 1) << "objects named " << objectName;

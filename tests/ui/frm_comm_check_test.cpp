@@ -26,11 +26,7 @@ struct CommCheckWindow {
             if (top->objectName() == "frmCommCheck")
                 window = top;
     }
-    template <class T>
-    T* find(const std::string& name)
-    {
-        return Find<T>(*window, name);
-    }
+    template <class T> T* find(const std::string& name) { return Find<T>(*window, name); }
     void click(const std::string& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     DemoWindow demo;
@@ -106,8 +102,7 @@ TEST(SerialGpsWindow, ItCollectsWhileAnotherHandlerWaitsOrAsks)
     // the receiver goes on sending.
     c.demo.window().run([&] {
         c.demo.t.serial.arrive(kGga + "\r\n" + kRmc + "\r\n");
-        writtenMeanwhile =
-            QTest::qWaitFor([&] { return c.demo.t.drives.read(kPositionFile) == records; }, 3000);
+        writtenMeanwhile = QTest::qWaitFor([&] { return c.demo.t.drives.read(kPositionFile) == records; }, 3000);
     });
     EXPECT_TRUE(writtenMeanwhile) << "a Retry after the wait reads what the receiver sent";
 }

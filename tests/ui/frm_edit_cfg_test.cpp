@@ -20,11 +20,7 @@ struct FrmEditCFGTest : ::testing::Test {
     DemoSession demo;
     ui::FrmEditCFGWindow& editor = demo.session().editCfgWindow();
 
-    template <class T>
-    T* control(const std::string& name)
-    {
-        return Find<T>(editor, name);
-    }
+    template <class T> T* control(const std::string& name) { return Find<T>(editor, name); }
     void open()
     {
         demo.choose("mnuEditCfg");

@@ -24,8 +24,7 @@ struct FrmWhatActWindowTest : ::testing::Test {
                                         return false;
                                     handler();
                                     ++redraws;
-                                    comments->setPlainText(
-                                        QString::fromStdString(t.app.frmActivity.txtComments.text));
+                                    comments->setPlainText(QString::fromStdString(t.app.frmActivity.txtComments.text));
                                     return true;
                                 }};
 

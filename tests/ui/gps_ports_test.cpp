@@ -195,8 +195,8 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
 
     QUdpSocket sender;
     const auto send = [&](const std::string& datagram) {
-        ASSERT_EQ(sender.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()),
-                                       QHostAddress::LocalHost, static_cast<quint16>(udp.port())),
+        ASSERT_EQ(sender.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress::LocalHost,
+                                       static_cast<quint16>(udp.port())),
                   static_cast<qint64>(datagram.size()));
     };
     send("hello, logger\r\n");
@@ -208,8 +208,10 @@ TEST(UdpGps, DatagramsOnLoopbackReachThePollAndJunkIsDropped)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             frmCommCheck_Timer1_Timer(app);
-            return f.lblInput.text == "UDP port " + port + ": 2 NMEA sentences received, 3 dropped (1 not NMEA, 1 too long, 1 bad checksum), 0 lost "
-                                                    "(sent faster than the logger or the system took them)";
+            return f.lblInput.text ==
+                   "UDP port " + port +
+                       ": 2 NMEA sentences received, 3 dropped (1 not NMEA, 1 too long, 1 bad checksum), 0 lost "
+                       "(sent faster than the logger or the system took them)";
         },
         kPatienceMillis))
         << f.lblInput.text;

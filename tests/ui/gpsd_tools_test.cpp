@@ -138,7 +138,8 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
             return f.Sentences >= 10 && Contains(f.LatestPrimary, "$GNGGA") && Contains(f.LatestSecondary, "$GNRMC");
         },
         kPatienceMillis))
-        << f.lblInput.text << "\n" << feed.errors();
+        << f.lblInput.text << "\n"
+        << feed.errors();
     EXPECT_EQ(f.Dropped.total(), 0) << f.txtDisplay.text;
     EXPECT_EQ(udp.lost(), 0);
 

@@ -175,10 +175,9 @@ using Gesture = std::function<void(QPushButton&)>;
 void PostMouse(QPushButton& button, QEvent::Type type)
 {
     const QPointF centre = button.rect().center();
-    QCoreApplication::postEvent(&button, new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                                                         type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                                            : Qt::LeftButton,
-                                                         Qt::NoModifier));
+    QCoreApplication::postEvent(
+        &button, new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                                 type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
 }
 
 void PostKey(QPushButton& button, QEvent::Type type)
@@ -264,8 +263,7 @@ TEST(HeldWindow, AButtonPressedBeforeAHandlerAndLetGoDuringItSpringsBackWithoutA
          [](QAbstractButton* b) { QTest::mouseRelease(b, Qt::LeftButton); }},
         {"Space", "Command1(4)", [](QAbstractButton* b) { QTest::keyPress(b, Qt::Key_Space); },
          [](QAbstractButton* b) { QTest::keyRelease(b, Qt::Key_Space); }},
-        {"a double click on an option", "Option5(0)",
-         [](QAbstractButton* b) { QTest::mouseDClick(b, Qt::LeftButton); },
+        {"a double click on an option", "Option5(0)", [](QAbstractButton* b) { QTest::mouseDClick(b, Qt::LeftButton); },
          [](QAbstractButton* b) { QTest::mouseRelease(b, Qt::LeftButton); }},
     };
     for (const Case& c : cases) {
@@ -273,7 +271,8 @@ TEST(HeldWindow, AButtonPressedBeforeAHandlerAndLetGoDuringItSpringsBackWithoutA
         BriefWaits waits;
         int clicks = 0;
         const auto click = [&](App&, int) { ++clicks; };
-        DemoWindow demo(waits, {{"Command1", ui::ControlEvent::Click, click}, {"Option5", ui::ControlEvent::Click, click}});
+        DemoWindow demo(waits,
+                        {{"Command1", ui::ControlEvent::Click, click}, {"Option5", ui::ControlEvent::Click, click}});
         auto* button = Find<QAbstractButton>(demo.window(), c.control);
         ASSERT_TRUE(button);
         c.press(button);

@@ -81,10 +81,11 @@ TEST(Keyboard, TabGoesLeftToRightTopToBottomAndLeavesTheGrid)
     DemoWindow demo;
     QMainWindow& w = demo.window();
     const std::vector<std::string> walk = TabWalk(w, Find<QWidget>(w, "Text1(0)"));
-    const std::vector<std::string> top = {"Text1(0)", "Text1(5)", "Combo3", "Combo4", "Text1(1)", "Text1(2)",
-                                          "Text1(3)", "Text1(4)", "Text1(6)", "Command1(0)", "Combo1", "Combo2",
+    const std::vector<std::string> top = {"Text1(0)",       "Text1(5)",       "Combo3",         "Combo4",
+                                          "Text1(1)",       "Text1(2)",       "Text1(3)",       "Text1(4)",
+                                          "Text1(6)",       "Command1(0)",    "Combo1",         "Combo2",
                                           "cmdInitials(1)", "cmdInitials(0)", "cmdInitials(2)", "cmdInitials(3)",
-                                          "Command1(2)", "Command1(3)", "Command2(1)"};
+                                          "Command1(2)",    "Command1(3)",    "Command2(1)"};
     ASSERT_GE(walk.size(), top.size());
     EXPECT_EQ(std::vector<std::string>(walk.begin(), walk.begin() + static_cast<long>(top.size())), top);
     // The frames' options follow each other, frame by frame, left to right.

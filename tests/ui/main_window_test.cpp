@@ -189,12 +189,18 @@ TEST(MainWindow, EachKindOfControlHasItsWidget)
         const char* container;
     };
     const Case cases[] = {
-        {"Label1(0)", "QLabel", ""},          {"Text1(0)", "QLineEdit", ""},
-        {"txtComments", "QPlainTextEdit", ""}, {"Combo1", "QComboBox", ""},
-        {"Combo2", "QComboBox", ""},           {"Command1(0)", "QPushButton", ""},
-        {"Command2(9)", "QPushButton", ""},    {"Option5(0)", "QRadioButton", "Frame5"},
-        {"optPST(2)", "QRadioButton", "frmTime"}, {"Check1(26)", "QCheckBox", "frmSelectMulti"},
-        {"Frame5", "QGroupBox", ""},           {"EventLog", "QTableView", ""},
+        {"Label1(0)", "QLabel", ""},
+        {"Text1(0)", "QLineEdit", ""},
+        {"txtComments", "QPlainTextEdit", ""},
+        {"Combo1", "QComboBox", ""},
+        {"Combo2", "QComboBox", ""},
+        {"Command1(0)", "QPushButton", ""},
+        {"Command2(9)", "QPushButton", ""},
+        {"Option5(0)", "QRadioButton", "Frame5"},
+        {"optPST(2)", "QRadioButton", "frmTime"},
+        {"Check1(26)", "QCheckBox", "frmSelectMulti"},
+        {"Frame5", "QGroupBox", ""},
+        {"EventLog", "QTableView", ""},
     };
     DemoWindow demo;
     QWidget* clientArea = demo.window().centralWidget();
@@ -355,7 +361,9 @@ TEST(MainWindow, RendersWhatAHandlerChanged)
     EXPECT_TRUE(Find<QAction>(w, "mnuCalcLine")->isChecked());
     EXPECT_FALSE(Find<QAction>(w, "mnuExit")->isEnabled());
     EXPECT_EQ(Find<QLabel>(w, "Panels(1)")->text(), "Polling Q:\\Pelorin\\CurrPos.txt");
-    const auto share = [&] { return Find<QLabel>(w, "Panels(4)")->width() * 150.0 / Find<QLabel>(w, "Panels(3)")->width(); };
+    const auto share = [&] {
+        return Find<QLabel>(w, "Panels(4)")->width() * 150.0 / Find<QLabel>(w, "Panels(3)")->width();
+    };
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(share() - 90) < 3; }, 2000))
         << "panel 4's share of the bar follows its width: " << share();
     auto* log = Find<QTableView>(w, "EventLog");
@@ -369,10 +377,12 @@ TEST(MainWindow, ThePanelOfTheWaitingEventsShowsItsWholeText)
 {
     DemoWindow demo;
     FrmActivity& core = demo.core();
-    for (const char* text : {"1 event waiting for the shared drive", "Forwarding 250 of 1,000 events to the shared drive"}) {
+    for (const char* text :
+         {"1 event waiting for the shared drive", "Forwarding 250 of 1,000 events to the shared drive"}) {
         ASSERT_TRUE(demo.window().run([&] { core.StatusBar1.setText(4, text); }));
         auto* panel = Find<QLabel>(demo.window(), "Panels(4)");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel->width() >= panel->fontMetrics().horizontalAdvance(text); }, 2000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return panel->width() >= panel->fontMetrics().horizontalAdvance(text); }, 2000))
             << text << ": " << panel->width() << " px";
     }
 }

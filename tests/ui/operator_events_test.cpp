@@ -49,19 +49,19 @@ private:
     {
         ui::Bindings bindings;
         const std::pair<const char*, ui::ControlEvent> bound[] = {
-            {"Text1", ui::ControlEvent::Change},    {"Text1", ui::ControlEvent::LostFocus},
+            {"Text1", ui::ControlEvent::Change},       {"Text1", ui::ControlEvent::LostFocus},
             {"txtComments", ui::ControlEvent::Change}, {"Combo1", ui::ControlEvent::Change},
-            {"Combo2", ui::ControlEvent::Click},    {"Option5", ui::ControlEvent::Click},
-            {"Option5", ui::ControlEvent::DblClick}, {"Check1", ui::ControlEvent::Click},
+            {"Combo2", ui::ControlEvent::Click},       {"Option5", ui::ControlEvent::Click},
+            {"Option5", ui::ControlEvent::DblClick},   {"Check1", ui::ControlEvent::Click},
             {"EventLog", ui::ControlEvent::Click},
         };
         for (const auto& [name, event] : bound)
-            bindings.push_back({name, event, [this, name = std::string(name), event = event](App& app, int index) {
-                                    Control* control = app.frmActivity.findControl(
-                                        index < 0 ? name : name + "(" + std::to_string(index) + ")");
-                                    calls.push_back({name, event, index, control ? control->text : "",
-                                                     control && control->value});
-                                }});
+            bindings.push_back(
+                {name, event, [this, name = std::string(name), event = event](App& app, int index) {
+                     Control* control =
+                         app.frmActivity.findControl(index < 0 ? name : name + "(" + std::to_string(index) + ")");
+                     calls.push_back({name, event, index, control ? control->text : "", control && control->value});
+                 }});
         return bindings;
     }
 };

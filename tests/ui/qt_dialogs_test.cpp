@@ -59,22 +59,54 @@ TEST(QtDialogs, MessageBoxesShowTheQuestionAndReturnTheButtonPressed)
         B::Icon icon;
     };
     const Case cases[] = {
-        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None}, B::No, Answer::No,
-         B::Yes | B::No, B::Yes, B::NoIcon},
-        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None}, B::Yes, Answer::Yes,
-         B::Yes | B::No, B::Yes, B::NoIcon},
-        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None}, B::NoButton,
-         Answer::No, B::Yes | B::No, B::Yes, B::NoIcon},
-        {{"", "Unable to find C:\\Morvane\\Buttons.txt", Buttons::Ok, Icon::None}, B::Ok, Answer::Ok, B::Ok, B::Ok,
+        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None},
+         B::No,
+         Answer::No,
+         B::Yes | B::No,
+         B::Yes,
          B::NoIcon},
-        {{"Network", "Unable to write", Buttons::OkCancel, Icon::Critical}, B::Cancel, Answer::Cancel,
-         B::Ok | B::Cancel, B::Ok, B::Critical},
-        {{"Event #", "Use it?", Buttons::YesNoCancel, Icon::Question}, B::Cancel, Answer::Cancel,
-         B::Yes | B::No | B::Cancel, B::Yes, B::Question},
-        {{"GPS", "No fix", Buttons::RetryCancel, Icon::Exclamation}, B::Retry, Answer::Retry, B::Retry | B::Cancel,
-         B::Retry, B::Warning},
-        {{"GPS", "No fix", Buttons::RetryCancel, Icon::Information}, B::NoButton, Answer::Cancel,
-         B::Retry | B::Cancel, B::Retry, B::Information},
+        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None},
+         B::Yes,
+         Answer::Yes,
+         B::Yes | B::No,
+         B::Yes,
+         B::NoIcon},
+        {{"Close Program? Y/N", "Do you really want to quit? Y/N", Buttons::YesNo, Icon::None},
+         B::NoButton,
+         Answer::No,
+         B::Yes | B::No,
+         B::Yes,
+         B::NoIcon},
+        {{"", "Unable to find C:\\Morvane\\Buttons.txt", Buttons::Ok, Icon::None},
+         B::Ok,
+         Answer::Ok,
+         B::Ok,
+         B::Ok,
+         B::NoIcon},
+        {{"Network", "Unable to write", Buttons::OkCancel, Icon::Critical},
+         B::Cancel,
+         Answer::Cancel,
+         B::Ok | B::Cancel,
+         B::Ok,
+         B::Critical},
+        {{"Event #", "Use it?", Buttons::YesNoCancel, Icon::Question},
+         B::Cancel,
+         Answer::Cancel,
+         B::Yes | B::No | B::Cancel,
+         B::Yes,
+         B::Question},
+        {{"GPS", "No fix", Buttons::RetryCancel, Icon::Exclamation},
+         B::Retry,
+         Answer::Retry,
+         B::Retry | B::Cancel,
+         B::Retry,
+         B::Warning},
+        {{"GPS", "No fix", Buttons::RetryCancel, Icon::Information},
+         B::NoButton,
+         Answer::Cancel,
+         B::Retry | B::Cancel,
+         B::Retry,
+         B::Information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.title + " / " + c.message.text);
@@ -91,7 +123,8 @@ TEST(QtDialogs, MessageBoxesShowTheQuestionAndReturnTheButtonPressed)
 TEST(QtDialogs, TextsKeepTheirLinesAndAreNeverMarkup)
 {
     const auto [answer, shown] =
-        Ask({"", "Unable to read <C:\\Morvane\\Morvane.cfg>\r\n\r\nCreate it? \xe9", Buttons::Ok, Icon::None}, QMessageBox::Ok);
+        Ask({"", "Unable to read <C:\\Morvane\\Morvane.cfg>\r\n\r\nCreate it? \xe9", Buttons::Ok, Icon::None},
+            QMessageBox::Ok);
     EXPECT_EQ(shown.text, QString("Unable to read <C:\\Morvane\\Morvane.cfg>\n\nCreate it? ") + QChar(0xe9));
 }
 

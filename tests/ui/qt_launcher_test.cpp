@@ -48,7 +48,8 @@ TEST(QtLauncher, StartsNothingForAFileOnAnUnmappedDriveOrAMissingEditor)
     const fs::path editor = RecordingEditor(drives.root());
     EXPECT_FALSE(QtLauncher(files, editor.string()).startEditor("X:\\Morvane\\Morvane.cfg"));
     EXPECT_FALSE(QtLauncher(files, "").startEditor("X:\\Morvane\\Morvane.cfg"));
-    EXPECT_FALSE(QtLauncher(files, (drives.root() / "no-such-editor").string()).startEditor("C:\\Morvane\\Morvane.cfg"));
+    EXPECT_FALSE(
+        QtLauncher(files, (drives.root() / "no-such-editor").string()).startEditor("C:\\Morvane\\Morvane.cfg"));
     QTest::qWait(100);
     EXPECT_FALSE(fs::exists(drives.root() / "arguments.txt"));
 }

@@ -18,7 +18,7 @@ namespace {
 struct ResizeTest : ::testing::Test {
     Geometry button{100, 40, 201, 30};
     Geometry parked{-74000, 10, 80, 20}; // out of sight to the left
-    Geometry option{12, 18, 100, 21};   // inside a frame: the same factors apply
+    Geometry option{12, 18, 100, 21};    // inside a frame: the same factors apply
     int moves = 0;
     Resize resize;
 

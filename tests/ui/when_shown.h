@@ -8,8 +8,7 @@
 namespace morvane::testing {
 
 // Hands the next modal dialog of that type to `act` once it is up.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
+template <class Dialog> void WhenShown(std::function<void(Dialog&)> act)
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, act] {

@@ -64,11 +64,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
             const auto range = ParseAddressRange(value);
             if (!range)
                 return fail("morvane: --udp-from needs ADDRESS or ADDRESS/BITS, for example --udp-from 192.168.1.20 or "
-                            "--udp-from 192.168.1.0/24, not '" + value + "'");
+                            "--udp-from 192.168.1.0/24, not '" +
+                            value + "'");
             result.options.udpFrom.push_back(*range);
         } else if (arg == "--drive") {
             if (!SplitAssignment(value, key, target))
-                return fail("morvane: --drive needs LETTER=FOLDER, for example --drive Q=/mnt/ship, not '" + value + "'");
+                return fail("morvane: --drive needs LETTER=FOLDER, for example --drive Q=/mnt/ship, not '" + value +
+                            "'");
             if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0])))
                 return fail("morvane: --drive needs a single drive letter before '=', not '" + key + "'");
             std::error_code ec;
@@ -81,7 +83,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
             const bool split = SplitAssignment(value, key, target);
             const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
             if (!split || ec != std::errc() || end != key.data() + key.size() || number < 1)
-                return fail("morvane: --com needs NUMBER=DEVICE, for example --com 3=/dev/ttyUSB0, not '" + value + "'");
+                return fail("morvane: --com needs NUMBER=DEVICE, for example --com 3=/dev/ttyUSB0, not '" + value +
+                            "'");
             result.options.comPorts[number] = target;
         }
     }
@@ -97,24 +100,24 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args,
 std::string UsageText([[maybe_unused]] const std::filesystem::path& defaultDriveC)
 {
 #ifdef _WIN32
-    const std::string drives =
-        "the ship's drives (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); each drive\n"
-        "letter is that drive unless it is given a folder:\n"
-        "\n"
-        "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=D:\\Copy\n"
-        "                         (repeatable)\n"
-        "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=COM7;\n"
-        "                         unmapped, COM<N> is the port COM<N>\n";
+    const std::string drives = "the ship's drives (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); each drive\n"
+                               "letter is that drive unless it is given a folder:\n"
+                               "\n"
+                               "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=D:\\Copy\n"
+                               "                         (repeatable)\n"
+                               "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=COM7;\n"
+                               "                         unmapped, COM<N> is the port COM<N>\n";
 #else
-    const std::string drives =
-        "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
-        "machine each drive letter is a folder:\n"
-        "\n"
-        "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=/mnt/ship\n"
-        "                         (repeatable). Without --drive C=..., drive C is\n"
-        "                         " + defaultDriveC.string() + "\n"
-        "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
-        "                         unmapped, COM<N> is /dev/ttyS<N-1>\n";
+    const std::string drives = "the ship's Windows paths (C:\\Morvane\\Morvane.cfg, Q:\\...\\Events\\); on this\n"
+                               "machine each drive letter is a folder:\n"
+                               "\n"
+                               "  --drive LETTER=FOLDER  the folder that stands for a drive, e.g. --drive Q=/mnt/ship\n"
+                               "                         (repeatable). Without --drive C=..., drive C is\n"
+                               "                         " +
+                               defaultDriveC.string() +
+                               "\n"
+                               "  --com N=DEVICE         the device of serial port COM<N>, e.g. --com 3=/dev/ttyUSB0;\n"
+                               "                         unmapped, COM<N> is /dev/ttyS<N-1>\n";
 #endif
     // One usage line, however long: the manual page's synopsis is made of
     // it, and a second line would open its description.
@@ -125,7 +128,9 @@ std::string UsageText([[maybe_unused]] const std::filesystem::path& defaultDrive
            drives +
            "  --udp-port PORT        the UDP port on which the GPS window's \"UDP\" input takes\n"
            "                         NMEA sentences, broadcast or sent to this computer\n"
-           "                         (default " + std::to_string(kDefaultUdpPort) + ")\n"
+           "                         (default " +
+           std::to_string(kDefaultUdpPort) +
+           ")\n"
            "  --udp-from ADDRESS[/BITS]  take UDP sentences only from this sender or network,\n"
            "                         e.g. the ship's navigation system (repeatable); without\n"
            "                         it, from any sender on the network\n"

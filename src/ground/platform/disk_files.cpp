@@ -115,8 +115,7 @@ void RemoveLeftBehind()
 // which many shares lack. A failed write removes the file only when its name
 // is this writer's own (a temporary file): an SMB client through FUSE may
 // have made a file of a shared name for another computer at the same moment.
-bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed,
-               bool ownName)
+bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed, bool ownName)
 {
     const Handle h = OpenNew(native);
     if (h < 0) {
@@ -322,7 +321,8 @@ std::optional<fs::path> DiskFiles::resolve(const std::string& path, bool& found)
 {
     const auto split = FolderAndName(path);
     if (const auto folder = split ? resolved_.find(split->first) : nullptr) {
-        if (auto native = InKnownFolder(*folder, split->second, drives_.toNative(split->first) == *folder, path, found)) {
+        if (auto native =
+                InKnownFolder(*folder, split->second, drives_.toNative(split->first) == *folder, path, found)) {
             if (found)
                 resolved_.keep(path, *native);
             return native;

@@ -8,12 +8,18 @@ namespace morvane {
 std::string FaultText(FileFault fault)
 {
     switch (fault) {
-    case FileFault::NotFound: return "not found";
-    case FileFault::ReadOnly: return "the drive is read-only";
-    case FileFault::Refused: return "the drive refused the write";
-    case FileFault::Full: return "the drive is full";
-    case FileFault::InUse: return "open in another program";
-    case FileFault::Other: break;
+    case FileFault::NotFound:
+        return "not found";
+    case FileFault::ReadOnly:
+        return "the drive is read-only";
+    case FileFault::Refused:
+        return "the drive refused the write";
+    case FileFault::Full:
+        return "the drive is full";
+    case FileFault::InUse:
+        return "open in another program";
+    case FileFault::Other:
+        break;
     }
     return "the drive did not answer";
 }
@@ -22,8 +28,10 @@ FileFault FaultOfErrno(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return FileFault::NotFound;
-    case EROFS: return FileFault::ReadOnly;
+    case ENOTDIR:
+        return FileFault::NotFound;
+    case EROFS:
+        return FileFault::ReadOnly;
     case EACCES:
     case EPERM:
     case EISDIR: // a folder where the file belongs
@@ -38,7 +46,8 @@ FileFault FaultOfErrno(int error)
     case ETXTBSY:
 #endif
         return FileFault::InUse;
-    default: return FileFault::Other;
+    default:
+        return FileFault::Other;
     }
 }
 

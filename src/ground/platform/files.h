@@ -12,12 +12,12 @@ namespace morvane {
 // refusal (read-only, refused, full, not found, in use) is the drive's
 // answer, not a drive that is away: the event is kept locally and waits.
 enum class FileFault {
-    Other,     // the drive failed the request or did not answer
-    NotFound,  // the file or its folder is not there
-    ReadOnly,  // the drive takes no writes at all
-    Refused,   // the drive refuses this write (permissions)
-    Full,      // no room left on the drive
-    InUse,     // another program holds the file open
+    Other,    // the drive failed the request or did not answer
+    NotFound, // the file or its folder is not there
+    ReadOnly, // the drive takes no writes at all
+    Refused,  // the drive refuses this write (permissions)
+    Full,     // no room left on the drive
+    InUse,    // another program holds the file open
 };
 
 // A few words for the operator: "the drive is read-only".
@@ -30,7 +30,9 @@ FileFault FaultOfErrno(int error);
 class FileError : public std::runtime_error {
 public:
     FileError(std::string path, const std::string& what, FileFault fault = FileFault::Other)
-        : std::runtime_error(what + ": " + path), path_(std::move(path)), fault_(fault) {}
+        : std::runtime_error(what + ": " + path), path_(std::move(path)), fault_(fault)
+    {
+    }
     const std::string& path() const { return path_; }
     FileFault fault() const { return fault_; }
     // The drive answered, and said no: retrying at once will not help.

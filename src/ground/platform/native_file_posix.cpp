@@ -53,9 +53,10 @@ bool OnLocalDisk(const std::filesystem::path& folder)
     struct statfs disk {};
     if (::statfs(folder.c_str(), &disk) != 0)
         return false;
-    static const std::set<long> kLocal = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC, BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
-                                          OVERLAYFS_SUPER_MAGIC, F2FS_SUPER_MAGIC, RAMFS_MAGIC, MSDOS_SUPER_MAGIC,
-                                          0x2011BAB0 /* exfat */, 0x2FC12FC1 /* zfs */};
+    static const std::set<long> kLocal = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,       BTRFS_SUPER_MAGIC,
+                                          TMPFS_MAGIC,      OVERLAYFS_SUPER_MAGIC, F2FS_SUPER_MAGIC,
+                                          RAMFS_MAGIC,      MSDOS_SUPER_MAGIC,     0x2011BAB0 /* exfat */,
+                                          0x2FC12FC1 /* zfs */};
     return known[folder.native()] = kLocal.count(static_cast<long>(disk.f_type)) > 0;
 }
 

@@ -31,9 +31,9 @@ std::optional<SerialSettings> ParseSerialSettings(const std::string& text)
     const auto baud = WholeNumber(parts[0]);
     const auto dataBits = WholeNumber(parts[2]);
     const auto stopBits = WholeNumber(parts[3]);
-    const std::string parity = parts[1].size() == 1 ? std::string(1, static_cast<char>(std::tolower(
-                                                                          static_cast<unsigned char>(parts[1][0]))))
-                                                    : "";
+    const std::string parity =
+        parts[1].size() == 1 ? std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(parts[1][0]))))
+                             : "";
     if (!baud || *baud <= 0 || !dataBits || *dataBits < 5 || *dataBits > 8 || !stopBits ||
         (*stopBits != 1 && *stopBits != 2) || parity.empty() || std::string("neoms").find(parity) == std::string::npos)
         return std::nullopt;
