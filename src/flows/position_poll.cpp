@@ -99,7 +99,7 @@ Fix ReadMetSource(App& app)
     w.StatusBar1.setText(1, "Reading Current Position file...");
     w.Text1[1].text = FormatNmeaDate(item(1));
     w.Text1[2].text = MetTime(item(2));
-    const Fix fix = FixOfNumbers(SingleValue(item(tags.latitude)), SingleValue(item(tags.longitude)));
+    Fix fix = FixOfNumbers(SingleValue(item(tags.latitude)), SingleValue(item(tags.longitude)));
     ShowFix(w, fix);
     w.Text1[6].text = FormatNumber(NumericValue(item(tags.temperature)), "00.00") + ";" +
                       FormatNumber(NumericValue(item(tags.salinity)), "00.000");

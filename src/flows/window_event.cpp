@@ -9,7 +9,7 @@ namespace {
 std::string Comment(const FrmActivity& w, EventView view)
 {
     const bool prefixed = Contains(w.txtComments.text, "Comments:");
-    const std::string typed = prefixed ? Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) : "";
+    std::string typed = prefixed ? Trim(ReplaceAll(w.txtComments.text, "Comments:", "")) : "";
     switch (view) {
     case EventView::Grid:
         // One line, as the logs hold it.

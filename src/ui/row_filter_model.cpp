@@ -22,7 +22,7 @@ bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     const bool accepted = accepts_(sourceRow);
     if (row >= accepted_.size())
         accepted_.resize(row + 1, 1);
-    accepted_[row] = accepted;
+    accepted_[row] = accepted ? 1 : 0;
     return accepted;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 using testing::Logger;
 
-Event Logged(std::string number, std::string activity, std::string text, std::string lat, std::string lon)
+Event Logged(const std::string& number, const std::string& activity, const std::string& text, const std::string& lat,
+             const std::string& lon)
 {
     return EventOfFields({"2612SH", number, "93.3", "26.7", "93.3", "26.7", "23-Dec-2026", "10:30:05", lat, lon,
                           activity, text, "JRB", "23-Dec-2026", "18:30:05", "calm", "1"});
