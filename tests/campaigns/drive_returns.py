@@ -74,12 +74,7 @@ def main():
             time.sleep(0.01)
         faults.rename_back()
         back = time.monotonic()
-        for driver in drivers:
-            driver.wait_done(args.size)
-        runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
-        campaign.driver_figures(figures, drivers)
-        logs = campaign.all_logs_figures(figures, drives, COMPUTERS, runs)
-        failing_drive.drain_figures(figures, drivers, logs)
+        runs, _ = failing_drive.ended_figures(args, figures, drives, drivers)
         late = held_up(drivers, runs, back)
         figures.check("recordings after the drive came back held up by the backlog", len(late), examples=late)
         after = sum(pressed >= back for d in drivers for pressed, _ in pressed_and_done(d).values())
@@ -87,9 +82,7 @@ def main():
         # A run in which the drive came back only after the last recording proves nothing here.
         figures.check("runs without a recording after the drive came back", int(after == 0))
     finally:
-        for driver in drivers:
-            if driver.process.poll() is None:
-                driver.kill()
+        failing_drive.kill_running(drivers)
         faults.close()
         drives.close()
     figures.print()

@@ -132,6 +132,24 @@ def draining(driver):
     return driver.process.poll() is not None or any(line.startswith("DRAINING ") for line in driver.lines)
 
 
+def ended_figures(args, figures, drives, drivers):
+    """Waits for every driver to end, then the figures of the drivers, of
+    every log and of the drain; the recordings of each computer and the logs."""
+    for driver in drivers:
+        driver.wait_done(args.size)
+    runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
+    campaign.driver_figures(figures, drivers)
+    logs = campaign.all_logs_figures(figures, drives, COMPUTERS, runs)
+    drain_figures(figures, drivers, logs)
+    return runs, logs
+
+
+def kill_running(drivers):
+    for driver in drivers:
+        if driver.process.poll() is None:
+            driver.kill()
+
+
 def drain_figures(figures, drivers, logs):
     """Every computer's journal forwarded all it held, and its events stand
     in the shared logs in the order of their numbers."""
@@ -164,16 +182,9 @@ def main():
         deadline = time.monotonic() + 60 + 3 * args.size
         while recording() and time.monotonic() < deadline:
             faults.strike(chance, recording)
-        for driver in drivers:
-            driver.wait_done(args.size)
-        runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
-        campaign.driver_figures(figures, drivers)
-        logs = campaign.all_logs_figures(figures, drives, COMPUTERS, runs)
-        drain_figures(figures, drivers, logs)
+        runs, _ = ended_figures(args, figures, drives, drivers)
     finally:
-        for driver in drivers:
-            if driver.process.poll() is None:
-                driver.kill()
+        kill_running(drivers)
         faults.close()
         drives.close()
     for mode in sorted(faults.modes):

@@ -80,16 +80,9 @@ def main():
         deadline = time.monotonic() + 60 + 3 * args.size
         while recording() and time.monotonic() < deadline:
             holder.strike(chance, drives.events, recording)
-        for driver in drivers:
-            driver.wait_done(args.size)
-        runs = {d.computer: campaign.recordings(d.lines) for d in drivers}
-        campaign.driver_figures(figures, drivers)
-        logs = campaign.all_logs_figures(figures, drives, COMPUTERS, runs)
-        failing_drive.drain_figures(figures, drivers, logs)
+        runs, _ = failing_drive.ended_figures(args, figures, drives, drivers)
     finally:
-        for driver in drivers:
-            if driver.process.poll() is None:
-                driver.kill()
+        failing_drive.kill_running(drivers)
         holder.close()
         drives.close()
     for name, count in holder.held.items():
