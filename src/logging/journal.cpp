@@ -129,7 +129,7 @@ bool JournalEntry::waiting() const
 
 std::string JournalPath(const App& app) { return app.config.ProgramFolder + "Journal.txt"; }
 
-std::vector<JournalEntry> ReadJournal(App& app)
+std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows)
 {
     std::vector<JournalEntry> entries;
     // By id: a backlog of a thousand events is read at start-up, before the window.
@@ -139,11 +139,42 @@ std::vector<JournalEntry> ReadJournal(App& app)
         return at == index.end() ? nullptr : &entries[at->second];
     };
     const std::string text = app.ports.files.readAll(JournalPath(app));
-    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
-        end = std::min(text.find('\n', start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+    const auto eachLine = [&](const auto& take) {
+        for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            std::string_view line(text.data() + start, end - start);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            take(start, line);
+        }
+    };
+    // The line's words after its verb: "<id>", or "<id> <step>" as a ROW and
+    // a WRITTEN line hold them.
+    const auto idAndStep = [](std::string_view line, bool withStep) {
+        NextWord(line);
+        const std::string_view id = NextWord(line);
+        if (!withStep)
+            return id;
+        const std::string_view step = NextWord(line);
+        return std::string_view(id.data(), static_cast<std::size_t>(step.data() + step.size() - id.data()));
+    };
+    // A row written since its recording was last journaled is not kept: a
+    // backlog of a thousand events holds thousands of rows already in
+    // their logs, read at start-up before the window shows.
+    std::unordered_map<std::string_view, std::size_t> lastJournaled, lastWritten;
+    eachLine([&](std::size_t at, std::string_view line) {
+        if (line.starts_with("RECORDING "))
+            lastJournaled[idAndStep(line, false)] = at;
+        else if (line.starts_with("WRITTEN "))
+            lastWritten[idAndStep(line, true)] = at;
+    });
+    const auto writtenSince = [&](std::string_view line, std::string_view id) {
+        const auto written = lastWritten.find(idAndStep(line, true));
+        const auto journaled = lastJournaled.find(id);
+        return written != lastWritten.end() && journaled != lastJournaled.end() && written->second > journaled->second;
+    };
+    eachLine([&](std::size_t, std::string_view line) {
+        const std::string_view whole = line;
         const std::string_view verb = NextWord(line), id = NextWord(line);
         if (verb == "RECORDING") {
             // A later entry for the same recording (its number raised on a retry) replaces the earlier.
@@ -158,11 +189,13 @@ std::vector<JournalEntry> ReadJournal(App& app)
             const std::string_view computer = NextWord(line), date = NextWord(line), time = NextWord(line);
             e->when = std::string(computer) + " " + std::string(date) + " " + std::string(time);
         } else if (JournalEntry* e = entryOf(id); e && verb == "ROW") {
+            if (writtenSince(whole, id))
+                return;
             const std::string_view step = NextWord(line), kind = NextWord(line), where = NextWord(line);
             const auto bar = line.find('|');
             const auto bar2 = bar == std::string_view::npos ? bar : line.find('|', bar + 1);
             if (bar2 == std::string_view::npos)
-                continue; // a line cut short by a crash: its recording never began writing
+                return; // a line cut short by a crash: its recording never began writing
             LogRow row;
             row.step = Unword(std::string(step));
             row.kind = kind == "html"   ? LogRow::Kind::Html
@@ -170,8 +203,10 @@ std::vector<JournalEntry> ReadJournal(App& app)
                                         : LogRow::Kind::Csv;
             row.shared = where == "shared";
             row.path = line.substr(0, bar);
-            row.header = line.substr(bar + 1, bar2 - bar - 1);
-            row.text = line.substr(bar2 + 1);
+            if (sharedRows || !row.shared) {
+                row.header = line.substr(bar + 1, bar2 - bar - 1);
+                row.text = line.substr(bar2 + 1);
+            }
             e->rows.push_back(std::move(row));
         } else if (e && verb == "NUMBERED") {
             e->number = NextWord(line);
@@ -180,7 +215,7 @@ std::vector<JournalEntry> ReadJournal(App& app)
         } else if (e && verb == "ABANDONED") {
             e->abandoned = true;
         }
-    }
+    });
     return entries;
 }
 
@@ -237,7 +272,7 @@ int CompleteJournal(App& app, bool shared, std::size_t batch)
     std::vector<JournalEntry> entries;
     try {
         if (app.ports.files.exists(JournalPath(app)))
-            entries = ReadJournal(app);
+            entries = ReadJournal(app, shared);
     } catch (const FileError&) {
         return 0;
     }

@@ -23,16 +23,19 @@ inline constexpr const char* kPendingNumber = "PENDING";
 // One event of the journal.
 struct JournalEntry {
     std::string id;
-    std::string number; // the event number the rows carry, or kPendingNumber
-    std::string when;   // the computer and the time of the recording
-    std::vector<LogRow> rows;
+    std::string number;               // the event number the rows carry, or kPendingNumber
+    std::string when;                 // the computer and the time of the recording
+    std::vector<LogRow> rows;         // the rows that some log still lacks
     std::vector<std::string> written; // the steps whose rows the logs hold
     bool abandoned = false;           // the operator gave the recording up before any log held it
     bool waiting() const;             // some log still lacks its row
 };
 
-// The entries in the order they were journaled. Throws FileError.
-std::vector<JournalEntry> ReadJournal(App& app);
+// The entries in the order they were journaled. Without `sharedRows`, a
+// row for a shared log keeps its step and log but not its text: what the
+// local logs alone need (start-up, before the window shows). Throws
+// FileError.
+std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows = true);
 
 // Appends the rows of the recording in progress under its event number,
 // which the event-number file names already (or which needs none: a

@@ -44,8 +44,40 @@ TEST(Journal, HoldsEveryRowBeforeTheLogsAndMarksEachWritten)
     const auto entries = ReadJournal(logger.app);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_FALSE(entries[0].waiting());
-    EXPECT_EQ(entries[0].rows.size(), 7u);
+    // Every row is in its log: none is kept to be written.
+    EXPECT_TRUE(entries[0].rows.empty());
+    EXPECT_EQ(entries[0].written.size(), 7u);
     EXPECT_EQ(logger.app.recording.JournalPending, 0);
+}
+
+TEST(Journal, AReadKeepsTheRowsSomeLogLacksSinceTheRecordingWasLastJournaled)
+{
+    Logger logger;
+    // Journaled under 58, one row written; journaled again under 59 (the
+    // number raised on a retry): what was written under 58 counts no more.
+    logger.drives.write("C:\\Morvane\\Journal.txt",
+                        "RECORDING 9-1 58 PC 23-Dec-2026 10:00:00\r\n"
+                        "ROW 9-1 local-event-log csv local C:\\Morvane\\2612SHEvents.csv|H|2612SH,58\r\n"
+                        "WRITTEN 9-1 local-event-log\r\n"
+                        "RECORDING 9-1 59 PC 23-Dec-2026 10:00:00\r\n"
+                        "ROW 9-1 local-event-log csv local C:\\Morvane\\2612SHEvents.csv|H|2612SH,59\r\n"
+                        "ROW 9-1 shared-event-log csv shared Q:\\Events\\2612SHEvents.csv|H|2612SH,59\r\n"
+                        "ROW 9-1 shared-list-log csv shared Q:\\Events\\2612SHLab.csv|H|2612SH,59\r\n"
+                        "WRITTEN 9-1 shared-event-log\r\n"
+                        "RECORDING 9-2 60 PC 23-Dec-2026 10:01:00\r\n"
+                        "ROW 9-2 local-event-log csv local C:\\Morvane\\2612SHEvents.csv|H|2612SH,60\r\n"
+                        "WRITTEN 9-2 local-event-log\r\n");
+    const auto entries = ReadJournal(logger.app);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].number, "59");
+    ASSERT_EQ(entries[0].rows.size(), 2u);
+    EXPECT_EQ(entries[0].rows[0].step, "local event log");
+    EXPECT_EQ(entries[0].rows[0].text, "2612SH,59");
+    EXPECT_EQ(entries[0].rows[1].step, "shared list log");
+    EXPECT_EQ(entries[0].written, std::vector<std::string>{"shared event log"});
+    EXPECT_TRUE(entries[0].waiting());
+    EXPECT_TRUE(entries[1].rows.empty());
+    EXPECT_FALSE(entries[1].waiting());
 }
 
 // A shared drive that refuses the event's shared rows until it comes back.
