@@ -382,24 +382,37 @@ bool TakeEventNumberAtStart(App& app)
         Box(app).text = JulianEventNumber(app);
         return true;
     }
+    const auto startFrom = [&](std::optional<std::int32_t> number) {
+        if (!number)
+            return RecoverBlankNumberFile(app);
+        app.numbering.NextEventNumber = *number + 1;
+        ShowNextEventNumber(app);
+    };
     for (auto since = app.ports.clock.elapsed();;) {
         const std::string& path = app.config.EventNumberPath;
         try {
             if (ThereAfterALookOrTwo(app, path)) {
-                if (const auto number = FileNumber(app.ports.files, path)) {
-                    app.numbering.NextEventNumber = *number + 1;
-                    ShowNextEventNumber(app);
-                } else {
-                    RecoverBlankNumberFile(app);
-                }
+                startFrom(FileNumber(app.ports.files, path));
                 return true;
             }
         } catch (const FileError& e) {
             // Gone between the look and the read, as a share replaces it, or
-            // a read the share failed: looked for again, briefly.
+            // a read the share failed: read again under the file's lock, where
+            // no other computer replaces it, and looked for again, briefly.
+            std::string failure = e.what();
+            try {
+                std::optional<std::string> text;
+                WithSharedLock(app, path, [&] { text = app.ports.files.readIfThere(path); });
+                if (text) {
+                    startFrom(NumberInFile(*text, path));
+                    return true;
+                }
+            } catch (const FileError& again) {
+                failure = again.what();
+            }
             if (!LookedLongEnough(app, since))
                 continue;
-            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv") + ". " + e.what()));
+            app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "csv") + ". " + failure));
             return false;
         }
         const Answer answer = app.ports.dialogs.show(

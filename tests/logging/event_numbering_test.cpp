@@ -118,6 +118,14 @@ TEST(TakeEventNumberAtStart, AnUnreadableFileEndsTheStartSequence)
     // Only the short looks again of a share that failed a read, no 2-second wait.
     for (const auto wait : logger.waits.waits)
         EXPECT_LT(wait, std::chrono::seconds(1));
+    // A read the share fails while another computer replaces the file is
+    // made again at once under the file's lock, where none replaces it.
+    Logger once;
+    once.files.failReads("Q:\\Events\\EventNumber.txt", 1);
+    once.start();
+    EXPECT_EQ(once.w.Text1[5].text, "58");
+    for (const auto wait : once.waits.waits)
+        EXPECT_NE(wait, std::chrono::milliseconds(200)) << "looked for again";
     // A read the share fails for a few seconds, then answers, starts as any other.
     Logger again;
     again.files.failReads("Q:\\Events\\EventNumber.txt", 15);
