@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ struct Numbering {
 // a lock longer than the shortest lease, and must not lose it meanwhile.
 struct SharedLocks {
     std::chrono::milliseconds LongestHold{0};
+    // The holder's line of each lock this computer holds now, by the path of
+    // the file it guards.
+    std::map<std::string, std::string> Held;
 };
 
 // One row of a recording for one log, as the journal keeps it until the

@@ -200,7 +200,11 @@ void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
     auto put = [&] {
         if (first.kind == LogRow::Kind::LastEvent) {
             // The file names one event: the last; another computer's later event stays.
-            if (!NamesThisOrALaterEvent(files, first.path, rows.back().text))
+            if (NamesThisOrALaterEvent(files, first.path, rows.back().text))
+                return;
+            if (first.shared)
+                ReplaceUnderLock(app, first.path, rows.back().text + "\r\n");
+            else
                 files.replace(first.path, rows.back().text + "\r\n");
             return;
         }

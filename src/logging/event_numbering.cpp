@@ -267,7 +267,7 @@ void RecoverBlankNumberFile(App& app)
     WithSharedLock(app, path, [&] {
         inFile = FileNumber(app.ports.files, path);
         if (!inFile && found.highest() > 0)
-            app.ports.files.replace(path, std::to_string(found.highest()) + "\r\n");
+            ReplaceUnderLock(app, path, std::to_string(found.highest()) + "\r\n");
     });
     // Another computer wrote the file meanwhile: its number stands.
     app.numbering.NextEventNumber = std::max(inFile.value_or(0), found.highest()) + 1;
@@ -360,7 +360,7 @@ NumberRead NumberUnderLock(App& app, const std::string& path)
     const std::int32_t highest = std::max(FindNumbers(app).highest(), HighestInTemporaries(files, path));
     if (!files.exists(folder) || highest == 0)
         throw FileError(path, "Not found", FileFault::NotFound);
-    files.replace(path, std::to_string(highest) + "\r\n");
+    ReplaceUnderLock(app, path, std::to_string(highest) + "\r\n");
     return {highest, true};
 }
 
@@ -523,7 +523,7 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
             if (!last) {
                 last = std::max(FindNumbers(app).highest(), app.numbering.NextEventNumber - 1);
                 if (*last > 0)
-                    app.ports.files.replace(c.EventNumberPath, std::to_string(*last) + "\r\n");
+                    ReplaceUnderLock(app, c.EventNumberPath, std::to_string(*last) + "\r\n");
                 if (!NumberTyped(app) && NumericValue(Box(app).text) <= *last) {
                     app.numbering.NextEventNumber = *last + 1;
                     ShowNextEventNumber(app);
@@ -543,7 +543,7 @@ void CommitEventNumber(App& app, const std::function<void(bool)>& onceTheNumberI
                 throw FileError(c.EventNumberPath, "No event number is left below " + std::to_string(own));
             // The file names the number before anything else does: a logger
             // that dies from here on skips a number, never gives it twice.
-            app.ports.files.replace(c.EventNumberPath, Box(app).text + "\r\n");
+            ReplaceUnderLock(app, c.EventNumberPath, Box(app).text + "\r\n");
             written = Box(app).text;
             app.numbering.NextEventNumber =
                 static_cast<std::int32_t>(RoundHalfEven(std::min<double>(own, kTopEventNumber)));
@@ -575,7 +575,7 @@ std::int32_t TakeEventNumbers(App& app, int count, const std::function<void(std:
         if (!top)
             throw FileError(app.config.EventNumberPath, "No event number is left");
         first = *last + 1;
-        app.ports.files.replace(app.config.EventNumberPath, std::to_string(*top) + "\r\n");
+        ReplaceUnderLock(app, app.config.EventNumberPath, std::to_string(*top) + "\r\n");
         onceTheFileNamesThem(first);
     });
     Numbering& n = app.numbering;
@@ -609,7 +609,7 @@ bool RollBackEventNumber(App& app)
                 later = last;
                 return;
             }
-            app.ports.files.replace(app.config.EventNumberPath, std::to_string(previous) + "\r\n");
+            ReplaceUnderLock(app, app.config.EventNumberPath, std::to_string(previous) + "\r\n");
         });
     } catch (const FileError&) {
         return NotErased(app, "Unable to write " + app.config.EventNumberPath +

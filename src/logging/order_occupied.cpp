@@ -55,7 +55,7 @@ void AdvanceOrderOccupied(App& app)
                 throw FileError(path, "Not an order-occupied number");
             order = std::to_string(*last + 1);
             try {
-                files.replace(path, order + "\r\n");
+                ReplaceUnderLock(app, path, order + "\r\n");
             } catch (const FileError&) {
                 saved = false;
             }

@@ -124,8 +124,10 @@ void WithSharedLock(App& app, const std::string& path, const std::function<void(
     const std::string lock = path + ".lock";
     const std::string mine = LockContent(app);
     Acquire(app, path, lock, mine);
+    app.locks.Held[path] = mine;
     const auto taken = app.ports.clock.elapsed();
     const auto release = [&] {
+        app.locks.Held.erase(path);
         Release(app.ports.files, lock, mine);
         app.locks.LongestHold = std::max(app.locks.LongestHold, app.ports.clock.elapsed() - taken);
     };
@@ -136,6 +138,14 @@ void WithSharedLock(App& app, const std::string& path, const std::function<void(
         throw;
     }
     release();
+}
+
+void ReplaceUnderLock(App& app, const std::string& path, const std::string& content)
+{
+    const auto held = app.locks.Held.find(path);
+    if (held == app.locks.Held.end() || Holder(app.ports.files, path + ".lock") != held->second)
+        throw FileError(path, "The lock was taken over by another logger meanwhile");
+    app.ports.files.replace(path, content);
 }
 
 } // namespace morvane

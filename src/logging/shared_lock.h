@@ -22,6 +22,13 @@ namespace morvane {
 // under their locks too.
 void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action);
 
+// Replaces the file whose lock this logger holds, only while it still holds
+// it: a logger that stalled past its lease (a network cut) may have lost the
+// lock to another, which read the file meanwhile. One look at the lock's
+// holder first; a FileError when it is another's, so the step is retried
+// under the lock anew.
+void ReplaceUnderLock(App& app, const std::string& path, const std::string& content);
+
 // Who wrote a lock or a temporary file: the computer and its process.
 struct Writer {
     std::string computer;

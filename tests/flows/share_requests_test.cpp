@@ -44,10 +44,12 @@ struct CountedLogger {
 // waits for all of them: a recording makes no more than it does now, and as
 // many on a long cruise as on a short one. Now: six locks of ten requests
 // each (made, holder written, holder read back, removed), every shared
-// write read back. The goal is 45; the suite prints the figure beside it.
+// write read back, and the holder looked at again before each of the three
+// one-line files (number, order occupied, last event) is replaced. The goal
+// is 45; the suite prints the figure beside it.
 TEST(ShareRequests, OneRecordingMakesNoMoreAtAnyLengthOfTheLogs)
 {
-    constexpr long long kMost = 131;
+    constexpr long long kMost = 139;
     for (const int rows : {300, 30000}) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
         CountedLogger logger(rows);

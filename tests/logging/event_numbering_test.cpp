@@ -810,6 +810,32 @@ TEST(SharedLock, AComputerFarFromTheShareDeclaresALongerLeaseAndOthersKeepIt)
     EXPECT_FALSE(drives.exists(lock));
 }
 
+TEST(SharedLock, ALoggerThatLostItsLockWhileItStalledReplacesNothing)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    App app{fakes.over(disk)};
+    const std::string path = "Q:\\Events\\EventNumber.txt", lock = path + ".lock";
+    drives.write(path, "57\r\n");
+    const std::string other = "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 5 s\r\n";
+    EXPECT_THROW(WithSharedLock(app, path,
+                                [&] {
+                                    ReplaceUnderLock(app, path, "58\r\n");
+                                    // A network cut past the lease: another logger took the lock over.
+                                    disk.removeLock(lock);
+                                    ASSERT_TRUE(disk.createLock(lock, other));
+                                    ReplaceUnderLock(app, path, "59\r\n");
+                                }),
+                 FileError);
+    EXPECT_EQ(drives.read(path), "58\r\n");
+    // The other logger's lock is left as it is.
+    EXPECT_EQ(disk.lockHolder(lock), other);
+    // Outside any lock nothing is replaced either.
+    EXPECT_THROW(ReplaceUnderLock(app, path, "60\r\n"), FileError);
+    EXPECT_EQ(drives.read(path), "58\r\n");
+}
+
 TEST(TwoLoggers, RecordingAtTheSameMomentNeverShareANumberNorLoseARow)
 {
     Logger a("0\r\n");
