@@ -2,7 +2,6 @@
 """The layer check on small trees of three libraries, low <- mid <- top:
 each case changes one thing of a tree that holds and names the offence the
 check must print."""
-import importlib.util
 import pathlib
 import subprocess
 import sys
@@ -10,9 +9,8 @@ import tempfile
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_layers.py"
-spec = importlib.util.spec_from_file_location("check_layers", SCRIPT)
-check_layers = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_layers)
+sys.path.insert(0, str(SCRIPT.parent))
+import check_layers  # noqa: E402  (the script beside the others, as a module)
 
 TABLE = """# The stack
 
