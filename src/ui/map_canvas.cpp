@@ -18,6 +18,9 @@ namespace morvane::ui {
 
 namespace {
 
+// The ship under way, its bow up, around its position.
+QPolygonF ShipArrow() { return QPolygonF({QPointF(0, -11), QPointF(7, 8), QPointF(0, 4), QPointF(-7, 8)}); }
+
 constexpr double kMarkerRadius = 5;
 constexpr double kHitRadius = 8;
 constexpr double kWheelStep = 1.25;
@@ -49,9 +52,14 @@ void DrawLegend(QPainter& painter, int width, const std::vector<EventMarker>& ma
     painter.setPen(QPen(kTrack, 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(box.left() + 4, y + rowHeight / 2.0), QPointF(box.left() + 16, y + rowHeight / 2.0));
     caption("Track");
+    // The ship as the chart draws it under way, an arrow: a disk is an event.
     painter.setPen(QPen(Qt::white, 1));
     painter.setBrush(kShip);
-    painter.drawEllipse(QPointF(box.left() + 10, y + rowHeight / 2.0), 5, 5);
+    painter.save();
+    painter.translate(QPointF(box.left() + 10, y + rowHeight / 2.0));
+    painter.scale(0.55, 0.55);
+    painter.drawPolygon(ShipArrow());
+    painter.restore();
     caption("Ship");
     for (const auto& [name, colour] : activities) {
         painter.setPen(QPen(Qt::black, 0.8));
@@ -203,7 +211,7 @@ void MapCanvas::drawShip(QPainter& painter) const
     painter.save();
     painter.translate(at);
     painter.rotate(*track.heading);
-    painter.drawPolygon(QPolygonF({QPointF(0, -11), QPointF(7, 8), QPointF(0, 4), QPointF(-7, 8)}));
+    painter.drawPolygon(ShipArrow());
     painter.restore();
 }
 
