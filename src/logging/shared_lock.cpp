@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace morvane {
@@ -26,6 +28,26 @@ std::string LockContent(App& app)
 
 // The holder as the lock names it; empty when it is gone or cannot be read.
 std::string Holder(Files& files, const std::string& lock) { return files.lockHolder(lock); }
+
+// The holder lines of the locks held in this process now: a process may
+// run more than one logger (the tests do), each holding locks of its own.
+std::mutex heldGuard;
+std::set<std::string> heldHere;
+
+bool HeldInThisProcess(const std::string& content)
+{
+    const std::lock_guard lock(heldGuard);
+    return heldHere.count(content) > 0;
+}
+
+void NoteHeld(const std::string& content, bool held)
+{
+    const std::lock_guard lock(heldGuard);
+    if (held)
+        heldHere.insert(content);
+    else
+        heldHere.erase(content);
+}
 
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
@@ -55,11 +77,17 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
             seenSince = now;
             lease = DeclaredLease(*seen);
             const auto holder = HolderOf(*seen);
-            if (holder && GoneFromThisComputer(*holder) && Holder(files, lock) == *seen) {
+            // This very logger holds no lock between two handlers but those it
+            // is in: one of its own besides is one whose release the drive
+            // failed, as it went away.
+            const bool ownLeft =
+                holder && holder->computer == ComputerName() && holder->pid == ProcessId() && !HeldInThisProcess(*seen);
+            if (holder && (GoneFromThisComputer(*holder) || ownLeft) && Holder(files, lock) == *seen) {
                 files.removeLock(lock);
-                app.frmActivity.StatusBar1.setText(1, "Took over the lock of " + path + " left by process " +
-                                                          std::to_string(holder->pid) +
-                                                          " of this computer, which no longer runs.");
+                app.frmActivity.StatusBar1.setText(
+                    1, "Took over the lock of " + path + " left by process " + std::to_string(holder->pid) +
+                           (ownLeft ? " of this computer, whose release the drive failed."
+                                    : " of this computer, which no longer runs."));
                 seen.reset();
                 continue;
             }
@@ -125,9 +153,11 @@ void WithSharedLock(App& app, const std::string& path, const std::function<void(
     const std::string mine = LockContent(app);
     Acquire(app, path, lock, mine);
     app.locks.Held[path] = mine;
+    NoteHeld(mine, true);
     const auto taken = app.ports.clock.elapsed();
     const auto release = [&] {
         app.locks.Held.erase(path);
+        NoteHeld(mine, false);
         Release(app.ports.files, lock, mine);
         app.locks.LongestHold = std::max(app.locks.LongestHold, app.ports.clock.elapsed() - taken);
     };

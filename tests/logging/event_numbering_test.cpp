@@ -810,6 +810,25 @@ TEST(SharedLock, AComputerFarFromTheShareDeclaresALongerLeaseAndOthersKeepIt)
     EXPECT_FALSE(drives.exists(lock));
 }
 
+TEST(SharedLock, ALockOfThisVeryLoggerWhoseReleaseTheDriveFailedIsTakenAtOnce)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    App app{fakes.over(disk)};
+    const std::string path = "Q:\\Events\\EventNumber.txt";
+    // The drive went away while this logger held the lock, and came back with it.
+    drives.write(path + ".lock",
+                 ComputerName() + " process " + std::to_string(ProcessId()) + " since 23-Dec-2026 10:00:00 #3\r\n");
+    const auto start = fakes.clock.elapsed();
+    bool ran = false;
+    WithSharedLock(app, path, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_LT(fakes.clock.elapsed() - start, std::chrono::seconds(1));
+    EXPECT_NE(app.frmActivity.StatusBar1.text(1).find("whose release the drive failed"), std::string::npos);
+    EXPECT_FALSE(drives.exists(path + ".lock"));
+}
+
 TEST(SharedLock, ALoggerThatLostItsLockWhileItStalledReplacesNothing)
 {
     testing::TempDrives drives;
