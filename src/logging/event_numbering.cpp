@@ -354,11 +354,17 @@ NumberRead NumberUnderLock(App& app, const std::string& path)
     // it: only a file that neither a look nor the folder's list shows is lost.
     const auto cut = path.find_last_of("\\/");
     const std::string folder = path.substr(0, cut + 1), name = ToUpper(path.substr(cut + 1));
-    for (const FolderEntry& entry : files.list(folder))
+    const auto listed = files.list(folder);
+    for (const FolderEntry& entry : listed)
         if (ToUpper(entry.name) == name)
             throw FileError(path, "Listed, but not to be read");
-    const std::int32_t highest = std::max(FindNumbers(app).highest(), HighestInTemporaries(files, path));
-    if (!files.exists(folder) || highest == 0)
+    // Only a share that answers, with the folder listed and the shared event
+    // log read, shows a lost file: one cut off answers "not there" from its
+    // client's memory, and a number made from what it could not read would go
+    // back.
+    const NumbersFound found = FindNumbers(app);
+    const std::int32_t highest = std::max(found.highest(), HighestInTemporaries(files, path));
+    if (listed.empty() || !found.log || !files.exists(folder) || highest == 0)
         throw FileError(path, "Not found", FileFault::NotFound);
     ReplaceUnderLock(app, path, std::to_string(highest) + "\r\n");
     return {highest, true};
