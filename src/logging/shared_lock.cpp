@@ -92,10 +92,15 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
                 continue;
             }
         } else if (now - seenSince >= lease) {
-            // Only the lock that was seen to stand still goes, never a fresh one.
+            // Only the lock that was seen to stand still goes, never a fresh
+            // one. One that names no holder goes only as long as it names
+            // none: other loggers waiting on it take it too, and the first of
+            // them may be writing its line into it.
             const std::string holder = Holder(files, lock);
-            if (holder == *seen)
+            if (holder == *seen && !seen->empty())
                 files.removeLock(lock);
+            else if (holder == *seen)
+                files.removeEmptyLock(lock);
             seen.reset();
             continue;
         }

@@ -246,7 +246,7 @@ struct FileSizeLimit {
     rlimit before{};
 };
 
-TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfItsOwn)
+TEST(DiskFilesAppend, ARowTheDiskTookOnlyPartOfIsTakenBackAndTheNextRowsAreWhole)
 {
     testing::TempDrives drives;
     DiskFiles files{drives.map()};
@@ -255,25 +255,32 @@ TEST(DiskFilesAppend, AFailedAppendRemovesNothingAndTheNextRowStartsOnALineOfIts
         const FileSizeLimit limit(8);
         EXPECT_THROW(files.append("Q:\\log.csv", "bbbbbbbb\r\n"), FileError);
     }
-    // Meanwhile another computer appends its row after the torn piece.
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\n");
+    // Another computer appends before the row is written again.
+    DiskFiles other{drives.map()};
+    other.append("Q:\\log.csv", "c\r\n");
+    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nc\r\nbbbbbbbb\r\n");
+}
+
+TEST(DiskFilesAppend, ARowCutShortByAWriterThatDiedIsCompletedWhenWrittenAgain)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("Q:\\log.csv", "a\r\nbbbbb");
+    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbbbbb\r\n");
+}
+
+TEST(DiskFilesAppend, ARowCutShortThatAnotherFollowsStaysApartAndTheRowIsWrittenWhole)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    drives.write("Q:\\log.csv", "a\r\nbbbbb");
     DiskFiles other{drives.map()};
     other.append("Q:\\log.csv", "c\r\n");
     files.append("Q:\\log.csv", "bbbbbbbb\r\n");
     EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
-}
-
-TEST(DiskFilesAppend, ARowWhoseWriteWasCutShortIsCompletedWhenWrittenAgain)
-{
-    testing::TempDrives drives;
-    DiskFiles files{drives.map()};
-    drives.write("Q:\\log.csv", "a\r\n");
-    {
-        const FileSizeLimit limit(8);
-        EXPECT_THROW(files.append("Q:\\log.csv", "bbbbbbbb\r\n"), FileError);
-    }
-    ASSERT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb");
-    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
-    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbbbbb\r\n");
 }
 
 TEST(DiskFilesAppend, WhatFollowsTheEndOfTheFile)
@@ -368,6 +375,22 @@ TEST(DiskFilesCreate, CreatesOnlyWhenNothingIsThereAndWholeAtOnce)
     files.removeLock("Q:\\Events\\Events.htm.lock");
     EXPECT_TRUE(std::filesystem::is_empty(drives.q() / "Events"));
     EXPECT_THROW(files.createLock("Q:\\NoSuchCruise\\x.lock", "x"), FileError);
+}
+
+TEST(DiskFilesLock, ALockThatNamesNoHolderIsRemovedOnlyWhileItNamesNone)
+{
+    testing::TempDrives drives;
+    DiskFiles files{drives.map()};
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    // A taker whose line the full drive refused leaves the lock naming no one.
+    std::filesystem::create_directories(drives.q() / "Events" / "EventNumber.txt.lock");
+    EXPECT_EQ(files.lockHolder(lock), "");
+    EXPECT_TRUE(files.removeEmptyLock(lock));
+    EXPECT_FALSE(drives.exists(lock));
+    // Another waiter took it meanwhile and wrote its line: it stays theirs.
+    ASSERT_TRUE(files.createLock(lock, "PC2 process 20\r\n"));
+    EXPECT_FALSE(files.removeEmptyLock(lock));
+    EXPECT_EQ(files.lockHolder(lock), "PC2 process 20\r\n");
 }
 
 TEST(DiskFilesLock, OfManyTakersAtOnceExactlyOneGetsTheLock)

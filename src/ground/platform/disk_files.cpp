@@ -90,24 +90,43 @@ constexpr int kTemporaryNames = 100;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) { throw FileError(path, what, LastFault()); }
 
+// Whether the file can be opened for reading now.
+bool Readable(const fs::path& native)
+{
+    const Handle h = OpenForReading(native);
+    return h >= 0 && Close(h);
+}
+
 // This writer's own files that a failing drive would not let it remove (a
-// full share, a share going away): removed at the next write that works,
-// so that none is left on the share.
+// full share, a share going away), and the temporary files of replaces that
+// failed while the old file could not be read, which may hold that file's
+// only content: removed at the next write that works, the latter once their
+// file can be read again, so that none is left on the share.
+struct Unremoved {
+    fs::path own;
+    fs::path onlyCopyOf; // empty: nothing depends on it
+};
 std::mutex gUnremovedGuard;
-std::vector<fs::path> gUnremoved;
+std::vector<Unremoved> gUnremoved;
+
+void Keep(Unremoved file)
+{
+    const std::lock_guard<std::mutex> guard(gUnremovedGuard);
+    gUnremoved.push_back(std::move(file));
+}
 
 void RemoveOwn(const fs::path& native)
 {
-    if (Remove(native))
-        return;
-    const std::lock_guard<std::mutex> guard(gUnremovedGuard);
-    gUnremoved.push_back(native);
+    if (!Remove(native))
+        Keep({native, {}});
 }
 
 void RemoveLeftBehind()
 {
     const std::lock_guard<std::mutex> guard(gUnremovedGuard);
-    std::erase_if(gUnremoved, [](const fs::path& native) { return Remove(native); });
+    std::erase_if(gUnremoved, [](const Unremoved& file) {
+        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && Remove(file.own);
+    });
 }
 
 // Makes the file new and exclusively, with its content, durably unless told
@@ -255,13 +274,6 @@ std::string ReadTail(const fs::path& native, const std::string& path, std::size_
     if (tail.size() > bytes)
         tail.erase(0, tail.size() - bytes);
     return tail;
-}
-
-// Whether the file can be opened for reading now.
-bool Readable(const fs::path& native)
-{
-    const Handle h = OpenForReading(native);
-    return h >= 0 && Close(h);
 }
 
 // Whether a part of a path is there; throws when the drive cannot tell.
@@ -475,6 +487,8 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         }
         if (standing)
             RemoveOwn(temporary);
+        else
+            Keep({temporary, native});
         throw FileError(path, "Cannot replace", fault);
     }
     CrashPoint();
@@ -507,6 +521,33 @@ void DiskFiles::overwrite(const std::string& path, const std::string& line)
     const bool closed = Close(h);
     if (!ok || !closed)
         throw FileError(path, "Cannot write");
+}
+
+// A row the disk took only part of, as it filled up, would stay a torn
+// line once another computer appends after it. Under the log's lock the part
+// is taken back, but only when what the disk holds past the end this append
+// began at is exactly a beginning of its bytes, nothing else: never a byte
+// of another computer's. What cannot be taken back is completed by the row
+// written again, if nothing follows it by then.
+void TakeBackPart(const fs::path& native, const std::string& path, long long from, std::string_view bytes)
+{
+    try {
+        long long size = -1;
+        const Handle r = OpenUncached(native, path, size);
+        long long end = 0;
+        const std::string written = BytesOnDisk(r, path, from, end);
+        Close(r);
+        if (written.empty() || written.size() >= bytes.size() || !bytes.starts_with(written))
+            return;
+        const Handle h = OpenForUpdate(native);
+        if (h < 0)
+            return;
+        if (Truncate(h, from))
+            Flush(h);
+        Close(h);
+    } catch (const FileError&) {
+        // The drive is gone meanwhile: the part stays, to be completed.
+    }
 }
 
 void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
@@ -547,6 +588,12 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
         // The append goes to the end: the server's, or the client's size that
         // is the end.
         ok = WriteAndFlush(h, bytes);
+        if (!ok) {
+            const FileFault fault = LastFault();
+            Close(h);
+            TakeBackPart(native, path, end, bytes);
+            throw FileError(path, "Cannot write", fault);
+        }
     } else {
         // Another computer's bytes lie past the size the client holds, and
         // an append of a client that writes at its own size would go over
@@ -557,6 +604,8 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
         const bool closed = at < 0 || Close(at);
         if (!ok || !closed) {
             Close(h);
+            if (!ok && at >= 0)
+                TakeBackPart(native, path, end, bytes);
             throw FileError(path, "Cannot write", fault);
         }
     }
@@ -588,10 +637,14 @@ bool DiskFiles::createLock(const std::string& path, const std::string& content)
         throw FileError(path, "Cannot create the lock (" + ec.message() + ")", FaultOfErrno(ec.value()));
     }
     CrashPoint();
-    // The lock is held from here; its line only says by whom.
+    // The lock is held from here; its line only says by whom. Unless the
+    // folder is gone at once: another logger took it, found it naming no
+    // holder yet, for one left behind.
     try {
         CreateNew(HolderIn(native), content, path, false, true);
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
+        if (e.fault() == FileFault::NotFound)
+            return false;
     }
     return true;
 }
@@ -634,6 +687,18 @@ void DiskFiles::removeLock(const std::string& path)
         std::this_thread::sleep_for(kBusyPause);
     }
     CrashPoint();
+}
+
+bool DiskFiles::removeEmptyLock(const std::string& path)
+{
+    // The folder alone: a holder's line written into it meanwhile keeps it.
+    std::error_code ec;
+    const fs::path native = lockOf(path);
+    if (Look(native, ec) == Kind::File)
+        return false;
+    const bool removed = RemoveFolder(native);
+    CrashPoint();
+    return removed;
 }
 
 std::vector<FolderEntry> DiskFiles::list(const std::string& folder)

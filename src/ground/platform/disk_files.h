@@ -25,6 +25,7 @@ public:
     bool createLock(const std::string& path, const std::string& content) override;
     std::string lockHolder(const std::string& path) override;
     void removeLock(const std::string& path) override;
+    bool removeEmptyLock(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
     void removeTemporary(const std::string& path) override;
     void makeFolder(const std::string& path) override;

@@ -110,6 +110,14 @@ public:
     // else is ever removed, so no log of any computer can be. A missing lock
     // is no failure. Throws FileError, also for a path that names no lock.
     virtual void removeLock(const std::string& path) = 0;
+    // Removes a lock that names no holder: false, and the lock stays, when
+    // it names one by now (another logger that took it a moment ago is
+    // writing its line). Throws FileError.
+    virtual bool removeEmptyLock(const std::string& path)
+    {
+        removeLock(path);
+        return true;
+    }
     // The files and folders of a folder: names and how long ago each was
     // last written.
     // Empty for a folder that is not there. Throws FileError.

@@ -41,6 +41,8 @@ long long ReadSomeAt(Handle h, long long at, char* into, std::size_t bytes);
 // At most the whole of bytes in one write; what it wrote, or -1.
 long long WriteOnce(Handle h, std::string_view bytes);
 bool WriteAt(Handle h, long long at, std::string_view bytes);
+// Ends the file at `size`, dropping what lies past it.
+bool Truncate(Handle h, long long size);
 // The file's bytes are on the disk.
 bool Flush(Handle h);
 bool Close(Handle h);

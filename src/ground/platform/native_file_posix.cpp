@@ -127,6 +127,12 @@ bool WriteAt(Handle h, long long at, std::string_view bytes)
     return ::pwrite(h, bytes.data(), bytes.size(), at) == static_cast<long long>(bytes.size());
 }
 
+bool Truncate(Handle h, long long size)
+{
+    Asked();
+    return ::ftruncate(h, size) == 0;
+}
+
 bool Flush(Handle h)
 {
     Asked();

@@ -191,6 +191,12 @@ bool WriteAt(Handle h, long long at, std::string_view bytes)
     return wrote == static_cast<long long>(bytes.size()) || (wrote >= 0 && FailedWindows(ERROR_DISK_FULL, false));
 }
 
+bool Truncate(Handle h, long long size)
+{
+    Asked();
+    return ::_chsize_s(h, size) == 0 || FailedLibrary(false);
+}
+
 bool Flush(Handle h)
 {
     Asked();
