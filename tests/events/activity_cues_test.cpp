@@ -37,8 +37,10 @@ TEST(ChooseActivity, TheButtonAloneCarriesTheCuesAndItsFirstStage)
         const char* stages;
     };
     const Case cases[] = {
-        {1, "", "CTD DEPLOYED", "1234567"},           {1, "ctd at depth", "ctd at depth", "1234567"},
-        {6, "MANTA RECOVERED", "BONGO DEPLOYED", "1234567"}, {7, "", "TOWED ARRAY DEPLOYED", "-------"},
+        {1, "", "CTD DEPLOYED", "1234567"},
+        {1, "ctd at depth", "ctd at depth", "1234567"},
+        {6, "MANTA RECOVERED", "BONGO DEPLOYED", "1234567"},
+        {7, "", "TOWED ARRAY DEPLOYED", "-------"},
         {8, "SONOBUOY 3 DEPLOYED", "SONOBUOY 3 DEPLOYED", "-------"},
     };
     for (const Case& c : cases) {

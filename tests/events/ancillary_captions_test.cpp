@@ -27,8 +27,8 @@ TEST_F(AncillaryCaptionsTest, TheFileNamesTheButtonsElseTheBuiltInSetDoes)
 
     t.files.failReads(path);
     EXPECT_EQ(captions(), builtIn);
-    EXPECT_EQ(t.dialogs.texts(),
-              std::vector<std::string>({"Unable to read " + path + ". The buttons show the built-in ancillary events."}));
+    EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>(
+                                     {"Unable to read " + path + ". The buttons show the built-in ancillary events."}));
 }
 
 TEST_F(AncillaryCaptionsTest, EveryLinePastTheFourteenthNameIsTold)

@@ -83,8 +83,8 @@ TEST(ReadEventList, AFailedReadIsTriedOnceMoreAfterASecondThenTold)
 
     t.files.failReads(path, 2);
     EXPECT_EQ(ReadEventList(t.files, t.waits, t.dialogs, path), std::nullopt);
-    EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>(
-                                     {"Unable to read " + path + ". The events shown are kept; try again in a moment."}));
+    EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>({"Unable to read " + path +
+                                                           ". The events shown are kept; try again in a moment."}));
 }
 
 TEST(EventListName, IsTheFileNameWithoutEventsTxt)
