@@ -1,7 +1,5 @@
 #include "events/activity_buttons.h"
 
-#include "events/ancillary_picker.h"
-#include "events/manual_line_sta.h"
 #include "ground/text.h"
 
 namespace morvane {
@@ -23,45 +21,36 @@ const Activity kActivities[] = {
     {"TOW", "TOWED ARRAY DEPLOYED"}, {"SONO", "SONOBUOY DEPLOYED"},
 };
 
-void ShowActivity(App& app, const std::string& activity)
-{
-    app.frmActivity.StatusBar1.setText(5, "ACTIVITY SEL: " + activity);
-}
-
 } // namespace
 
-void Command2_Click(App& app, int k)
+ActivityCues ChooseActivity(Events& events, ActivityCues cues, int k, std::string_view caption)
 {
-    FrmActivity& w = app.frmActivity;
-    if (k == 9) {
-        app.events.CurrentActivity = "ANCILLARY";
-        ShowActivity(app, app.events.CurrentActivity);
-        OpenWhatAct(app);
-        return;
-    }
     const Activity& activity = kActivities[k - 1];
     // A text that already names the activity keeps its stage.
-    if (!Contains(ToUpper(w.Combo1.text), activity.testText)) {
-        w.Combo1.text = activity.eventText;
-        w.Command1[4].underline = true;
+    if (!Contains(ToUpper(cues.eventText), activity.testText)) {
+        cues.eventText = activity.eventText;
+        cues.stageUnderlined[4] = true;
     }
-    app.events.CurrentActivity = Trim(w.Command2[k].text);
-    ShowActivity(app, app.events.CurrentActivity);
+    events.CurrentActivity = Trim(caption);
 
-    const bool besideStages = k >= 7; // towed array and sonobuoy
     for (int i = 1; i <= 8; ++i)
-        w.Command2[i].underline = false;
+        cues.activityUnderlined[static_cast<std::size_t>(i)] = false;
     for (int i = 1; i <= 6; ++i)
-        w.Command2[i].geometry.height = kRowHeight;
-    if (besideStages)
+        cues.activityHeight[static_cast<std::size_t>(i)] = kRowHeight;
+    if (BesideStages(k))
         for (int i = 1; i <= 7; ++i)
-            w.Command1[i].underline = false;
-    w.Command2[k].underline = true;
-    w.Command1[5].enabled = k == 1;
-    if (!besideStages)
-        w.Command2[k].geometry.height = kSelectedHeight;
-    else if (app.survey.ManualLineSta)
-        AskManualLineSta(app);
+            cues.stageUnderlined[static_cast<std::size_t>(i)] = false;
+    cues.activityUnderlined[static_cast<std::size_t>(k)] = true;
+    cues.atDepthEnabled = k == 1;
+    if (!BesideStages(k))
+        cues.activityHeight[static_cast<std::size_t>(k)] = kSelectedHeight;
+    return cues;
 }
+
+void ChooseAncillary(Events& events) { events.CurrentActivity = "ANCILLARY"; }
+
+bool BesideStages(int k) { return k == 7 || k == 8; }
+
+std::string ActivityPanel(std::string_view activity) { return "ACTIVITY SEL: " + std::string(activity); }
 
 } // namespace morvane

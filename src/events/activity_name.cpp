@@ -33,9 +33,9 @@ std::string ActivityName(std::string_view eventText, std::string_view eventListN
     return Contains(ToUpper(eventListName), "MAMMAL") ? "MMammals" : "Ancillary";
 }
 
-void ActivityFromEvent(App& app)
+void ActivityFromEvent(Events& events, std::string_view eventText, std::string_view eventListName)
 {
-    app.events.RecordActivity = ActivityName(app.frmActivity.Combo1.text, app.config.EventListName);
+    events.RecordActivity = ActivityName(eventText, eventListName);
 }
 
 } // namespace morvane

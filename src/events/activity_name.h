@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/events_state.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace morvane {
 // decides the name of events that no rule names.
 std::string ActivityName(std::string_view eventText, std::string_view eventListName);
 
-// RecordActivity from the Event box, for the recording under way.
-void ActivityFromEvent(App& app);
+// RecordActivity from the Event box's text, for the recording under way.
+void ActivityFromEvent(Events& events, std::string_view eventText, std::string_view eventListName);
 
 } // namespace morvane

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/platform/dialogs.h"
+#include "ground/platform/files.h"
+
+#include <string>
+#include <vector>
 
 namespace morvane {
 
-// The ancillary button's opening of "What Activity?": loads and shows it,
-// or, while it is open, only asks the view to bring it to the front.
-void OpenWhatAct(App& app);
+// The event buttons of "What Activity?"; the last of them starts a fresh
+// comment for the remark.
+constexpr int kAncillaryEvents = 14;
+constexpr int kRemarkButton = kAncillaryEvents - 1;
 
-// The window's load: design captions, then the buttons named by
-// AncillaryEvents.txt, or the built-in set when there is no such file.
-void frmWhatAct_Load(App& app);
-
-// Button k: 0 to 13 put their caption into the Event box (13 also starts a
-// fresh comment for the remark); every button closes the window.
-void frmWhatAct_Command1_Click(App& app, int k);
-
-// The window's own close box.
-void frmWhatAct_Unload(App& app);
+// The captions of the first event buttons, the others keeping their design
+// captions: the names of AncillaryEvents.txt in the program folder (its
+// first line a header, names of three characters or more), or the built-in
+// set when there is no such file or it cannot be read (told). Every line
+// past the fourteenth name is told that no more buttons are definable.
+std::vector<std::string> AncillaryCaptions(Files& files, Dialogs& dialogs, const std::string& programFolder);
 
 } // namespace morvane

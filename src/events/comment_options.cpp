@@ -2,41 +2,42 @@
 
 #include "ground/text.h"
 
-#include <vector>
-
 namespace morvane {
 
 namespace {
 
 constexpr std::size_t kLines = 11;
 
-struct Group {
-    Control& frame;
+// How a group fits its frame.
+struct Fit {
+    std::size_t options;
     std::size_t titleLimit;
     bool trimTitle;
-    std::vector<Control*> options;
     std::size_t captionLimit;
     std::string_view removed;
     std::size_t cutTo;
 };
+constexpr Fit kFits[] = {{3, 32, true, 7, "EOIA", 6}, {3, 24, false, 5, "EAI0", 5}, {2, 15, false, 5, "EOIA", 5}};
+// The line of each group's title.
+constexpr std::size_t kFirstLines[] = {0, 4, 8};
 
 // Applies a group's title and options from the lines starting at `first`.
-void ApplyGroup(const Group& group, const std::vector<std::string>& lines, std::size_t first)
+void ApplyGroup(CommentGroup& group, const Fit& fit, const std::vector<std::string>& lines, std::size_t first)
 {
     const std::string& title = lines[first];
-    if (title.size() <= group.titleLimit)
-        group.frame.text = group.trimTitle ? Trim(title) : title;
-    for (std::size_t i = 0; i < group.options.size(); ++i) {
-        Control& option = *group.options[i];
+    if (title.size() <= fit.titleLimit)
+        group.title = fit.trimTitle ? Trim(title) : title;
+    group.captions.resize(fit.options);
+    group.phrases.resize(fit.options);
+    for (std::size_t i = 0; i < fit.options; ++i) {
         const std::string& line = lines[first + 1 + i];
         if (Trim(line).empty()) {
-            option.toolTip.clear();
+            group.phrases[i].clear();
             continue;
         }
-        option.toolTip = group.frame.text + ": " + line;
-        option.text = line.size() <= group.captionLimit
-                          ? line
-                          : AbbreviateCaption(line, group.captionLimit, group.removed, group.cutTo);
+        group.phrases[i] = group.title + ": " + line;
+        group.captions[i] =
+            line.size() <= fit.captionLimit ? line : AbbreviateCaption(line, fit.captionLimit, fit.removed, fit.cutTo);
     }
 }
 
@@ -53,19 +54,18 @@ std::string AbbreviateCaption(std::string_view line, std::size_t limit, std::str
     return caption.size() <= limit ? caption : Left(caption, cutTo);
 }
 
-void ApplyCommentOptions(App& app, const std::string& path)
+CommentGroups LoadCommentOptions(CommentGroups groups, Files& files, Dialogs& dialogs, const std::string& path)
 {
-    if (!app.ports.files.exists(path)) {
-        app.ports.dialogs.show(UnableToFind(path));
-        return;
+    if (!files.exists(path)) {
+        dialogs.show(UnableToFind(path));
+        return groups;
     }
-    const auto lines = ReadLines(app.ports.files, path);
+    const auto lines = ReadLines(files, path);
     if (lines.size() < kLines)
         throw FileError(path, "fewer than " + std::to_string(kLines) + " lines");
-    FrmActivity& w = app.frmActivity;
-    ApplyGroup({w.Frame5, 32, true, {&w.Option5[0], &w.Option5[1], &w.Option5[2]}, 7, "EOIA", 6}, lines, 0);
-    ApplyGroup({w.Frame6, 24, false, {&w.Option3[0], &w.Option3[1], &w.Option3[2]}, 5, "EAI0", 5}, lines, 4);
-    ApplyGroup({w.Frame4, 15, false, {&w.Option4[0], &w.Option4[1]}, 5, "EOIA", 5}, lines, 8);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        ApplyGroup(groups[g], kFits[g], lines, kFirstLines[g]);
+    return groups;
 }
 
 } // namespace morvane

@@ -16,6 +16,4 @@ std::string CleanComments(std::string text)
     }
 }
 
-void SetCommentsText(App& app, std::string text) { app.frmActivity.txtComments.text = CleanComments(std::move(text)); }
-
 } // namespace morvane

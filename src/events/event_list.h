@@ -1,37 +1,47 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/platform/dialogs.h"
+#include "ground/platform/files.h"
+#include "ground/platform/waits.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace morvane {
 
-// Option buttons and check boxes that the event pickers hold.
-constexpr int kEventOptions = 30;
-constexpr int kEventCheckBoxes = 27;
+// The entries a picker takes from the lines of a list: the lines that are
+// not blank, in order, up to the picker's capacity.
+struct PickerEntries {
+    std::vector<std::string> entries;
+    bool full = false; // the picker is full: the operator is told
+};
+PickerEntries PlaceEntries(const std::vector<std::string>& lines, int capacity);
 
-enum class SaveQuestion { Ask, Skip };
+// What the operator is told when the picker is full: the start-up's own
+// words, else those of the picker in force.
+const char* PickerLimitMessage(bool atStartup, bool checkBoxMode);
 
-// Start-up: the list at EventListPath into the drop-down, the option
-// buttons and the event editor's grid; the Event box then shows the first
-// entry. Throws FileError when the list is there but cannot be read, so
-// that start-up can retry.
-void LoadEventListAtStartup(App& app);
+// The entries the event list editor edits: the whole list, up to the 30
+// entries a list holds, whatever the picker of the mode in force can show,
+// so that a save after the switch to check boxes keeps entries 28 to 30.
+std::vector<std::string> EditorEntries(const std::vector<std::string>& lines);
 
-// A list chosen from the menu, or saved by the event list editor (which
-// skips the question about the configuration): the drop-down and the
-// picker of the mode in force, the picker's layout, the Event box, the
-// picker's caption, the event editor's grid and title. A list that cannot be read after one retry is
-// abandoned with a message and false; the list shown stays.
-bool LoadEventList(App& app, const std::string& path, const std::string& fileName,
-                   SaveQuestion question = SaveQuestion::Ask);
+// Reads a list for the menu or the mode switch: a failed read (the file in
+// use, say) is tried again once after 1 second, then reported; nullopt
+// then.
+std::optional<std::vector<std::string>> ReadEventList(Files& files, Waits& waits, Dialogs& dialogs,
+                                                      const std::string& path);
 
-// After a mode switch: the list into the drop-down, the picker of the mode
-// now in force and the event editor's grid, which holds the whole list
-// (up to 30 entries) whatever the picker shows. The number of entries placed
-// (0 for a missing file); nullopt when the file could not be read after
-// one retry, reported, with the list shown left as it was.
-std::optional<int> LoadEventOptions(App& app, const std::string& path);
+// The list's name as the picker's caption and the activity names use it:
+// "CruiseEvents.txt" names "Cruise".
+std::string EventListName(std::string_view fileName);
+
+// Asks whether configuration line 5 is to name the list for the next
+// start, and writes the configuration on Yes; one that cannot be written
+// is reported.
+void AskToSaveEventList(Config& config, Files& files, Dialogs& dialogs, const std::string& fileName);
 
 } // namespace morvane

@@ -1,84 +1,41 @@
 #include "events/event_pickers.h"
 
-#include "events/comments.h"
-#include "events/event_list.h"
 #include "ground/text.h"
 
 #include <algorithm>
 
 namespace morvane {
 
-namespace {
+int PickerCapacity(bool checkBoxMode) { return checkBoxMode ? kEventCheckBoxes : kEventOptions; }
 
-void ShowEntry(App& app, int k)
+int LastPickerEntry(const Events& events)
 {
-    Control& combo = app.frmActivity.Combo1;
-    if (k >= 0 && k < static_cast<int>(combo.items.size()))
-        combo.text = combo.items[static_cast<std::size_t>(k)];
+    return std::min(events.LastEventIndex, PickerCapacity(events.CheckBoxMode) - 1);
 }
 
-} // namespace
-
-void Option1_Click(App& app, int k)
+CheckBoxChange CheckBoxClicked(const std::vector<bool>& checked, int k, std::string_view caption,
+                               std::string_view comments)
 {
-    for (Control& option : app.frmActivity.Option1)
-        option.value = option.index == k;
-    ShowEntry(app, k);
-}
-
-void SelectEventOption(App& app, int k)
-{
-    if (!app.frmActivity.Option1[k].value)
-        Option1_Click(app, k);
-}
-
-void Check1_Click(App& app, int k)
-{
-    FrmActivity& w = app.frmActivity;
-    int checked = 0;
+    int count = 0;
     int highest = -1;
-    for (const Control& box : w.Check1)
-        if (box.value) {
-            ++checked;
-            highest = box.index;
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        if (checked[i]) {
+            ++count;
+            highest = static_cast<int>(i);
         }
-    const bool nowChecked = w.Check1[k].value;
-    const std::string item = ";" + w.Check1[k].text;
-    if (checked == 1) {
-        ShowEntry(app, highest);
+    const bool nowChecked = checked[static_cast<std::size_t>(k)];
+    const std::string item = ";" + std::string(caption);
+    CheckBoxChange change;
+    if (count == 1) {
+        change.entry = highest;
         if (nowChecked)
-            return;
+            return change;
     } else if (nowChecked) {
-        SetCommentsText(app, w.txtComments.text + item);
-        return;
+        change.comments = std::string(comments) + item;
+        return change;
     }
-    SetCommentsText(app, ReplaceAll(w.txtComments.text, item, ""));
-}
-
-void SetEventCheckBox(App& app, int k, bool checked)
-{
-    Control& box = app.frmActivity.Check1[k];
-    if (box.value == checked)
-        return;
-    box.value = checked;
-    Check1_Click(app, k);
-}
-
-void Combo1_Click(App& app)
-{
-    FrmActivity& w = app.frmActivity;
-    const bool checkBoxes = app.events.CheckBoxMode;
-    const int last = std::min(app.events.LastEventIndex, (checkBoxes ? kEventCheckBoxes : kEventOptions) - 1);
-    // The text is copied: selecting a control sets the Event box again.
-    const std::string picked = w.Combo1.text;
-    for (int i = 0; i <= last; ++i) {
-        if (checkBoxes) {
-            if (w.Check1[i].text == picked)
-                SetEventCheckBox(app, i, true);
-        } else if (w.Option1[i].text == picked) {
-            SelectEventOption(app, i);
-        }
-    }
+    change.comments = ReplaceAll(comments, item, "");
+    return change;
 }
 
 } // namespace morvane

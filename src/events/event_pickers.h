@@ -1,27 +1,35 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/events_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace morvane {
 
-// The operator selected option button k of the single-pick picker (call it
-// when the button becomes selected, not on a click of the selected one):
-// it becomes the only selected one and the Event box gets entry k.
-void Option1_Click(App& app, int k);
-// Selects option button k from the program; the Event box follows only
-// when the selection changes.
-void SelectEventOption(App& app, int k);
+// Option buttons and check boxes that the event pickers hold.
+constexpr int kEventOptions = 30;
+constexpr int kEventCheckBoxes = 27;
 
-// The operator checked or unchecked box k; Check1[k].value already holds
-// the new state. The first box checked is the event, every further one is
-// added to the comments and taken out again when unchecked.
-void Check1_Click(App& app, int k);
-// Checks or unchecks box k from the program; the box's Click runs only
-// when its state changes.
-void SetEventCheckBox(App& app, int k, bool checked);
+// The controls of the picker in force: the check boxes in check-box mode,
+// else the option buttons.
+int PickerCapacity(bool checkBoxMode);
 
-// An entry picked from the Event box's drop-down (Combo1 already shows
-// it): the picker control with the same caption is selected or checked.
-void Combo1_Click(App& app);
+// The last entry that the picker in force holds (-1: none).
+int LastPickerEntry(const Events& events);
+
+// What a click on check box k does, from the boxes' states after it.
+struct CheckBoxChange {
+    std::optional<int> entry;            // the entry the Event box shows
+    std::optional<std::string> comments; // the comments text now
+};
+
+// The first box checked is the event; every further one is added to the
+// comments (after a semicolon) and every copy of it taken out again when
+// it is unchecked.
+CheckBoxChange CheckBoxClicked(const std::vector<bool>& checked, int k, std::string_view caption,
+                               std::string_view comments);
 
 } // namespace morvane

@@ -1,6 +1,5 @@
 #include "events/event_stage.h"
 
-#include "events/event_pickers.h"
 #include "ground/text.h"
 
 namespace morvane {
@@ -10,80 +9,69 @@ namespace {
 constexpr int kRowHeight = 90;
 
 // Underlines one of the stage buttons 4 to 7 (0: none).
-void UnderlineStage(FrmActivity& w, int stage)
+void UnderlineStage(ActivityCues& cues, int stage)
 {
     for (int i = 4; i <= 7; ++i)
-        w.Command1[i].underline = i == stage;
+        cues.stageUnderlined[static_cast<std::size_t>(i)] = i == stage;
 }
 
-void ClearActivityCues(FrmActivity& w, int lastActivityButton)
+void ClearActivityCues(ActivityCues& cues, int lastActivityButton)
 {
     for (int i = 1; i <= lastActivityButton; ++i)
-        w.Command2[i].underline = false;
+        cues.activityUnderlined[static_cast<std::size_t>(i)] = false;
     for (int i = 1; i <= 6; ++i)
-        w.Command2[i].geometry.height = kRowHeight;
-}
-
-bool LastEntrySelected(App& app)
-{
-    const int last = app.events.LastEventIndex;
-    return last >= 0 && last < static_cast<int>(app.frmActivity.Option1.controls.size()) &&
-           app.frmActivity.Option1[last].value;
+        cues.activityHeight[static_cast<std::size_t>(i)] = kRowHeight;
 }
 
 // The stage rules, on the text T and its upper case U; the first that
 // matches applies.
-void AdvanceStage(App& app, const std::string& text, const std::string& upper)
+void AdvanceStage(Events& events, ActivityCues& cues, const std::string& text, const std::string& upper)
 {
-    FrmActivity& w = app.frmActivity;
     const std::string trimmed = Trim(upper);
     if (Contains(upper, "DEPLOYED") && !Contains(upper, "SONO") && !Contains(upper, "CTD")) {
-        w.Combo1.text = ReplaceAll(text, "DEPLOYED", "RECOVERED");
-        UnderlineStage(w, 6);
+        cues.eventText = ReplaceAll(text, "DEPLOYED", "RECOVERED");
+        UnderlineStage(cues, 6);
     } else if (trimmed == "CTD DEPLOYED") {
-        w.Combo1.text = ReplaceAll(text, "DEPLOYED", "AT DEPTH");
-        UnderlineStage(w, 5);
+        cues.eventText = ReplaceAll(text, "DEPLOYED", "AT DEPTH");
+        UnderlineStage(cues, 5);
     } else if (trimmed == "CTD AT DEPTH") {
-        w.Combo1.text = ReplaceAll(text, "AT DEPTH", "RECOVERED");
-        UnderlineStage(w, 6);
+        cues.eventText = ReplaceAll(text, "AT DEPTH", "RECOVERED");
+        UnderlineStage(cues, 6);
     } else if (Contains(upper, "RECOVERED")) {
-        UnderlineStage(w, 0);
-        ClearActivityCues(w, 6);
-        w.Combo1.text.clear();
-        app.events.CurrentActivity.clear();
+        UnderlineStage(cues, 0);
+        ClearActivityCues(cues, 6);
+        cues.eventText.clear();
+        events.CurrentActivity.clear();
     } else if (Contains(upper, "ARRIVAL")) {
-        w.Command1[7].underline = false;
-        w.Command1[7].text = ReplaceAll(text, "ARRIVAL", "DEPARTURE");
+        cues.stageUnderlined[7] = false;
+        cues.stationButton = ReplaceAll(text, "ARRIVAL", "DEPARTURE");
     } else if (Contains(upper, "SONO")) {
-        ClearActivityCues(w, 8);
-        w.Command1[4].underline = false;
+        ClearActivityCues(cues, 8);
+        cues.stageUnderlined[4] = false;
     }
 }
 
 } // namespace
 
-void AdvanceEventStage(App& app)
+StageStep NextStage(Events& events, ActivityCues cues, bool lastEntrySelected)
 {
-    FrmActivity& w = app.frmActivity;
-    const std::string text = w.Combo1.text;
+    const std::string text = cues.eventText;
     const std::string upper = ToUpper(text);
-    if (!app.events.CheckBoxMode && !Contains(upper, "DEPARTURE") && !Contains(upper, "SAMPLE")) {
-        if (LastEntrySelected(app)) {
-            SelectEventOption(app, 0);
-            return;
-        }
-        AdvanceStage(app, text, upper);
-        w.StatusBar1.setText(5, "ACTIVITY SEL: " + w.Combo1.text);
-        return;
+    if (!events.CheckBoxMode && !Contains(upper, "DEPARTURE") && !Contains(upper, "SAMPLE")) {
+        if (lastEntrySelected)
+            return {std::move(cues), true, false};
+        AdvanceStage(events, cues, text, upper);
+        return {std::move(cues), false, true};
     }
     if (Contains(upper, "DEPARTURE")) {
-        w.Command1[7].text = ReplaceAll(w.Command1[7].text, "DEPARTURE", "ARRIVAL");
-        w.Combo1.text = ReplaceAll(text, "DEPARTURE", "ARRIVAL");
+        cues.stationButton = ReplaceAll(cues.stationButton, "DEPARTURE", "ARRIVAL");
+        cues.eventText = ReplaceAll(text, "DEPARTURE", "ARRIVAL");
         for (int i = 1; i <= 8; ++i)
-            w.Command2[i].underline = false;
+            cues.activityUnderlined[static_cast<std::size_t>(i)] = false;
         for (int i = 1; i <= 7; ++i)
-            w.Command1[i].underline = false;
+            cues.stageUnderlined[static_cast<std::size_t>(i)] = false;
     }
+    return {std::move(cues), false, false};
 }
 
 } // namespace morvane

@@ -1,7 +1,7 @@
 #include "flows/main_buttons.h"
 
 #include "logging/event_numbering.h"
-#include "events/manual_line_sta.h"
+#include "flows/manual_line_sta.h"
 #include "ground/formats.h"
 #include "ground/position_source.h"
 #include "flows/manual_selection.h"

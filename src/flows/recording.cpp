@@ -4,8 +4,8 @@
 #include "logging/event_numbering.h"
 #include "logging/journal.h"
 #include "events/activity_name.h"
-#include "events/comments.h"
-#include "events/event_stage.h"
+#include "flows/activity_stages.h"
+#include "flows/comment_box.h"
 #include "ground/formats.h"
 #include "logging/order_occupied.h"
 #include "logging/shared_drive.h"
@@ -233,7 +233,7 @@ bool RecordEvent(App& app)
     }
 
     const GridRowBefore before = WriteGridRow(app);
-    ActivityFromEvent(app);
+    ActivityFromEvent(app.events, app.frmActivity.Combo1.text, app.config.EventListName);
     if (!app.review.EditingRow)
         ++app.review.NextGridRow;
 

@@ -1,8 +1,8 @@
 #include "flows/startup.h"
 
 #include "ground/configuration.h"
-#include "events/comment_options.h"
-#include "events/event_list.h"
+#include "flows/comment_box.h"
+#include "flows/event_list_loads.h"
 #include "grid/station_list.h"
 #include "logging/journal.h"
 #include "logging/leftovers.h"

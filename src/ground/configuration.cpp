@@ -1,5 +1,7 @@
 #include "ground/configuration.h"
 
+#include "ground/app.h"
+
 #include "ground/formats.h"
 #include "ground/text.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/platform/files.h"
 
 #include <array>
 #include <string>
 
 namespace morvane {
+
+struct App;
 
 // Reads the configuration file into Settings and sets the values derived
 // from it, the menu captions that show paths, the window title and the

@@ -630,7 +630,7 @@ bool RollBackEventNumber(App& app)
     app.numbering.NextEventNumber = static_cast<std::int32_t>(*erased);
     app.numbering.ClearingEvent = true;
     ShowNextEventNumber(app);
-    SetCommentsText(app, app.frmActivity.txtComments.text + "erase previous event ;");
+    app.frmActivity.txtComments.text = CleanComments(app.frmActivity.txtComments.text + "erase previous event ;");
     return true;
 }
 

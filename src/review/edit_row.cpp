@@ -62,7 +62,7 @@ void EventLog_DblClick(App& app)
     w.Text1[3].text = FixText(e.position, 0, FixForm::Shown);
     w.Text1[4].text = FixText(e.position, 1, FixForm::Shown);
     SelectInitials(app, e.initials);
-    SetCommentsText(app, "Comments: " + e.comment);
+    app.frmActivity.txtComments.text = CleanComments("Comments: " + e.comment);
     app.review.EditingRow = true;
 }
 

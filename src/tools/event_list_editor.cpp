@@ -1,7 +1,7 @@
 #include "tools/event_list_editor.h"
 
 #include "ground/configuration.h"
-#include "events/event_list.h"
+#include "flows/event_list_loads.h"
 #include "tools/retried_write.h"
 #include "ground/text.h"
 

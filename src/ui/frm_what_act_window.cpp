@@ -1,6 +1,6 @@
 #include "ui/frm_what_act_window.h"
 
-#include "events/ancillary_picker.h"
+#include "flows/what_act_clicks.h"
 #include "ui/keyboard_order.h"
 
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 
 #include "ground/app.h"
 #include "driver_options.h"
-#include "events/comments.h"
+#include "flows/comment_box.h"
 #include "logging/event_numbering.h"
 #include "logging/journal.h"
 #include "flows/main_buttons.h"

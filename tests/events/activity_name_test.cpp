@@ -1,5 +1,6 @@
 #include "events/activity_name.h"
-#include "events_test.h"
+
+#include <gtest/gtest.h>
 
 namespace morvane {
 namespace {
@@ -47,16 +48,13 @@ TEST(ActivityName, TheFirstRuleThatMatchesNamesTheActivity)
         EXPECT_EQ(ActivityName(c.event, c.list), c.activity) << c.event << " / " << c.list;
 }
 
-TEST(ActivityFromEvent, NamesTheEventBoxTextForTheRecording)
+TEST(ActivityFromEvent, NamesTheEventTextForTheRecording)
 {
-    testing::TestApp t;
-    t.app.frmActivity.Combo1.text = "BIRD SIGHTING";
-    t.app.config.EventListName = "MMammal";
-    ActivityFromEvent(t.app);
-    EXPECT_EQ(t.app.events.RecordActivity, "MMammals");
-    t.app.frmActivity.Combo1.text = "CTD AT DEPTH";
-    ActivityFromEvent(t.app);
-    EXPECT_EQ(t.app.events.RecordActivity, "CTD");
+    Events events;
+    ActivityFromEvent(events, "BIRD SIGHTING", "MMammal");
+    EXPECT_EQ(events.RecordActivity, "MMammals");
+    ActivityFromEvent(events, "CTD AT DEPTH", "MMammal");
+    EXPECT_EQ(events.RecordActivity, "CTD");
 }
 
 } // namespace

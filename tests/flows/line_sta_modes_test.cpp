@@ -1,4 +1,4 @@
-#include "events/manual_line_sta.h"
+#include "flows/manual_line_sta.h"
 #include "flows/manual_selection.h"
 #include "flows/position_poll.h"
 #include "grid/line_sta_modes.h"

@@ -1,5 +1,5 @@
 // The comment options file (CommentOpt.txt) as start-up reads it.
-#include "events/comment_options.h"
+#include "flows/comment_box.h"
 #include "fuzz_logger.h"
 
 using namespace morvane;

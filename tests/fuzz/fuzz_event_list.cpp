@@ -1,6 +1,6 @@
 // The event list (LabEvents.txt) at start-up, from the menu and after a
 // mode switch into the check boxes.
-#include "events/event_list.h"
+#include "flows/event_list_loads.h"
 #include "fuzz_logger.h"
 
 using namespace morvane;

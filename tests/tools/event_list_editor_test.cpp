@@ -1,4 +1,4 @@
-#include "events/event_list_menus.h"
+#include "flows/event_list_menus.h"
 #include "tools/event_list_editor.h"
 #include "tools_test.h"
 

@@ -1,6 +1,6 @@
 #include "ui/frm_what_act_window.h"
 
-#include "events/activity_buttons.h"
+#include "flows/activity_stages.h"
 #include "test_app.h"
 
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
-#include "events/event_list.h"
-#include "events/event_list_menus.h"
+#include "flows/event_list_loads.h"
+#include "flows/event_list_menus.h"
 #include "events_test.h"
 #include "flows/startup.h"
 

@@ -1,6 +1,6 @@
-#include "events/event_list_menus.h"
+#include "flows/event_list_menus.h"
 
-#include "events/event_list.h"
+#include "flows/event_list_loads.h"
 
 namespace morvane {
 

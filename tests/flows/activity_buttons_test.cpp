@@ -1,4 +1,4 @@
-#include "events/activity_buttons.h"
+#include "flows/activity_stages.h"
 #include "events_test.h"
 
 namespace morvane {

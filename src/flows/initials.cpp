@@ -1,4 +1,4 @@
-#include "events/initials.h"
+#include "flows/initials.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "events/event_list.h"
-#include "events/event_list_menus.h"
-#include "events/event_pickers.h"
+#include "flows/event_list_loads.h"
+#include "flows/event_list_menus.h"
+#include "flows/picker_clicks.h"
 #include "events_test.h"
 
 namespace morvane {

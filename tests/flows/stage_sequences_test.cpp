@@ -1,7 +1,7 @@
 #include "ground/event_table.h"
 #include "logger.h"
-#include "events/activity_buttons.h"
-#include "events/ancillary_picker.h"
+#include "flows/activity_stages.h"
+#include "flows/what_act_clicks.h"
 #include "logging/event_record.h"
 
 namespace morvane {

@@ -1,6 +1,5 @@
-#include "events/activity_buttons.h"
-#include "events/event_list.h"
-#include "events/event_stage.h"
+#include "flows/activity_stages.h"
+#include "flows/event_list_loads.h"
 #include "events_test.h"
 
 namespace morvane {

@@ -1,5 +1,5 @@
-#include "events/activity_buttons.h"
-#include "events/ancillary_picker.h"
+#include "flows/activity_stages.h"
+#include "flows/what_act_clicks.h"
 #include "events_test.h"
 
 namespace morvane {

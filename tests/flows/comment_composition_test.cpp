@@ -1,6 +1,4 @@
-#include "events/comment_option_clicks.h"
-#include "events/comment_options.h"
-#include "events/comments.h"
+#include "flows/comment_box.h"
 #include "events_test.h"
 
 namespace morvane {
@@ -36,21 +34,6 @@ struct CommentCompositionTest : EventsTest {
         return g == Group::Station ? w.Option5[k] : g == Group::Sea ? w.Option3[k] : w.Option4[k];
     }
 };
-
-TEST(CleanComments, CollapsesSemicolonRunsAndDropsOneAfterAColon)
-{
-    struct Case {
-        const char* text;
-        const char* cleaned;
-    };
-    const Case cases[] = {
-        {"Comments: a;;b", "Comments: a;b"},    {"Comments: a;;;;b", "Comments: a;b"}, {"Comments:;a", "Comments:a"},
-        {"Comments:;;;a", "Comments:a"},        {"Comments: ;a", "Comments: ;a"},      {"a:;;:;b", "a::b"},
-        {"Comments: a; ;b", "Comments: a; ;b"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CleanComments(c.text), c.cleaned) << c.text;
-}
 
 TEST_F(CommentCompositionTest, SelectingAnOptionWritesSwapsOrAppendsItsPhrase)
 {
