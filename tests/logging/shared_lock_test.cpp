@@ -1,11 +1,10 @@
 #include "logging/shared_lock.h"
-#include "fake_ports.h"
 #include "faulty_files.h"
+#include "log_desk_fixture.h"
 #include "temp_drives.h"
 #include "ground/platform/computer_name.h"
 #include "ground/platform/disk_files.h"
 
-#include <map>
 #ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,19 +15,7 @@
 namespace morvane {
 namespace {
 
-// One logger's desk over the files and the fakes: what its status line
-// says is kept, by panel.
-struct LockTaker {
-    LockTaker(testing::FakePorts& fakes, Files& files)
-        : desk{files, fakes.clock, fakes.waits, fakes.dialogs, config, locks, "2612SH",
-               [this](int panel, const std::string& text) { said[panel] = text; }}
-    {
-    }
-    Config config;
-    SharedLocks locks;
-    std::map<int, std::string> said;
-    LogDesk desk;
-};
+using LockTaker = testing::LogDeskFixture;
 
 // Other loggers take the lock again and again: it never stands still.
 struct BusyLockFiles : testing::FaultyFiles {
@@ -60,9 +47,7 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
     EXPECT_FALSE(ran);
     // A lock taken anew during the lease is never taken over.
     EXPECT_EQ(files.removed, 0);
-    EXPECT_EQ(
-        taker.said[1].rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0),
-        0u)
+    EXPECT_EQ(taker.said[1].rfind("Q:\\Events\\EventNumber.txt is locked by SHIPPC2 process 4242", 0), 0u)
         << taker.said[1];
 }
 
@@ -85,8 +70,7 @@ TEST(SharedLock, ALockOfAProcessOfThisComputerThatNoLongerRunsIsTakenAtOnce)
     EXPECT_TRUE(ran);
     EXPECT_LT(fakes.clock.elapsed(), kLockPoll * 2);
     EXPECT_EQ(taker.said[1], "Took over the lock of Q:\\Events\\EventNumber.txt left by process " +
-                                                      std::to_string(child) +
-                                                      " of this computer, which no longer runs.");
+                                 std::to_string(child) + " of this computer, which no longer runs.");
     // Another computer's lock of the same process number keeps its lease.
     drives.write(lock, "SHIPPC2 process " + std::to_string(child) + " since 23-Dec-2026 10:00:00 #1\r\n");
     WithSharedLock(taker.desk, "Q:\\Events\\EventNumber.txt", [] {});
