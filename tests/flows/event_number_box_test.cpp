@@ -4,14 +4,9 @@
 #include "occurrences.h"
 #include "flows/position_poll.h"
 #include "logging/shared_lock.h"
-#include "ground/platform/computer_name.h"
 
 #include <cstring>
 #include <set>
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 #include <thread>
 
 #include <gtest/gtest.h>
