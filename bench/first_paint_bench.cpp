@@ -5,7 +5,7 @@
 #include "faulty_files.h"
 #include "logger.h"
 #include "pairs.h"
-#include "logging/journal.h"
+#include "flows/waiting_events.h"
 #include "ui/logger_session.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "flows/main_buttons.h"
 
+#include "flows/event_number_box.h"
 #include "logging/event_numbering.h"
 #include "flows/manual_line_sta.h"
 #include "ground/formats.h"
@@ -88,7 +89,7 @@ bool GpsWillBeLogged(App& app)
 bool StartSequence(App& app)
 {
     FrmActivity& w = app.frmActivity;
-    if (!JulianScheme(app)) {
+    if (!JulianScheme(app.config)) {
         w.StatusBar1.setText(1, "Auto/Network Mode Enabled - Press OK to load Current Position.");
         const Answer answer = app.ports.dialogs.show({"Press OK to Start, Cancel to config comm port",
                                                       "Auto/Network Mode Enabled - Press OK to Start & load Current "

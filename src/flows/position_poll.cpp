@@ -1,9 +1,9 @@
 #include "flows/position_poll.h"
 
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "ground/formats.h"
 #include "flows/manual_selection.h"
-#include "logging/journal.h"
+#include "flows/waiting_events.h"
 #include "grid/line_sta_modes.h"
 #include "grid/line_station.h"
 #include "grid/standard_station.h"

@@ -2,16 +2,20 @@
 
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"
+#include "logging/event_record.h"
 #include "logging/journal.h"
 #include "events/activity_name.h"
 #include "flows/activity_stages.h"
 #include "flows/comment_box.h"
 #include "ground/formats.h"
-#include "logging/order_occupied.h"
 #include "logging/shared_drive.h"
 #include "review/event_log_rows.h"
 #include "ground/text.h"
 #include "ground/event_table.h"
+#include "flows/event_number_box.h"
+#include "flows/log_desk_of.h"
+#include "flows/order_occupied_shown.h"
+#include "flows/waiting_events.h"
 #include "flows/window_event.h"
 
 #include <algorithm>
@@ -22,6 +26,24 @@ namespace morvane {
 namespace {
 
 constexpr int kRetriesBeforeQuestion = 6;
+
+// The logs are written only while the main button says that an event is
+// being saved (or may be recorded).
+bool LogsMayBeWritten(const App& app)
+{
+    const std::string& caption = app.frmActivity.Command1[0].text;
+    return caption == "Saving Event" || caption == "RECORD EVENT";
+}
+
+// Every row of the event, as the window shows it, once per recording.
+void PlanLogRows(App& app, LogDesk& desk)
+{
+    if (!LogsMayBeWritten(app))
+        return;
+    PlanLogRows(desk, app.recording,
+                {EventOfWindow(app, EventView::LocalLogs), EventOfWindow(app, EventView::SharedLogs),
+                 PolledFix(app.nav), app.frmActivity.mnuhtml.checked, app.review.EditingRow});
+}
 
 // The navigation and time questions; false when the operator declines.
 bool NavigationIsLive(App& app, const Event& shown)
@@ -113,8 +135,9 @@ void Journal(App& app)
         return;
     progress.rows.clear();
     progress.notices.clear();
-    PlanLogRows(app, EventOfWindow(app, EventView::LocalLogs), EventOfWindow(app, EventView::SharedLogs));
-    JournalRecording(app);
+    LogDesk desk = DeskOf(app);
+    PlanLogRows(app, desk);
+    JournalRecording(desk, progress, app.frmActivity.Text1[5].text);
 }
 
 // Past the retries: the operator decides whether to go on trying. A drive
@@ -142,16 +165,17 @@ Message RetryQuestion(const App& app, const FileError& e)
 bool SaveLocally(App& app, const FileError& cause, bool away)
 {
     RecordProgress& progress = app.recording.progress;
-    if ((!cause.refused() && !away) || app.review.EditingRow || JulianScheme(app) ||
+    if ((!cause.refused() && !away) || app.review.EditingRow || JulianScheme(app.config) ||
         progress.stepsDone.count("event number file"))
         return false;
     progress.rows.clear();
     progress.notices.clear();
-    PlanLogRows(app, EventOfWindow(app, EventView::LocalLogs), EventOfWindow(app, EventView::SharedLogs));
-    JournalRecording(app, false);
+    LogDesk desk = DeskOf(app);
+    PlanLogRows(app, desk);
+    JournalRecording(desk, progress, app.frmActivity.Text1[5].text, false);
     progress.numberPending = true;
-    app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + JournalPath(app) + "). " +
-                                  cause.path() + ": " + FaultText(cause.fault()) +
+    app.ports.dialogs.show(Notice("Unable to write to Network Drive!  Saved locally (" + JournalPath(app.config) +
+                                  "). " + cause.path() + ": " + FaultText(cause.fault()) +
                                   "; the event gets its number and goes to the logs when the drive takes it."));
     return true;
 }
@@ -173,20 +197,29 @@ bool CommitAndWrite(App& app)
             // A correction keeps the number of the row being corrected.
             if (app.review.EditingRow) {
                 Journal(app);
-            } else if (JulianScheme(app)) {
-                OnceStep(app, "julian number", [&] { app.frmActivity.Text1[5].text = JulianEventNumber(app); });
+            } else if (JulianScheme(app.config)) {
+                OnceStep(app.recording.progress, "julian number", [&] {
+                    app.frmActivity.Text1[5].text = JulianEventNumber(app.numbering, app.ports.clock, app.config);
+                });
                 Journal(app);
             } else {
                 CommitEventNumber(app, [&](bool) { Journal(app); });
             }
-            WriteLocalLogs(app);
+            if (LogsMayBeWritten(app)) {
+                LogDesk desk = DeskOf(app);
+                WriteLocalLogs(desk, app.recording.progress);
+            }
             app.numbering.ClearingEvent = false;
-            WriteSharedLogs(app);
+            if (LogsMayBeWritten(app)) {
+                LogDesk desk = DeskOf(app);
+                WriteSharedLogs(desk, app.recording, app.nav, EventOfWindow(app, EventView::Grid));
+            }
             return true;
         } catch (const FileError& e) {
             // A drive that has been away a while answers no retry: the event
             // is saved on this computer at once, not after the operator has waited.
-            const bool away = !e.refused() && SharedDriveAwayAWhile(app);
+            const bool away =
+                !e.refused() && SharedDriveAwayAWhile(app.ports.files, app.ports.clock, app.config, app.numbering);
             if (away && SavedLocally(app, e, true))
                 return true;
             app.ports.waits.wait(std::chrono::seconds(2));
@@ -199,6 +232,14 @@ bool CommitAndWrite(App& app)
             retries = 0;
         }
     }
+}
+
+// Counts the recording while a log lacks its row, and shows what waits.
+void AfterRecording(App& app)
+{
+    LogDesk desk = DeskOf(app);
+    AfterRecording(desk, app.recording);
+    ShowWaitingEvents(app);
 }
 
 } // namespace
@@ -226,8 +267,8 @@ bool RecordEvent(App& app)
     }
     // A correction keeps the number of the row being corrected.
     if (!app.review.EditingRow) {
-        if (JulianScheme(app))
-            w.Text1[5].text = JulianEventNumber(app);
+        if (JulianScheme(app.config))
+            w.Text1[5].text = JulianEventNumber(app.numbering, app.ports.clock, app.config);
         else
             RefreshEventNumber(app);
     }
@@ -242,7 +283,8 @@ bool RecordEvent(App& app)
     if (!CommitAndWrite(app)) {
         if (UndoGridRow(app, before)) {
             try {
-                JournalAbandoned(app);
+                LogDesk desk = DeskOf(app);
+                JournalAbandoned(desk, app.recording.progress);
             } catch (const FileError&) {
                 // Never journaled, or the program folder is failing too.
             }

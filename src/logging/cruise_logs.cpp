@@ -15,76 +15,72 @@ namespace morvane {
 
 namespace {
 
-bool WritingAllowed(const App& app)
-{
-    const std::string& caption = app.frmActivity.Command1[0].text;
-    return caption == "Saving Event" || caption == "RECORD EVENT";
-}
-
-// LogDate and LogTime from the clock, read once per writer and recording so
-// that a retried write carries the time of the event.
-void Stamp(App& app, std::optional<LocalTime>& stamp)
+// The local date and time of a log's write (LogDate, LogTime): the clock
+// read once per writer and recording, so that a retried write carries the
+// time of the event.
+struct LogStamp {
+    std::string date, time;
+};
+LogStamp Stamp(Clock& clock, std::optional<LocalTime>& stamp)
 {
     if (!stamp)
-        stamp = app.ports.clock.now();
-    app.nav.LogDate = FormatDate(*stamp);
-    app.nav.LogTime = FormatLongTime(*stamp);
+        stamp = clock.now();
+    return {FormatDate(*stamp), FormatLongTime(*stamp)};
 }
 
 // The messages are shown once the rows are made, before the first log.
-void CheckOrderOccupied(App& app)
+void CheckOrderOccupied(Recording& recording)
 {
-    std::string& order = app.recording.OrderOccupied;
+    std::string& order = recording.OrderOccupied;
     if (!Contains(order, "/Table"))
         return;
-    app.recording.progress.notices.push_back(order);
+    recording.progress.notices.push_back(order);
     order = ReplaceAll(order, "</TABLE>", "");
 }
 
 // A table end typed into a field would cut the HTML logs short. The event
 // log's message ends with "; ", the list log's is the row alone.
-std::string WithoutTableEnd(App& app, const std::string& row, const char* messageEnd)
+std::string WithoutTableEnd(RecordProgress& progress, const std::string& row, const char* messageEnd)
 {
     if (!Contains(row, "/TABLE"))
         return row;
-    app.recording.progress.notices.push_back(row + messageEnd);
+    progress.notices.push_back(row + messageEnd);
     return ReplaceAll(row, "</TABLE>", "");
 }
 
-std::string CtdFilePath(const App& app)
+std::string CtdFilePath(const LogDesk& desk)
 {
-    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
+    const std::string cruise = CruiseName(desk.cruise);
     const std::string name = cruise.size() < 5 ? cruise : Left(cruise, 4);
-    return app.config.DataDirectory + name + "CTDATDEPTH.csv";
+    return desk.config.DataDirectory + name + "CTDATDEPTH.csv";
 }
 
 // The CTD file holds the current cast's DEPLOYED row until its AT DEPTH row
 // replaces it; a DEPLOYED row never replaces a pending AT DEPTH row.
-void WriteCtdFile(App& app, const std::string& row)
+void WriteCtdFile(LogDesk& desk, Recording& recording, const std::string& event, const std::string& row)
 {
-    const std::string& event = app.frmActivity.Combo1.text;
-    bool& pending = app.recording.CtdAtDepthPending;
+    bool& pending = recording.CtdAtDepthPending;
     if (Contains(event, "CTD AT DEPTH")) {
-        app.ports.files.replace(CtdFilePath(app), row + "\r\n");
+        desk.files.replace(CtdFilePath(desk), row + "\r\n");
         pending = true;
     } else if (Contains(event, "CTD RECOVERED") && pending) {
         pending = false;
     } else if (Contains(event, "CTD DEPLOYED") && !pending) {
-        app.ports.files.replace(CtdFilePath(app), row + "\r\n");
+        desk.files.replace(CtdFilePath(desk), row + "\r\n");
     }
 }
 
 } // namespace
 
-std::string SavedLocallyMessage(const App& app, const std::string& extension)
+std::string SavedLocallyMessage(const LogDesk& desk, const std::string& extension)
 {
     return "Unable to write to Network Drive!  Saved locally (" +
-           CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events." + extension) + ")";
+           CruiseFile(desk.config.ProgramFolder, desk.cruise, "Events." + extension) + ")";
 }
 
-void OnceStep(App& app, const std::string& step, const std::function<void()>& action)
+void OnceStep(RecordProgress& progress, const std::string& step, const std::function<void()>& action)
 {
-    auto& done = app.recording.progress.stepsDone;
+    auto& done = progress.stepsDone;
     if (done.count(step))
         return;
     action();
@@ -122,24 +118,24 @@ bool RowIsAtTheEnd(Files& files, const std::string& path, const std::string& row
     return RowIn(tail, tail.size() < kLookBack, row);
 }
 
-void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent)
+void PlanLogRows(LogDesk& desk, Recording& recording, const RecordedEvent& event)
 {
-    RecordProgress& progress = app.recording.progress;
-    if (!progress.rows.empty() || !WritingAllowed(app))
+    RecordProgress& progress = recording.progress;
+    if (!progress.rows.empty())
         return;
-    const FrmActivity& w = app.frmActivity;
-    const std::string cruise = CruiseName(localEvent.cruise);
+    const std::string cruise = CruiseName(event.local.cruise);
     // Each log carries the local time of its write and the order occupied
     // as the rows' making left it; the event and HTML logs the poll's position.
-    auto stamped = [&](const Event& event) {
-        Event e = event;
-        e.localDate = app.nav.LogDate;
-        e.localTime = app.nav.LogTime;
-        e.orderOccupied = app.recording.OrderOccupied;
+    LogStamp stamp;
+    auto stamped = [&](const Event& shown) {
+        Event e = shown;
+        e.localDate = stamp.date;
+        e.localTime = stamp.time;
+        e.orderOccupied = recording.OrderOccupied;
         return e;
     };
     auto polled = [&](Event e) {
-        e.position = PolledFix(app.nav);
+        e.position = event.polled;
         return e;
     };
     auto add = [&](const char* step, LogRow::Kind kind, bool shared, std::string path, const char* header,
@@ -147,33 +143,34 @@ void PlanLogRows(App& app, const Event& localEvent, const Event& sharedEvent)
         progress.rows.push_back({step, kind, shared, std::move(path), header ? header : "", std::move(text)});
     };
 
-    const std::string local = app.config.ProgramFolder + cruise;
-    Stamp(app, progress.localStamp);
-    CheckOrderOccupied(app);
-    const Event record = polled(stamped(localEvent));
-    if (w.mnuhtml.checked)
+    const Config& config = desk.config;
+    const std::string local = config.ProgramFolder + cruise;
+    stamp = Stamp(desk.clock, progress.localStamp);
+    CheckOrderOccupied(recording);
+    const Event record = polled(stamped(event.local));
+    if (event.html)
         add("local html log", LogRow::Kind::Html, false, local + "Events.htm", nullptr,
             HtmlRow(record, FixForm::Polled));
     add("local event log", LogRow::Kind::Csv, false, local + "Events.csv", EventLogHeader().c_str(),
-        WithoutTableEnd(app, EventCsvRow(record, FixForm::Polled), "; "));
-    CheckOrderOccupied(app);
-    add("local list log", LogRow::Kind::Csv, false, local + app.config.EventListName + ".csv", ListLogHeader().c_str(),
-        WithoutTableEnd(app, EventCsvRow(stamped(localEvent), FixForm::Shown), ""));
+        WithoutTableEnd(progress, EventCsvRow(record, FixForm::Polled), "; "));
+    CheckOrderOccupied(recording);
+    add("local list log", LogRow::Kind::Csv, false, local + config.EventListName + ".csv", ListLogHeader().c_str(),
+        WithoutTableEnd(progress, EventCsvRow(stamped(event.local), FixForm::Shown), ""));
 
-    if (!app.config.NetworkMode)
+    if (!config.NetworkMode)
         return;
-    const std::string shared = app.config.DataDirectory + cruise;
-    Stamp(app, progress.sharedStamp);
-    const Event sharedRecord = stamped(sharedEvent);
+    const std::string shared = config.DataDirectory + cruise;
+    stamp = Stamp(desk.clock, progress.sharedStamp);
+    const Event sharedRecord = stamped(event.shared);
     const std::string row = EventCsvRow(sharedRecord, FixForm::Shown);
-    if (w.mnuhtml.checked)
+    if (event.html)
         add("shared html log", LogRow::Kind::Html, true, shared + "Events.htm", nullptr,
             HtmlRow(polled(sharedRecord), FixForm::Polled));
     // The display loader skips this log's first line, so a new log starts with its header.
     add("shared event log", LogRow::Kind::Csv, true, shared + "Events.csv", EventLogHeader().c_str(), row);
-    if (!app.review.EditingRow)
+    if (!event.correction)
         add("last event file", LogRow::Kind::LastEvent, true, shared + "LastEvent.csv", nullptr, row);
-    add("shared list log", LogRow::Kind::Csv, true, shared + app.config.EventListName + ".csv", ListLogHeader().c_str(),
+    add("shared list log", LogRow::Kind::Csv, true, shared + config.EventListName + ".csv", ListLogHeader().c_str(),
         row);
 }
 
@@ -191,19 +188,19 @@ bool NamesThisOrALaterEvent(Files& files, const std::string& path, const std::st
 
 } // namespace
 
-void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
+void PutLogRows(LogDesk& desk, const std::vector<LogRow>& rows, bool lookFirst)
 {
     if (rows.empty())
         return;
     const LogRow& first = rows.front();
-    Files& files = app.ports.files;
+    Files& files = desk.files;
     auto put = [&] {
         if (first.kind == LogRow::Kind::LastEvent) {
             // The file names one event: the last; another computer's later event stays.
             if (NamesThisOrALaterEvent(files, first.path, rows.back().text))
                 return;
             if (first.shared)
-                ReplaceUnderLock(app, first.path, rows.back().text + "\r\n");
+                ReplaceUnderLock(desk, first.path, rows.back().text + "\r\n");
             else
                 files.replace(first.path, rows.back().text + "\r\n");
             return;
@@ -225,7 +222,7 @@ void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
         if (missing.empty())
             return;
         if (first.kind == LogRow::Kind::Html)
-            AddHtmlRows(files, first.path, missing, app.config.Settings[1], CruiseName(app.frmActivity.Text1[0].text));
+            AddHtmlRows(files, first.path, missing, desk.config.Settings[1], CruiseName(desk.cruise));
         else
             files.append(first.path, JoinCrLf(missing), first.header);
         // A share that writes an append at a place of its own choosing shows
@@ -240,29 +237,29 @@ void PutLogRows(App& app, const std::vector<LogRow>& rows, bool lookFirst)
                 throw FileError(first.path, "The row did not reach the log whole");
     };
     if (first.shared)
-        WithSharedLock(app, first.path, put);
+        WithSharedLock(desk, first.path, put);
     else
         put();
 }
 
-void PutLogRow(App& app, const LogRow& row, bool lookFirst) { PutLogRows(app, {row}, lookFirst); }
+void PutLogRow(LogDesk& desk, const LogRow& row, bool lookFirst) { PutLogRows(desk, {row}, lookFirst); }
 
-bool WriteLogRow(App& app, const LogRow& row)
+bool WriteLogRow(LogDesk& desk, RecordProgress& progress, const LogRow& row)
 {
     // A retry of a row that may have reached the log checks the log's end first.
-    const bool retry = !app.recording.progress.stepsTried.insert(row.step).second;
-    if (row.shared || row.kind != LogRow::Kind::Html || app.ports.files.exists(row.path)) {
-        PutLogRow(app, row, retry);
+    const bool retry = !progress.stepsTried.insert(row.step).second;
+    if (row.shared || row.kind != LogRow::Kind::Html || desk.files.exists(row.path)) {
+        PutLogRow(desk, row, retry);
         return true;
     }
     try {
-        PutLogRow(app, row, retry);
+        PutLogRow(desk, row, retry);
         return true;
     } catch (const FileError&) {
         // The local log could not be started: said once, and the CSV logs go on.
-        if (app.ports.files.exists(row.path))
+        if (desk.files.exists(row.path))
             throw;
-        app.ports.dialogs.show(Notice(SavedLocallyMessage(app, "htm")));
+        desk.dialogs.show(Notice(SavedLocallyMessage(desk, "htm")));
         return false;
     }
 }
@@ -270,37 +267,35 @@ bool WriteLogRow(App& app, const LogRow& row)
 namespace {
 
 // Writes the planned row of the step once, and notes it in the journal.
-void WriteStep(App& app, const std::string& step)
+void WriteStep(LogDesk& desk, RecordProgress& progress, const std::string& step)
 {
-    for (const LogRow& row : app.recording.progress.rows)
+    for (const LogRow& row : progress.rows)
         if (row.step == step)
-            OnceStep(app, step, [&] {
-                if (WriteLogRow(app, row))
-                    JournalWritten(app, step);
+            OnceStep(progress, step, [&] {
+                if (WriteLogRow(desk, progress, row))
+                    JournalWritten(desk, progress, step);
             });
 }
 
 } // namespace
 
-void WriteLocalLogs(App& app)
+void WriteLocalLogs(LogDesk& desk, RecordProgress& progress)
 {
-    if (!WritingAllowed(app))
-        return;
-    OnceStep(app, "notices", [&] {
-        for (const auto& notice : app.recording.progress.notices)
-            app.ports.dialogs.show(Notice(notice));
+    OnceStep(progress, "notices", [&] {
+        for (const auto& notice : progress.notices)
+            desk.dialogs.show(Notice(notice));
     });
     for (const char* step : {"local html log", "local event log", "local list log"})
-        WriteStep(app, step);
+        WriteStep(desk, progress, step);
 }
 
-void WriteSharedLogs(App& app)
+void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event& shown)
 {
-    RecordProgress& progress = app.recording.progress;
-    if (!WritingAllowed(app) || !app.config.NetworkMode || progress.sharedWritesSkipped)
+    RecordProgress& progress = recording.progress;
+    if (!desk.config.NetworkMode || progress.sharedWritesSkipped)
         return;
-    Files& files = app.ports.files;
-    auto& waiting = app.recording.WaitingLogs;
+    Files& files = desk.files;
+    auto& waiting = recording.WaitingLogs;
     std::optional<FileError> refused;
     bool behind = false;
     for (const LogRow& row : progress.rows) {
@@ -319,7 +314,7 @@ void WriteSharedLogs(App& app)
         // be started leave the row waiting in the journal.
         // Asked after a failure only: a log the failed write made is retried too.
         try {
-            WriteStep(app, row.step);
+            WriteStep(desk, progress, row.step);
         } catch (const FileError& e) {
             if (!e.refused() && files.exists(row.path))
                 throw;
@@ -328,39 +323,41 @@ void WriteSharedLogs(App& app)
                 refused = e;
         }
     }
-    app.nav.MetItems.fill("");
+    nav.MetItems.fill("");
     const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
                                    [](const LogRow& r) { return r.step == "shared list log"; });
     // The CTD file is replaced as the last-event file is: a drive that did
     // not answer is asked again, its refusal said.
     try {
         if (list != progress.rows.end() && !waiting.count(list->path))
-            OnceStep(app, "ctd file",
-                     [&] { WithSharedLock(app, CtdFilePath(app), [&] { WriteCtdFile(app, list->text); }); });
+            OnceStep(progress, "ctd file", [&] {
+                WithSharedLock(desk, CtdFilePath(desk),
+                               [&] { WriteCtdFile(desk, recording, shown.event, list->text); });
+            });
     } catch (const FileError& e) {
-        if (!e.refused() && files.exists(CtdFilePath(app)))
+        if (!e.refused() && files.exists(CtdFilePath(desk)))
             throw;
         if (!refused)
             refused = e;
     }
     if (refused)
-        SharedWriteRefused(app, *refused);
+        SharedWriteRefused(desk, progress, *refused);
     else if (behind)
-        app.frmActivity.StatusBar1.setText(1, "Event " + Trim(app.frmActivity.Text1[5].text) +
-                                                  " waits behind earlier events for the shared drive; it is written "
-                                                  "there after them.");
+        desk.status(1, "Event " + Trim(shown.number) +
+                           " waits behind earlier events for the shared drive; it is written "
+                           "there after them.");
 }
 
-void SharedWriteRefused(App& app, const FileError& e)
+void SharedWriteRefused(LogDesk& desk, RecordProgress& progress, const FileError& e)
 {
-    app.recording.progress.sharedWritesSkipped = true;
+    progress.sharedWritesSkipped = true;
     if (e.fault() == FileFault::InUse) {
-        app.frmActivity.StatusBar1.setText(1, InUseMessage(e.path()));
+        desk.status(1, InUseMessage(e.path()));
         return;
     }
     const char* local = e.path().ends_with(".htm") ? "htm" : "csv";
-    app.ports.dialogs.show(Notice(SavedLocallyMessage(app, local) + ". " + e.path() + ": " + FaultText(e.fault()) +
-                                  "; the event is written there when the drive takes it."));
+    desk.dialogs.show(Notice(SavedLocallyMessage(desk, local) + ". " + e.path() + ": " + FaultText(e.fault()) +
+                             "; the event is written there when the drive takes it."));
 }
 
 std::string InUseMessage(const std::string& path)

@@ -56,13 +56,13 @@ const char* KindWord(LogRow::Kind kind)
     return "csv";
 }
 
-void Append(App& app, const std::string& lines) { app.ports.files.append(JournalPath(app), lines); }
+void Append(LogDesk& desk, const std::string& lines) { desk.files.append(JournalPath(desk.config), lines); }
 
-void Compact(App& app)
+void Compact(LogDesk& desk, Recording& recording)
 {
-    app.recording.RecordingsSinceCompaction = 0;
+    recording.RecordingsSinceCompaction = 0;
     try {
-        app.ports.files.replace(JournalPath(app), "");
+        desk.files.replace(JournalPath(desk.config), "");
     } catch (const FileError&) {
         // A longer journal does no harm; the next compaction tries again.
     }
@@ -76,7 +76,7 @@ bool Has(const std::vector<std::string>& steps, const std::string& step)
 // Gives the waiting events of the batch that have no number yet the next
 // numbers of the number file, under one lock; false when the file cannot
 // be had (they wait on).
-bool NumberPending(App& app, const std::vector<JournalEntry*>& batch)
+bool NumberPending(LogDesk& desk, Numbering& numbering, std::string& box, const std::vector<JournalEntry*>& batch)
 {
     std::vector<JournalEntry*> pending;
     for (JournalEntry* e : batch)
@@ -85,13 +85,13 @@ bool NumberPending(App& app, const std::vector<JournalEntry*>& batch)
     if (pending.empty())
         return true;
     try {
-        TakeEventNumbers(app, static_cast<int>(pending.size()), [&](std::int32_t first) {
+        TakeEventNumbers(desk, numbering, box, static_cast<int>(pending.size()), [&](std::int32_t first) {
             std::string lines;
             for (std::size_t i = 0; i < pending.size(); ++i) {
                 pending[i]->number = std::to_string(first + static_cast<std::int32_t>(i));
                 lines += "NUMBERED " + pending[i]->id + " " + pending[i]->number + "\r\n";
             }
-            Append(app, lines);
+            Append(desk, lines);
         });
         return true;
     } catch (const FileError&) {
@@ -127,9 +127,9 @@ bool JournalEntry::waiting() const
     return !abandoned && std::any_of(rows.begin(), rows.end(), [&](const LogRow& r) { return !Has(written, r.step); });
 }
 
-std::string JournalPath(const App& app) { return app.config.ProgramFolder + "Journal.txt"; }
+std::string JournalPath(const Config& config) { return config.ProgramFolder + "Journal.txt"; }
 
-std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows)
+std::vector<JournalEntry> ReadJournal(Files& files, const Config& config, bool sharedRows)
 {
     std::vector<JournalEntry> entries;
     // By id: a backlog of a thousand events is read at start-up, before the window.
@@ -138,7 +138,7 @@ std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows)
         const auto at = index.find(std::string(id));
         return at == index.end() ? nullptr : &entries[at->second];
     };
-    const std::string text = app.ports.files.readAll(JournalPath(app));
+    const std::string text = files.readAll(JournalPath(config));
     const auto eachLine = [&](const auto& take) {
         for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
             end = std::min(text.find('\n', start), text.size());
@@ -219,60 +219,59 @@ std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows)
     return entries;
 }
 
-void JournalRecording(App& app, bool numbered)
+void JournalRecording(LogDesk& desk, RecordProgress& progress, const std::string& shownNumber, bool numbered)
 {
     static std::atomic<unsigned> recordings{0};
-    RecordProgress& progress = app.recording.progress;
     if (progress.journalId.empty())
         progress.journalId = std::to_string(ProcessId()) + "-" + std::to_string(++recordings);
-    std::string number = numbered ? Trim(app.frmActivity.Text1[5].text) : kPendingNumber;
+    std::string number = numbered ? Trim(shownNumber) : kPendingNumber;
     std::replace(number.begin(), number.end(), ' ', '_');
-    const LocalTime now = app.ports.clock.now();
+    const LocalTime now = desk.clock.now();
     std::string lines = "RECORDING " + progress.journalId + " " + (number.empty() ? "0" : number) + " " +
                         ComputerName() + " " + FormatDate(now) + " " + FormatLongTime(now) + "\r\n";
     for (const LogRow& row : progress.rows)
         lines += "ROW " + progress.journalId + " " + Word(row.step) + " " + KindWord(row.kind) + " " +
                  (row.shared ? "shared " : "local ") + row.path + "|" + row.header + "|" + row.text + "\r\n";
-    Append(app, lines);
-    progress.journaledNumber = app.frmActivity.Text1[5].text;
+    Append(desk, lines);
+    progress.journaledNumber = shownNumber;
 }
 
-void JournalWritten(App& app, const std::string& step)
+void JournalWritten(LogDesk& desk, const RecordProgress& progress, const std::string& step)
 {
-    const std::string& id = app.recording.progress.journalId;
+    const std::string& id = progress.journalId;
     if (!id.empty())
-        Append(app, "WRITTEN " + id + " " + Word(step) + "\r\n");
+        Append(desk, "WRITTEN " + id + " " + Word(step) + "\r\n");
 }
 
-void JournalAbandoned(App& app)
+void JournalAbandoned(LogDesk& desk, const RecordProgress& progress)
 {
-    const std::string& id = app.recording.progress.journalId;
+    const std::string& id = progress.journalId;
     if (!id.empty())
-        Append(app, "ABANDONED " + id + "\r\n");
+        Append(desk, "ABANDONED " + id + "\r\n");
 }
 
-void AfterRecording(App& app)
+void AfterRecording(LogDesk& desk, Recording& recording)
 {
-    const RecordProgress& progress = app.recording.progress;
+    const RecordProgress& progress = recording.progress;
     bool waiting = false;
     for (const LogRow& row : progress.rows)
         if (!progress.stepsDone.count(row.step)) {
             waiting = true;
-            app.recording.WaitingLogs.insert(row.path);
+            recording.WaitingLogs.insert(row.path);
         }
     if (waiting)
-        ++app.recording.JournalPending;
-    if (app.recording.JournalPending == 0 && ++app.recording.RecordingsSinceCompaction >= kRecordingsBetweenCompactions)
-        Compact(app);
-    ShowWaitingEvents(app);
+        ++recording.JournalPending;
+    if (recording.JournalPending == 0 && ++recording.RecordingsSinceCompaction >= kRecordingsBetweenCompactions)
+        Compact(desk, recording);
 }
 
-int CompleteJournal(App& app, bool shared, std::size_t batch)
+int CompleteJournal(LogDesk& desk, Numbering& numbering, Recording& recording, std::string& box, bool shared,
+                    std::size_t batch)
 {
     std::vector<JournalEntry> entries;
     try {
-        if (app.ports.files.exists(JournalPath(app)))
-            entries = ReadJournal(app, shared);
+        if (desk.files.exists(JournalPath(desk.config)))
+            entries = ReadJournal(desk.files, desk.config, shared);
     } catch (const FileError&) {
         return 0;
     }
@@ -284,7 +283,7 @@ int CompleteJournal(App& app, bool shared, std::size_t batch)
                      [](const JournalEntry* a, const JournalEntry* b) { return Order(*a) < Order(*b); });
     std::vector<JournalEntry*> now(waiting.begin(),
                                    waiting.begin() + static_cast<std::ptrdiff_t>(std::min(batch, waiting.size())));
-    const bool numbered = shared && NumberPending(app, now);
+    const bool numbered = shared && NumberPending(desk, numbering, box, now);
     // Each log takes the batch's rows in one append, in number order; a log
     // that fails keeps its rows waiting, the others go on.
     std::vector<std::string> paths;
@@ -309,10 +308,10 @@ int CompleteJournal(App& app, bool shared, std::size_t batch)
         if (rows.empty())
             continue;
         try {
-            PutLogRows(app, rows, true);
+            PutLogRows(desk, rows, true);
         } catch (const FileError& error) {
             if (error.fault() == FileFault::InUse)
-                app.frmActivity.StatusBar1.setText(1, InUseMessage(error.path()));
+                desk.status(1, InUseMessage(error.path()));
             continue;
         }
         for (auto& [e, step] : steps) {
@@ -322,62 +321,59 @@ int CompleteJournal(App& app, bool shared, std::size_t batch)
     }
     try {
         if (!written.empty())
-            Append(app, written);
+            Append(desk, written);
     } catch (const FileError&) {
         // The rows are in their logs; a later completion finds them there.
     }
     const int completed =
         static_cast<int>(std::count_if(now.begin(), now.end(), [](const JournalEntry* e) { return !e->waiting(); }));
-    app.recording.JournalPending = static_cast<int>(
+    recording.JournalPending = static_cast<int>(
         std::count_if(waiting.begin(), waiting.end(), [](const JournalEntry* e) { return e->waiting(); }));
-    app.recording.WaitingLogs.clear();
+    recording.WaitingLogs.clear();
     for (const JournalEntry* e : waiting)
         for (const LogRow& row : e->rows)
             if (!e->abandoned && !Has(e->written, row.step))
-                app.recording.WaitingLogs.insert(row.path);
-    if (app.recording.JournalPending == 0 && !entries.empty())
-        Compact(app);
+                recording.WaitingLogs.insert(row.path);
+    if (recording.JournalPending == 0 && !entries.empty())
+        Compact(desk, recording);
     return completed;
 }
 
-void ForwardWaitingEvents(App& app)
+ForwardTick ForwardWaitingEvents(LogDesk& desk, Numbering& numbering, Recording& recording, std::string& box)
 {
-    Recording& r = app.recording;
+    Recording& r = recording;
     r.ForwardBacklog = std::max(r.ForwardBacklog, r.Forwarded + r.JournalPending);
-    r.Forwarded += CompleteJournal(app, true, kForwardBatch);
-    if (r.JournalPending > 0) {
-        if (r.Forwarded > 0)
-            app.frmActivity.StatusBar1.setText(4, "Forwarding " + Thousands(r.Forwarded) + " of " +
-                                                      Thousands(r.ForwardBacklog) + " events to the shared drive");
-        else
-            ShowWaitingEvents(app);
-        return;
-    }
-    ShowWaitingEvents(app);
+    r.Forwarded += CompleteJournal(desk, numbering, recording, box, true, kForwardBatch);
+    if (r.JournalPending > 0)
+        return {r.Forwarded > 0 ? "Forwarding " + Thousands(r.Forwarded) + " of " + Thousands(r.ForwardBacklog) +
+                                      " events to the shared drive"
+                                : WaitingEventsText(r),
+                std::nullopt};
     const int forwarded = r.Forwarded;
     r.Forwarded = r.ForwardBacklog = 0;
+    if (forwarded == 0)
+        return {WaitingEventsText(r), std::nullopt};
     // What failed writes of this outage could not remove goes now the drive is back.
-    if (forwarded > 0)
-        ClearLeftovers(app.ports.files, app.config.DataDirectory);
-    if (forwarded > 0)
-        app.ports.dialogs.show({"Shared drive back",
-                                Plural(forwarded, "event", "events") + " recorded while the shared drive was away " +
-                                    (forwarded == 1 ? "is" : "are") + " now in the shared logs.",
-                                Buttons::Ok, Icon::Information});
+    ClearLeftovers(desk.files, desk.config.DataDirectory);
+    return {WaitingEventsText(r),
+            Message{"Shared drive back",
+                    Plural(forwarded, "event", "events") + " recorded while the shared drive was away " +
+                        (forwarded == 1 ? "is" : "are") + " now in the shared logs.",
+                    Buttons::Ok, Icon::Information}};
 }
 
-void ShowWaitingEvents(App& app)
+std::string WaitingEventsText(const Recording& recording)
 {
-    const int n = app.recording.JournalPending;
-    app.frmActivity.StatusBar1.setText(4, n > 0 ? Plural(n, "event", "events") + " waiting for the shared drive" : "");
+    const int n = recording.JournalPending;
+    return n > 0 ? Plural(n, "event", "events") + " waiting for the shared drive" : "";
 }
 
-void mnuJournal_Click(App& app)
+Message WaitingEventsReport(Files& files, const Config& config)
 {
     std::string text;
     try {
-        if (app.ports.files.exists(JournalPath(app)))
-            for (const JournalEntry& e : ReadJournal(app)) {
+        if (files.exists(JournalPath(config)))
+            for (const JournalEntry& e : ReadJournal(files, config)) {
                 if (!e.waiting())
                     continue;
                 std::string logs;
@@ -388,11 +384,10 @@ void mnuJournal_Click(App& app)
                 text += "Event " + number + " (" + e.when + "): " + logs + "\r";
             }
     } catch (const FileError&) {
-        text = "Unable to read " + JournalPath(app) + "\r";
+        text = "Unable to read " + JournalPath(config) + "\r";
     }
-    app.ports.dialogs.show({"Events Waiting for the Shared Drive",
-                            text.empty() ? "No event is waiting for the shared drive." : text, Buttons::Ok,
-                            Icon::Information});
+    return {"Events Waiting for the Shared Drive", text.empty() ? "No event is waiting for the shared drive." : text,
+            Buttons::Ok, Icon::Information};
 }
 
 } // namespace morvane

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ground/app.h"
+#include "logging/log_desk.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace morvane {
 // says is unfinished (a logger that died in the middle of a recording, a
 // shared drive that was away) is completed at start-up and whenever the
 // shared drive is back, each missing row appended once.
-std::string JournalPath(const App& app);
+std::string JournalPath(const Config& config);
 
 // The number of an event saved while the drive refused the event-number
 // file: it gets one when the drive takes the file again.
@@ -35,40 +36,49 @@ struct JournalEntry {
 // row for a shared log keeps its step and log but not its text: what the
 // local logs alone need (start-up, before the window shows). Throws
 // FileError.
-std::vector<JournalEntry> ReadJournal(App& app, bool sharedRows = true);
+std::vector<JournalEntry> ReadJournal(Files& files, const Config& config, bool sharedRows = true);
 
-// Appends the rows of the recording in progress under its event number,
-// which the event-number file names already (or which needs none: a
-// correction, a Julian number); unnumbered, the event waits for its number.
-// Throws FileError.
-void JournalRecording(App& app, bool numbered = true);
+// Appends the rows of the recording in progress under its event number, as
+// the event number box shows it, which the event-number file names already
+// (or which needs none: a correction, a Julian number); unnumbered, the
+// event waits for its number. Throws FileError.
+void JournalRecording(LogDesk& desk, RecordProgress& progress, const std::string& shownNumber, bool numbered = true);
 // The log of the step now holds the row of the recording in progress.
-void JournalWritten(App& app, const std::string& step);
+void JournalWritten(LogDesk& desk, const RecordProgress& progress, const std::string& step);
 // The operator gave up the recording in progress before any log held it.
-void JournalAbandoned(App& app);
+void JournalAbandoned(LogDesk& desk, const RecordProgress& progress);
 // After a recording: counts it when a log still lacks its row, and keeps
 // the journal short once everything in it is done.
-void AfterRecording(App& app);
+void AfterRecording(LogDesk& desk, Recording& recording);
 
 // Appends the rows the journal still waits for, of at most `batch` events
 // (the local logs' rows alone unless `shared`), in event-number order,
 // never twice: each log's end is searched for the rows first, and each log
 // takes the batch's rows in one append. An event that waits for its number
 // takes the next one of the number file first, after every numbered event,
-// and its rows carry it. A last-event file is replaced only when it names
-// no later event. A log that cannot be written keeps its rows waiting.
-// Returns the events completed. Never throws.
-int CompleteJournal(App& app, bool shared, std::size_t batch);
+// and its rows carry it (the event number box, `box`, follows the file). A
+// last-event file is replaced only when it names no later event. A log
+// that cannot be written keeps its rows waiting. Returns the events
+// completed. Never throws.
+int CompleteJournal(LogDesk& desk, Numbering& numbering, Recording& recording, std::string& box, bool shared,
+                    std::size_t batch);
 
+// What a tick of forwarding has to show: status panel 4's text (the
+// progress, or what still waits), then, once all have gone, the message
+// that says so.
+struct ForwardTick {
+    std::string status;
+    std::optional<Message> allGone;
+};
 // The poll's tick while events wait: forwards a batch of them when the
-// shared drive is back, shows the progress in status panel 4 and says when
-// all have gone.
-void ForwardWaitingEvents(App& app);
+// shared drive is back.
+ForwardTick ForwardWaitingEvents(LogDesk& desk, Numbering& numbering, Recording& recording, std::string& box);
 
 // Status panel 4: "N events waiting for the shared drive", or nothing.
-void ShowWaitingEvents(App& app);
+std::string WaitingEventsText(const Recording& recording);
 
-// "Events Waiting for the Shared Drive...": what the journal waits for.
-void mnuJournal_Click(App& app);
+// What the journal waits for, as "Events Waiting for the Shared Drive..."
+// tells it.
+Message WaitingEventsReport(Files& files, const Config& config);
 
 } // namespace morvane

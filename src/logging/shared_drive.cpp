@@ -2,24 +2,24 @@
 
 namespace morvane {
 
-bool SharedDriveIsAway(App& app)
+bool SharedDriveIsAway(Files& files, const Config& config)
 {
     try {
-        return !app.ports.files.exists(app.config.DataDirectory);
+        return !files.exists(config.DataDirectory);
     } catch (const FileError&) {
         return true;
     }
 }
 
-bool SharedDriveAwayAWhile(App& app)
+bool SharedDriveAwayAWhile(Files& files, Clock& clock, const Config& config, const Numbering& numbering)
 {
-    const auto& since = app.numbering.SharedDriveAwaySince;
-    return since && app.ports.clock.elapsed() - *since >= kAwayAWhile && SharedDriveIsAway(app);
+    const auto& since = numbering.SharedDriveAwaySince;
+    return since && clock.elapsed() - *since >= kAwayAWhile && SharedDriveIsAway(files, config);
 }
 
-std::string SharedDriveAwayText(const App& app)
+std::string SharedDriveAwayText(const Config& config)
 {
-    return "The shared drive " + app.config.DataDirectory +
+    return "The shared drive " + config.DataDirectory +
            " is away: events are saved on this computer and forwarded when it is back.";
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/logging_state.h"
+#include "ground/platform/clock.h"
+#include "ground/platform/files.h"
 
 #include <string>
 
@@ -8,15 +11,15 @@ namespace morvane {
 
 // Whether the data directory itself is gone or does not answer: the shared
 // drive is away, not one of its files. One request to the drive.
-bool SharedDriveIsAway(App& app);
+bool SharedDriveIsAway(Files& files, const Config& config);
 
 // The polls have found the shared drive away for kAwayAWhile and it is away
 // now: a moment's failure of a share's client (an answer lost while another
 // computer writes) is no outage, and a recording tries it again as always.
-bool SharedDriveAwayAWhile(App& app);
+bool SharedDriveAwayAWhile(Files& files, Clock& clock, const Config& config, const Numbering& numbering);
 inline constexpr std::chrono::seconds kAwayAWhile{5};
 
 // Status panel 1 while the shared drive is away, plainly.
-std::string SharedDriveAwayText(const App& app);
+std::string SharedDriveAwayText(const Config& config);
 
 } // namespace morvane

@@ -16,11 +16,11 @@ namespace {
 
 // Who holds the lock, since when and for how long at most, unique to this
 // taking of it.
-std::string LockContent(App& app)
+std::string LockContent(LogDesk& desk)
 {
     static std::atomic<unsigned> taken{0};
-    const LocalTime now = app.ports.clock.now();
-    const auto lease = std::clamp(4 * app.locks.LongestHold, kLockLease, kLongestLease);
+    const LocalTime now = desk.clock.now();
+    const auto lease = std::clamp(4 * desk.locks.LongestHold, kLockLease, kLongestLease);
     return ComputerName() + " process " + std::to_string(ProcessId()) + " since " + FormatDate(now) + " " +
            FormatLongTime(now) + " #" + std::to_string(++taken) + " lease " +
            std::to_string(std::chrono::ceil<std::chrono::seconds>(lease).count()) + " s\r\n";
@@ -55,10 +55,10 @@ void NoteHeld(const std::string& content, bool held)
 // first found taken and again when its lease has run out, on a clock that
 // only goes forward. A lock that another logger took meanwhile starts a
 // lease of its own.
-void Acquire(App& app, const std::string& path, const std::string& lock, const std::string& mine)
+void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, const std::string& mine)
 {
-    Files& files = app.ports.files;
-    Clock& clock = app.ports.clock;
+    Files& files = desk.files;
+    Clock& clock = desk.clock;
     const auto start = clock.elapsed();
     std::optional<std::string> seen;
     auto seenSince = start;
@@ -84,10 +84,9 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
                 holder && holder->computer == ComputerName() && holder->pid == ProcessId() && !HeldInThisProcess(*seen);
             if (holder && (GoneFromThisComputer(*holder) || ownLeft) && Holder(files, lock) == *seen) {
                 files.removeLock(lock);
-                app.frmActivity.StatusBar1.setText(
-                    1, "Took over the lock of " + path + " left by process " + std::to_string(holder->pid) +
-                           (ownLeft ? " of this computer, whose release the drive failed."
-                                    : " of this computer, which no longer runs."));
+                desk.status(1, "Took over the lock of " + path + " left by process " + std::to_string(holder->pid) +
+                                   (ownLeft ? " of this computer, whose release the drive failed."
+                                            : " of this computer, which no longer runs."));
                 seen.reset();
                 continue;
             }
@@ -105,11 +104,10 @@ void Acquire(App& app, const std::string& path, const std::string& lock, const s
             continue;
         }
         if (now - start >= kLockWait + (lease - kLockLease)) {
-            app.frmActivity.StatusBar1.setText(1, path + " is locked by " + Trim(ReplaceAll(*seen, "\r\n", "")) +
-                                                      "; trying again.");
+            desk.status(1, path + " is locked by " + Trim(ReplaceAll(*seen, "\r\n", "")) + "; trying again.");
             throw FileError(path, "Locked by another logger");
         }
-        app.ports.waits.wait(kLockPoll);
+        desk.waits.wait(kLockPoll);
     }
 }
 
@@ -152,19 +150,19 @@ bool GoneFromThisComputer(const Writer& writer)
     return writer.computer == ComputerName() && !ProcessRuns(writer.pid);
 }
 
-void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action)
+void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action)
 {
     const std::string lock = path + ".lock";
-    const std::string mine = LockContent(app);
-    Acquire(app, path, lock, mine);
-    app.locks.Held[path] = mine;
+    const std::string mine = LockContent(desk);
+    Acquire(desk, path, lock, mine);
+    desk.locks.Held[path] = mine;
     NoteHeld(mine, true);
-    const auto taken = app.ports.clock.elapsed();
+    const auto taken = desk.clock.elapsed();
     const auto release = [&] {
-        app.locks.Held.erase(path);
+        desk.locks.Held.erase(path);
         NoteHeld(mine, false);
-        Release(app.ports.files, lock, mine);
-        app.locks.LongestHold = std::max(app.locks.LongestHold, app.ports.clock.elapsed() - taken);
+        Release(desk.files, lock, mine);
+        desk.locks.LongestHold = std::max(desk.locks.LongestHold, desk.clock.elapsed() - taken);
     };
     try {
         action();
@@ -175,12 +173,12 @@ void WithSharedLock(App& app, const std::string& path, const std::function<void(
     release();
 }
 
-void ReplaceUnderLock(App& app, const std::string& path, const std::string& content)
+void ReplaceUnderLock(LogDesk& desk, const std::string& path, const std::string& content)
 {
-    const auto held = app.locks.Held.find(path);
-    if (held == app.locks.Held.end() || Holder(app.ports.files, path + ".lock") != held->second)
+    const auto held = desk.locks.Held.find(path);
+    if (held == desk.locks.Held.end() || Holder(desk.files, path + ".lock") != held->second)
         throw FileError(path, "The lock was taken over by another logger meanwhile");
-    app.ports.files.replace(path, content);
+    desk.files.replace(path, content);
 }
 
 } // namespace morvane

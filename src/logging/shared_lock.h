@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
+#include "logging/log_desk.h"
 
 #include <functional>
 #include <optional>
@@ -20,14 +20,14 @@ namespace morvane {
 // panel 1 says who holds it and a FileError is thrown: the handler's retry
 // tries again. The shared logs, the last-event and CTD files are written
 // under their locks too.
-void WithSharedLock(App& app, const std::string& path, const std::function<void()>& action);
+void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action);
 
 // Replaces the file whose lock this logger holds, only while it still holds
 // it: a logger that stalled past its lease (a network cut) may have lost the
 // lock to another, which read the file meanwhile. One look at the lock's
 // holder first; a FileError when it is another's, so the step is retried
 // under the lock anew.
-void ReplaceUnderLock(App& app, const std::string& path, const std::string& content);
+void ReplaceUnderLock(LogDesk& desk, const std::string& path, const std::string& content);
 
 // Who wrote a lock or a temporary file: the computer and its process.
 struct Writer {

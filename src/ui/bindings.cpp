@@ -1,9 +1,9 @@
 #include "ui/bindings.h"
 
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "flows/manual_selection.h"
 #include "grid/line_sta_modes.h"
-#include "logging/journal.h"
+#include "flows/waiting_events.h"
 #include "grid/line_sta_pickers.h"
 #include "grid/station_list.h"
 #include "nav/pc_clock.h"

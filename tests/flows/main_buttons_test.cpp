@@ -1,4 +1,4 @@
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "logger.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "flows/event_number_box.h"
 #include "logging/event_numbering.h"
 #include "logging/event_record.h"
 #include "nav/pc_clock.h"
@@ -26,7 +27,7 @@ struct Polling : NavApp {
         app.config.NumberScheme = "JULIAN";
     }
     void tick() { PollPosition(app); }
-    bool refreshed() { return w.Text1[5].text == JulianEventNumber(app); }
+    bool refreshed() { return w.Text1[5].text == JulianEventNumber(app.numbering, app.ports.clock, app.config); }
     void option(int k)
     {
         for (int j = 0; j < 3; ++j)

@@ -3,7 +3,7 @@
 #include "occurrences.h"
 #include "flows/recording.h"
 #include "flows/window_event.h"
-#include "logging/journal.h"
+#include "flows/waiting_events.h"
 
 #include <gtest/gtest.h>
 

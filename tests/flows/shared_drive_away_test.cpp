@@ -2,7 +2,7 @@
 // the window keeps its clock, counts its looks, says so plainly, records at
 // once on this computer, and forwards once the drive is back.
 #include "flows/position_poll.h"
-#include "logging/journal.h"
+#include "flows/waiting_events.h"
 #include "logger.h"
 #include "nav_app.h"
 #include "occurrences.h"

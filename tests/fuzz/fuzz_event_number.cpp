@@ -1,6 +1,6 @@
 // The shared event-number file at Start, at the poll, before the grid row,
 // at the commit of an event and at Clear Last.
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "fuzz_logger.h"
 
 using namespace morvane;

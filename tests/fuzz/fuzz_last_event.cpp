@@ -1,6 +1,6 @@
 // Another computer's last event (Q:\Events\2612SHLastEvent.csv), adopted
 // by the poll once the event-number file shows that it recorded.
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "fuzz_logger.h"
 
 using namespace morvane;

@@ -1,7 +1,7 @@
 // The shared order-occupied file (Q:\Events\OrderOcc.txt) at start-up and
 // as each station is occupied.
 #include "fuzz_logger.h"
-#include "logging/order_occupied.h"
+#include "flows/order_occupied_shown.h"
 
 using namespace morvane;
 

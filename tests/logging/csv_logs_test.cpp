@@ -1,7 +1,7 @@
 // The CSV logs as the real writers leave them on disk, read back by another
 // logging computer, by the display of a fresh start, by Python's csv module
 // and by pandas.
-#include "logging/event_numbering.h"
+#include "flows/event_number_box.h"
 #include "ground/csv_row.h"
 #include "logging/event_record.h"
 #include "logger.h"

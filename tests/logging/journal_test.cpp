@@ -1,6 +1,7 @@
 #include "ground/event_table.h"
 #include "flows/main_buttons.h"
 #include "flows/startup.h"
+#include "flows/waiting_events.h"
 #include "logging/journal.h"
 #include "ground/csv_row.h"
 #include "fake_ports.h"
@@ -41,7 +42,7 @@ TEST(Journal, HoldsEveryRowBeforeTheLogsAndMarksEachWritten)
     const std::string shared = logger.file("Q:\\Events\\2612SHEvents.csv");
     const std::string row = SplitLines(shared).back();
     EXPECT_NE(journal.find("|" + row + "\r\n"), std::string::npos);
-    const auto entries = ReadJournal(logger.app);
+    const auto entries = ReadJournal(logger.app.ports.files, logger.app.config);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_FALSE(entries[0].waiting());
     // Every row is in its log: none is kept to be written.
@@ -67,7 +68,7 @@ TEST(Journal, AReadKeepsTheRowsSomeLogLacksSinceTheRecordingWasLastJournaled)
                         "RECORDING 9-2 60 PC 23-Dec-2026 10:01:00\r\n"
                         "ROW 9-2 local-event-log csv local C:\\Morvane\\2612SHEvents.csv|H|2612SH,60\r\n"
                         "WRITTEN 9-2 local-event-log\r\n");
-    const auto entries = ReadJournal(logger.app);
+    const auto entries = ReadJournal(logger.app.ports.files, logger.app.config);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].number, "59");
     ASSERT_EQ(entries[0].rows.size(), 2u);

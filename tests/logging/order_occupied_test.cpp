@@ -1,5 +1,5 @@
 #include "logger.h"
-#include "logging/order_occupied.h"
+#include "flows/order_occupied_shown.h"
 
 #include <gtest/gtest.h>
 
