@@ -46,7 +46,7 @@ void ApplyStartSettings(App& app)
             for (int j = 0; j < 3; ++j)
                 w.optPST[j].value = j == k;
 
-    const std::string source = ConfiguredPositionSource(app);
+    const std::string source = ConfiguredPositionSource(app.config);
     if (!source.empty())
         app.nav.PositionSource = source;
     if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK")

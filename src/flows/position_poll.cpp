@@ -7,7 +7,7 @@
 #include "grid/line_sta_modes.h"
 #include "grid/line_station.h"
 #include "grid/standard_station.h"
-#include "grid/station_files.h"
+#include "flows/station_picker.h"
 #include "nav/met_items.h"
 #include "ground/text.h"
 #include "nav/pc_clock.h"

@@ -3,7 +3,7 @@
 #include "ground/configuration.h"
 #include "events/comment_options.h"
 #include "events/event_list.h"
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "logging/journal.h"
 #include "logging/leftovers.h"
 #include "logging/order_occupied.h"
