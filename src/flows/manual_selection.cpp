@@ -4,7 +4,7 @@
 #include "grid/line_sta_pickers.h"
 #include "flows/station_picker.h"
 #include "ground/text.h"
-#include "nav/pc_clock.h"
+#include "flows/clock_boxes.h"
 #include "nav/serial_collection.h"
 
 namespace morvane {

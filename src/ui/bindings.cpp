@@ -7,7 +7,7 @@
 #include "grid/line_sta_pickers.h"
 #include "flows/station_list_window.h"
 #include "flows/line_sta_menus.h"
-#include "nav/pc_clock.h"
+#include "flows/clock_boxes.h"
 #include "flows/position_poll.h"
 #include "nav/serial_collection.h"
 #include "events/activity_buttons.h"

@@ -7,7 +7,7 @@
 #include "flows/line_sta_menus.h"
 #include "grid_app.h"
 #include "ground/position_source.h"
-#include "nav/pc_clock.h"
+#include "flows/clock_boxes.h"
 #include "nav_app.h"
 #include "flows/auto_fill.h"
 

@@ -5,7 +5,7 @@
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
 #include "nav/nmea_filter.h"
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         frmCommCheck_Timer1_Timer(t.app);
     }
     PositionParts parts;
-    ReadPositionFile(t.app, t.app.config.PositionFilePath, parts, t.app.nav.UtcDate, t.app.nav.UtcTime);
+    ReadPositionFile(PositionReadingOf(t.app), t.app.config.PositionFilePath, parts, t.app.nav.UtcDate,
+                     t.app.nav.UtcTime);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "nav/comm_settings.h"
 #include "nav/gps_input.h"
 #include "ground/text.h"
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 #include "test_app.h"
 #include "ui/qt_udp_receiver.h"
 
@@ -155,7 +155,8 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
     t.clock.set(ToCivil(utc - std::chrono::hours(8)));
     PositionParts parts;
     std::string date, time;
-    ASSERT_EQ(ReadPositionFile(app, app.config.PositionFilePath, parts, date, time), PositionRead::Done)
+    ASSERT_EQ(ReadPositionFile(PositionReadingOf(app), app.config.PositionFilePath, parts, date, time),
+              PositionRead::Done)
         << app.frmActivity.StatusBar1.text(1);
     EXPECT_EQ(date, expected.date);
     EXPECT_EQ(time, expected.time);
