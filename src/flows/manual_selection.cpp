@@ -5,7 +5,7 @@
 #include "flows/station_picker.h"
 #include "ground/text.h"
 #include "flows/clock_boxes.h"
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 
 namespace morvane {
 

@@ -29,7 +29,7 @@ void ReturnToConfiguredSource(App& app)
     w.mnuAuto.checked = true;
     w.Timer1.enabled = true;
     w.Timer2.enabled = !PollShowsClock(app.nav.PositionSource);
-    if (app.frmCommCheck.GpsRunning)
+    if (app.nav.input.GpsRunning)
         app.frmCommCheck.Timer1.enabled = true;
 }
 

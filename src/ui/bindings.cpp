@@ -9,7 +9,7 @@
 #include "flows/line_sta_menus.h"
 #include "flows/clock_boxes.h"
 #include "flows/position_poll.h"
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 #include "events/activity_buttons.h"
 #include "events/comment_option_clicks.h"
 #include "events/comments.h"

@@ -346,7 +346,7 @@ TEST(ManualSelection, LeavingItKeepsTheClockAndThePositionRunning)
             if (!source.file.empty())
                 g.drives.write(c.PositionFilePath, source.file);
             g.app.nav.PositionSource = ConfiguredPositionSource(g.app.config);
-            g.app.frmCommCheck.GpsRunning = true;
+            g.app.nav.input.GpsRunning = true;
             g.app.frmCommCheck.Timer1.enabled = true;
             g.w.mnuAuto.checked = true;
             g.w.Command1[0].text = "RECORD EVENT";

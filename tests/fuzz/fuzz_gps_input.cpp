@@ -2,7 +2,8 @@
 // port or as UDP datagrams, each followed by a tick that writes the
 // current-position file, which the position poll then reads.
 #include "fuzz_logger.h"
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "nav/nmea_filter.h"
 #include "flows/position_poll.h"
