@@ -8,7 +8,7 @@
 #include "flows/manual_selection.h"
 #include "nav/position_file.h"
 #include "grid/line_sta_modes.h"
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 #include "flows/quit.h"
 #include "flows/recording.h"
 #include "ground/text.h"
@@ -47,7 +47,7 @@ void ApplyStartSettings(App& app)
             for (int j = 0; j < 3; ++j)
                 w.optPST[j].value = j == k;
 
-    const std::string source = ConfiguredPositionSource(app);
+    const std::string source = ConfiguredPositionSource(app.config);
     if (!source.empty())
         app.nav.PositionSource = source;
     if (source == "GPS" || source == "UDP" || source == "KNORR" || source == "NETWORK")
@@ -74,7 +74,7 @@ void ApplyStartSettings(App& app)
 bool GpsWillBeLogged(App& app)
 {
     const std::string& source = app.nav.PositionSource;
-    if ((source != "GPS" && source != "UDP") || GpsCollecting(app))
+    if ((source != "GPS" && source != "UDP") || app.nav.input.GpsRunning)
         return true;
     const Answer answer =
         app.ports.dialogs.show({"GPS not logging, return to activate?",

@@ -2,10 +2,10 @@
 
 #include "grid/line_sta_modes.h"
 #include "grid/line_sta_pickers.h"
-#include "grid/station_files.h"
+#include "flows/station_picker.h"
 #include "ground/text.h"
-#include "nav/pc_clock.h"
-#include "nav/serial_collection.h"
+#include "flows/clock_boxes.h"
+#include "flows/gps_window.h"
 
 namespace morvane {
 

@@ -7,11 +7,10 @@
 #include "grid/line_sta_modes.h"
 #include "grid/line_station.h"
 #include "grid/standard_station.h"
-#include "grid/station_files.h"
+#include "flows/station_picker.h"
 #include "nav/met_items.h"
 #include "ground/text.h"
-#include "nav/pc_clock.h"
-#include "nav/position_file.h"
+#include "flows/clock_boxes.h"
 #include "flows/quit.h"
 #include "flows/window_event.h"
 #include "map/ship_track.h"
@@ -36,6 +35,25 @@ void SetPollPeriod(App& app)
     app.frmActivity.Timer1.interval = period ? static_cast<int>(*period) : 20000;
 }
 
+} // namespace
+
+PositionReading PositionReadingOf(App& app)
+{
+    const Ports& ports = app.ports;
+    StatusBar& status = app.frmActivity.StatusBar1;
+    return {app.nav,
+            app.config,
+            ports.files,
+            ports.clock,
+            ports.dialogs,
+            ports.waits,
+            std::chrono::milliseconds(app.frmActivity.Timer1.interval),
+            PcTimeSetting(app.frmActivity),
+            [&status](int panel, std::string text) { status.setText(panel, std::move(text)); }};
+}
+
+namespace {
+
 // "GPS", "UDP" and "NETWORK": the NMEA sentences of the position file,
 // which the serial GPS window keeps for the first two. Sets `told` when the
 // reader has said in panel 1 why there is no position.
@@ -44,7 +62,8 @@ Fix ReadNmeaSource(App& app, bool& told, std::string text)
     FrmActivity& w = app.frmActivity;
     Nav& nav = app.nav;
     PositionParts parts;
-    switch (ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime, std::move(text))) {
+    switch (ReadPositionFile(PositionReadingOf(app), app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime,
+                             std::move(text))) {
     case PositionRead::ManualSelection:
         EnterSelectedMode(app, false);
         ShowManualClock(app);

@@ -1,6 +1,6 @@
 #include "flows/quit.h"
 
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 #include "review/grid_snapshot.h"
 
 namespace morvane {

@@ -3,7 +3,7 @@
 #include "ground/configuration.h"
 #include "flows/comment_box.h"
 #include "flows/event_list_loads.h"
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "flows/waiting_events.h"
 #include "logging/leftovers.h"
 #include "flows/order_occupied_shown.h"

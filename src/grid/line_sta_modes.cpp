@@ -19,6 +19,20 @@ void SetStaPickerText(App& app, std::string text)
     Combo4_Change(app);
 }
 
+void ReturnToConfiguredSource(App& app)
+{
+    if (!RestoreConfiguredSource(app.nav, app.survey, app.config))
+        return;
+    FrmActivity& w = app.frmActivity;
+    // Left stopped, the boxes and the UTC of every later event would stand
+    // still: the poll also keeps the event number current.
+    w.mnuAuto.checked = true;
+    w.Timer1.enabled = true;
+    w.Timer2.enabled = !PollShowsClock(app.nav.PositionSource);
+    if (app.nav.input.GpsRunning)
+        app.frmCommCheck.Timer1.enabled = true;
+}
+
 void UseStandardLineSta(App& app)
 {
     CheckLineStaMode(app, LineStaMode::Standard);
@@ -26,24 +40,6 @@ void UseStandardLineSta(App& app)
     app.frmActivity.Combo3.text = app.survey.StandardLine;
     SetStaPickerText(app, app.survey.StandardStation);
     app.config.Settings[16] = "STANDARD";
-}
-
-void mnuStndLine_Click(App& app)
-{
-    if (!app.frmActivity.mnuStndLine.checked)
-        UseStandardLineSta(app);
-}
-
-void mnuCalcLine_Click(App& app)
-{
-    FrmActivity& w = app.frmActivity;
-    if (w.mnuCalcLine.checked)
-        return;
-    CheckLineStaMode(app, LineStaMode::Calculated);
-    ReturnToConfiguredSource(app);
-    w.Combo3.text = app.survey.CalculatedLine;
-    SetStaPickerText(app, app.survey.CalculatedStation);
-    app.config.Settings[16] = "CALCULATE";
 }
 
 } // namespace morvane

@@ -27,30 +27,24 @@ std::optional<std::string> StationFileForLine(const std::string& lineText)
     return std::nullopt;
 }
 
-StationsLoad LoadStationsOfLine(App& app, const std::string& lineText, std::string& path)
+StationsLoad ReadStationsOfLine(Files& files, const Config& config, const std::string& lineText, std::string& path,
+                                std::vector<std::string>& stations)
 {
     const auto file = StationFileForLine(lineText);
     if (!file)
         return StationsLoad::NoFile;
-    path = app.config.ProgramFolder + *file;
+    path = config.ProgramFolder + *file;
     std::vector<std::string> lines;
     try {
-        lines = ReadLines(app.ports.files, path);
+        lines = ReadLines(files, path);
     } catch (const FileError&) {
         return StationsLoad::Failed;
     }
-    Control& picker = app.frmActivity.Combo4;
-    picker.items.clear();
+    stations.clear();
     for (auto& line : lines)
         if (!Trim(line).empty())
-            picker.items.push_back(std::move(line));
+            stations.push_back(std::move(line));
     return StationsLoad::Loaded;
-}
-
-void LoadStationPicker(App& app)
-{
-    std::string path;
-    LoadStationsOfLine(app, app.survey.StandardLine, path);
 }
 
 } // namespace morvane

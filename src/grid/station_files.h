@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/platform/files.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
@@ -13,12 +15,10 @@ std::optional<std::string> StationFileForLine(const std::string& lineText);
 
 enum class StationsLoad { NoFile, Loaded, Failed };
 
-// Refills the Sta picker from the station file of the line; the picker keeps
-// its items when the line has no file or the file cannot be read. The path
-// tried is left in path.
-StationsLoad LoadStationsOfLine(App& app, const std::string& lineText, std::string& path);
-
-// Refills the Sta picker with the stations of StandardLine.
-void LoadStationPicker(App& app);
+// The stations of the line's station file in the program folder, blank
+// lines left out; stations is left as it is when the line has no file or
+// the file cannot be read. The path tried is left in path.
+StationsLoad ReadStationsOfLine(Files& files, const Config& config, const std::string& lineText, std::string& path,
+                                std::vector<std::string>& stations);
 
 } // namespace morvane

@@ -1,51 +1,14 @@
 #include "grid/station_list.h"
 
 #include "ground/text.h"
-#include "ground/text.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace morvane {
 
-namespace {
-
-constexpr int kFields = 7;
-
-void LayOutStationGrid(Grid& grid)
+bool ReadStationTable(Survey& survey, Files& files, Dialogs& dialogs, const std::string& path)
 {
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setRows(kStationsStored);
-    grid.setCols(kFields);
-    const char* headers[] = {"Order", "Line", "Sta", "DLat", "DLon", "StaType", "BotD"};
-    const int widths[] = {600, 800, 1000, 1200, 1200, 1500, 800};
-    for (int col = 0; col < kFields; ++col) {
-        grid.setColWidth(col, widths[col]);
-        grid.setCell(0, col, headers[col]);
-    }
-}
-
-void FillStationGrid(App& app)
-{
-    Grid& grid = app.frmStaList.msfStalst;
-    LayOutStationGrid(grid);
-    for (int row = 1; row <= kStationsShown; ++row) {
-        std::string order = std::to_string(row);
-        PadText(order, 2, "L", "0");
-        grid.setCell(row, 0, order);
-        const auto& station = app.survey.StationTable[static_cast<std::size_t>(row)];
-        for (int col = 1; col < kFields; ++col)
-            grid.setCell(row, col, station[static_cast<std::size_t>(col - 1)]);
-    }
-}
-
-// Reads the stations into the table; false, after saying why, when the
-// file is missing or faulty (the stations before the fault stay).
-bool ReadStationTable(App& app, const std::string& path)
-{
-    Files& files = app.ports.files;
-    Dialogs& dialogs = app.ports.dialogs;
     if (!files.exists(path)) {
         dialogs.show(UnableToFind(path));
         return false;
@@ -62,7 +25,7 @@ bool ReadStationTable(App& app, const std::string& path)
         const std::string& line = lines[n];
         if (Trim(line).size() <= 4)
             continue;
-        if (std::count(line.begin(), line.end(), ',') >= kFields) {
+        if (std::count(line.begin(), line.end(), ',') >= kStationFields) {
             dialogs.show(Notice(path + " line " + std::to_string(n + 1) +
                                 " has more than six commas; the stations after it are not loaded."));
             return false;
@@ -73,35 +36,26 @@ bool ReadStationTable(App& app, const std::string& path)
                                 "th are not loaded."));
             return false;
         }
-        std::vector<std::string> fields(kFields);
+        std::vector<std::string> fields(kStationFields);
         int count = 0;
         SplitCommaFields(line, fields, count);
-        std::copy(fields.begin(), fields.end(), app.survey.StationTable[static_cast<std::size_t>(row)].begin());
+        std::copy(fields.begin(), fields.end(), survey.StationTable[static_cast<std::size_t>(row)].begin());
         ++row;
     }
     return true;
 }
 
-} // namespace
-
-void frmStaList_Load(App& app)
+std::optional<ListedPosition> PickStation(Survey& survey, const std::string& line, const std::string& station)
 {
-    FrmStaList& form = app.frmStaList;
-    if (form.loaded)
-        return;
-    form.loaded = true;
-    if (ReadStationTable(app, app.config.ProgramFolder + "StationList113.csv"))
-        FillStationGrid(app);
+    survey.CalculatedLine = Trim(line);
+    survey.CalculatedStation = Trim(station);
+    std::optional<ListedPosition> listed;
+    for (int row = 1; row <= kStationsShown; ++row) {
+        const auto& fields = survey.StationTable[static_cast<std::size_t>(row)];
+        if (Trim(fields[0]) == survey.CalculatedLine && Trim(fields[1]) == survey.CalculatedStation)
+            listed = ListedPosition{fields[2], "-" + fields[3]};
+    }
+    return listed;
 }
-
-void mnuStaList_Click(App& app)
-{
-    frmStaList_Load(app);
-    app.frmStaList.visible = true;
-}
-
-void frmStaList_Command1_Click(App& app) { app.frmStaList.visible = false; }
-
-void frmStaList_mnuCloseForm_Click(App& app, int) { app.frmStaList.visible = false; }
 
 } // namespace morvane

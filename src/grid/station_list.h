@@ -1,6 +1,11 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/platform/dialogs.h"
+#include "ground/platform/files.h"
+#include "ground/survey_state.h"
+
+#include <optional>
+#include <string>
 
 namespace morvane {
 
@@ -9,16 +14,24 @@ namespace morvane {
 constexpr int kStationsStored = 115;
 constexpr int kStationsShown = 113;
 
-// The load of the station list window: "StationList113.csv" into
-// StationTable and the viewer's grid. Loading an already loaded window
-// does nothing.
-void frmStaList_Load(App& app);
+// The fields of a row of the station list: Line, Sta, DLat, DLon, StaType,
+// BotD and what follows.
+constexpr int kStationFields = 7;
 
-// "Station List" of the main window's File menu: shows the viewer.
-void mnuStaList_Click(App& app);
+// Reads the station list at path into StationTable; false, after saying why,
+// when the file is missing or faulty (the stations before the fault stay).
+bool ReadStationTable(Survey& survey, Files& files, Dialogs& dialogs, const std::string& path);
 
-// "Exit" and "Close Form" hide the viewer; it stays loaded.
-void frmStaList_Command1_Click(App& app);
-void frmStaList_mnuCloseForm_Click(App& app, int index);
+// A station's position as the station list gives it: the latitude, and the
+// longitude east positive.
+struct ListedPosition {
+    std::string latitude;
+    std::string longitude;
+};
+
+// A station picked by hand: line and station (trimmed) become the
+// calculated ones, and the position is that of the last row of the shown
+// stations that lists them; nothing when none does.
+std::optional<ListedPosition> PickStation(Survey& survey, const std::string& line, const std::string& station);
 
 } // namespace morvane

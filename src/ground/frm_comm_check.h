@@ -1,10 +1,8 @@
 #pragma once
 
 #include "ground/controls.h"
-#include "ground/nmea_drops.h"
 #include "ground/text.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,19 +27,6 @@ struct FrmCommCheck {
     // Set when the window is asked for while it is shown: the view raises it
     // and clears the flag.
     bool bringToFront = false;
-
-    bool GpsRunning = false;  // input is being collected
-    std::string SerialBuffer; // received text not yet split into lines
-    // Since GO: the NMEA sentences taken, what was dropped by its cause, and
-    // the datagrams taken of each sender.
-    long Sentences = 0;
-    DropCounts Dropped;
-    std::map<std::string, long> Senders;
-    // The latest checked primary and secondary sentences received since GO,
-    // each ended by its CR: what the current-position file is written from,
-    // however much else the receiver sends.
-    std::string LatestPrimary;
-    std::string LatestSecondary;
 
     Control Frame1;             // GPS Port
     ControlArray<0, 6> Option1; // Com1 to Com4, Com (number in Text1), UDP

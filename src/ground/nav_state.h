@@ -1,17 +1,38 @@
 #pragma once
 
 #include "ground/fix.h"
+#include "ground/nmea_drops.h"
 #include "ground/platform/clock.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
 namespace morvane {
 
+// The GPS input that the serial GPS window starts with GO.
+struct GpsInput {
+    bool GpsRunning = false;  // input is being collected
+    std::string SerialBuffer; // received text not yet split into lines
+    // The last characters of the lines received, as the window shows them.
+    std::string Display;
+    // Since GO: the NMEA sentences taken, what was dropped by its cause, and
+    // the datagrams taken of each sender.
+    long Sentences = 0;
+    DropCounts Dropped;
+    std::map<std::string, long> Senders;
+    // The latest checked primary and secondary sentences received since GO,
+    // each ended by its CR: what the current-position file is written from,
+    // however much else the receiver sends.
+    std::string LatestPrimary;
+    std::string LatestSecondary;
+};
+
 // Where the position comes from and what the last poll made of it.
 struct Nav {
     std::string PositionSource;
+    GpsInput input;
     // The position of the last poll, kept for the recorder's event log;
     // nothing before the first poll. Formatted only when an event is
     // recorded, not every tick.

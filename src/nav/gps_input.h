@@ -1,45 +1,57 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/nav_state.h"
+#include "ground/platform/dialogs.h"
+#include "ground/platform/files.h"
+#include "ground/platform/serial.h"
+#include "ground/platform/udp.h"
+
+#include <string>
 
 namespace morvane {
 
 // The text the display keeps: its last characters.
 constexpr std::size_t kDisplayChars = 1500;
 
-// GO: opens the chosen GPS port (a serial port with the chosen settings,
-// or the UDP port) and starts the collection; while collecting it stops
-// and closes the port.
-void frmCommCheck_btnGo_Click(App& app);
+// Opens the serial GPS port with settings such as "4800,n,8,1" unless it is
+// open; false, with the operator told, when it cannot be opened.
+bool OpenGpsSerial(SerialPort& serial, Dialogs& dialogs, int port, const std::string& settings);
 
-// Hide GPS: this window hidden, the main window shown; the collection goes on.
-void frmCommCheck_Command2_Click(App& app);
+// Opens the UDP port unless it is open; false, with the operator told, when
+// it cannot be opened.
+bool OpenGpsUdp(UdpReceiver& udp, Dialogs& dialogs);
 
-// The tick of Timer1: while collecting, FetchInput, then ParseInput.
-void frmCommCheck_Timer1_Timer(App& app);
+// GO: a collection from nothing; the position file it replaces gets the
+// grace of kFeedGrace from now.
+void StartCollection(Nav& nav, LocalTime now);
 
 // While collecting: the characters received on the serial port, or the
 // NMEA sentences of the UDP datagrams (each ended by CR LF), appended to
 // SerialBuffer. Whatever is no NMEA on UDP is dropped and counted.
-void FetchInput(App& app);
+void FetchInput(GpsInput& input, SerialPort& serial, UdpReceiver& udp);
+
+enum class Written { Nothing, Done, Failed };
 
 // The whole lines of SerialBuffer into the display, which keeps its last
 // kDisplayChars characters; every sentence in them is checked (a bad
 // checksum is dropped and counted), and the latest primary and secondary
 // sentences of all that arrived, of any talker, go into the current-position
 // file.
-void ParseInput(App& app);
+Written CollectSentences(GpsInput& input, const Config& config, Files& files);
 
-// The collection while another handler waits or asks, so that a Retry
-// reads fresh input: as a tick, except that a file that cannot be written
-// is told at the next tick of the collection's own, not over the question.
-void CollectWhileBusy(App& app);
+// The message when the current-position file cannot be written.
+Message PositionFileUnwritable(const Config& config);
 
 // Closes whichever GPS port is open.
-void CloseGpsPorts(App& app);
+void CloseGpsPorts(SerialPort& serial, UdpReceiver& udp);
 
-// The open GPS input and what arrived on it in lblInput; for UDP, the
-// senders and their datagrams in lblSenders.
-void ShowInputStatus(App& app);
+// The open GPS input and what arrived on it; for UDP, the senders and their
+// datagrams.
+struct InputStatus {
+    std::string input;
+    std::string senders;
+};
+InputStatus InputStatusOf(const GpsInput& input, const SerialPort& serial, const UdpReceiver& udp);
 
 } // namespace morvane

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/nav_state.h"
+#include "ground/platform/clock.h"
 
 namespace morvane {
 
-// The computer clock as Pacific standard time, by the "PC Time Setting"
-// option: PST as it stands, PDT minus 1 hour, UTC minus 8 hours.
-LocalTime PacificTime(App& app);
+// The "PC Time Setting": what the computer clock runs on.
+enum class PcTime { Pst, Pdt, Utc };
 
-// LogDate and LogTime from the Pacific time, shown in Text1(1) and Text1(2).
-void ShowPacificClock(App& app);
+// The computer clock's time as Pacific standard time: PST as it stands,
+// PDT minus 1 hour, UTC minus 8 hours.
+LocalTime PacificTime(LocalTime now, PcTime setting);
 
-// The clock boxes of manual selection: the Pacific date and time, and
-// UtcDateTime (Pacific + 8 hours) as UtcDate, UtcTime and in Text1(6).
-void ShowManualClock(App& app);
+// LogDate and LogTime from the Pacific time.
+void SetPacificClock(Nav& nav, LocalTime pst);
 
-// The tick of Timer2: the clock boxes while stations are picked by hand,
-// and for a source that gives the poll no clock.
-void Timer2_Timer(App& app);
+// The manual clock: LogDate and LogTime, and UtcDateTime (Pacific + 8 hours)
+// as UtcDate and UtcTime.
+void SetManualClock(Nav& nav, LocalTime pst);
 
 } // namespace morvane

@@ -81,33 +81,31 @@ bool PairedSecondary(std::span<const std::string_view> lines, const std::string&
 }
 
 // Says in the status bar that the feed gives no new fix cycle.
-void SaySilent(App& app, const std::string& path)
+void SaySilent(const PositionReading& r, const std::string& path)
 {
-    StatusBar& status = app.frmActivity.StatusBar1;
-    const auto after = std::chrono::duration_cast<std::chrono::seconds>(
-        SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
-    status.setText(2, "GPS Status: SILENT");
-    status.setText(1, "No new fix cycle in " + path + " for " + std::to_string(after.count()) +
-                          " s: the GPS feed is silent");
+    const auto after = std::chrono::duration_cast<std::chrono::seconds>(SilenceAfter(r.nav, r.samplingPeriod));
+    r.showStatus(2, "GPS Status: SILENT");
+    r.showStatus(1, "No new fix cycle in " + path + " for " + std::to_string(after.count()) +
+                        " s: the GPS feed is silent");
 }
 
 // One read of the file: decodes into fix and judges the sentence time and
 // whether the feed still gives new cycles. fix holds no date or time but
 // what the sentences give; a live fix whose sentences give none is judged
 // by the date and time of the read before.
-Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::optional<std::string>& readBefore,
-                    const std::string& dateBefore, const std::string& timeBefore)
+Outcome ReadAttempt(const PositionReading& r, const std::string& path, PositionFix& fix,
+                    std::optional<std::string>& readBefore, const std::string& dateBefore,
+                    const std::string& timeBefore)
 {
-    const std::string& primaryId = app.config.Settings[14];
-    const std::string& secondaryId = app.config.Settings[15];
-    StatusBar& status = app.frmActivity.StatusBar1;
+    const std::string& primaryId = r.config.Settings[14];
+    const std::string& secondaryId = r.config.Settings[15];
     std::string text;
     if (readBefore) {
         text = std::move(*readBefore);
         readBefore.reset();
     } else {
         try {
-            text = app.ports.files.readAll(path);
+            text = r.files.readAll(path);
         } catch (const FileError&) {
             return Outcome::Failed;
         }
@@ -120,10 +118,10 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     while (at < lines.count && !HoldsSentence(lines.line[at], primaryId))
         ++at;
     if (at == lines.count) {
-        status.setText(3, "GPS Status: BAD!");
+        r.showStatus(3, "GPS Status: BAD!");
         const std::string_view type = SentenceType(primaryId);
-        status.setText(1,
-                       "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " + path);
+        r.showStatus(1,
+                     "No " + std::string(type.empty() ? std::string_view(primaryId) : type) + " sentence in " + path);
         return Outcome::NoPrimary;
     }
     SentenceFields primary;
@@ -133,18 +131,17 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     const bool paired = (type == "GGA" || type == "WPL") && !secondaryId.empty() &&
                         PairedSecondary(lines.all(), secondaryId, primary, secondary);
     DecodeSentences(primaryId, secondaryId, primary, paired ? &secondary : nullptr, fix);
-    const bool silent = FeedIsSilent(app.nav, lines.line[at], app.ports.clock.now(),
-                                     SilenceAfter(app.nav, std::chrono::milliseconds(app.frmActivity.Timer1.interval)));
+    const bool silent = FeedIsSilent(r.nav, lines.line[at], r.clock.now(), SilenceAfter(r.nav, r.samplingPeriod));
     if (!fix.noFix.empty()) {
-        status.setText(3, "GPS Status: NO FIX");
-        status.setText(2, "GPS Status: NO FIX");
-        status.setText(1, "No GPS fix in " + path + ": " + fix.noFix);
+        r.showStatus(3, "GPS Status: NO FIX");
+        r.showStatus(2, "GPS Status: NO FIX");
+        r.showStatus(1, "No GPS fix in " + path + ": " + fix.noFix);
         if (!silent)
             return Outcome::NoFix;
-        SaySilent(app, path);
+        SaySilent(r, path);
         return Outcome::Silent;
     }
-    status.setText(3, "GPS Status: Good");
+    r.showStatus(3, "GPS Status: Good");
 
     if (fix.date.empty())
         fix.date.assign(dateBefore);
@@ -157,12 +154,12 @@ Outcome ReadAttempt(App& app, const std::string& path, PositionFix& fix, std::op
     using std::chrono::minutes;
     // Measured from Pacific standard time as the PC Time option gives it, so
     // that a live fix reads live on a PDT or UTC computer too.
-    const auto span = floor<minutes>(sentenceTime) - floor<minutes>(PacificTime(app));
+    const auto span = floor<minutes>(sentenceTime) - floor<minutes>(PacificTime(r.clock.now(), r.pcTime));
     if (span.count() < kLiveSpanMinutes)
         return Outcome::Stale;
     if (!silent)
         return Outcome::Live;
-    SaySilent(app, path);
+    SaySilent(r, path);
     return Outcome::Silent;
 }
 
@@ -178,7 +175,7 @@ void OwnTimeOrNone(const PositionFix& fix, std::string& date, std::string& time)
 
 // Whether the GPS input has just been started and may still be replacing
 // an old file.
-bool InGracePeriod(App& app) { return app.ports.clock.now() < app.nav.FeedGraceEnd; }
+bool InGracePeriod(const PositionReading& r) { return r.clock.now() < r.nav.FeedGraceEnd; }
 
 } // namespace
 
@@ -187,16 +184,15 @@ std::string AlternatePositionPath(const std::string& path)
     return Contains(path, "1.csv") ? ReplaceAll(path, "1.csv", ".csv") : ReplaceAll(path, ".csv", "1.csv");
 }
 
-PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time,
-                              std::optional<std::string> readBefore)
+PositionRead ReadPositionFile(const PositionReading& r, std::string& path, PositionParts& parts, std::string& date,
+                              std::string& time, std::optional<std::string> readBefore)
 {
-    StatusBar& status = app.frmActivity.StatusBar1;
-    Dialogs& dialogs = app.ports.dialogs;
+    Dialogs& dialogs = r.dialogs;
     int failures = 0;
     int stale = 0;
     for (;;) {
         PositionFix fix{parts, "", "", ""};
-        switch (ReadAttempt(app, path, fix, readBefore, date, time)) {
+        switch (ReadAttempt(r, path, fix, readBefore, date, time)) {
         case Outcome::NoPrimary:
         case Outcome::Silent:
             date.clear();
@@ -206,25 +202,25 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
             OwnTimeOrNone(fix, date, time);
             return PositionRead::NoPosition;
         case Outcome::Live:
-            status.setText(2, "GPS Status: GOOD");
+            r.showStatus(2, "GPS Status: GOOD");
             parts = fix.parts;
             date = fix.date;
             time = fix.time;
             return PositionRead::Done;
         case Outcome::Stale: {
-            if (InGracePeriod(app)) {
-                status.setText(2, "GPS Status: WAITING");
-                status.setText(1, "Waiting for the GPS input to update " + path);
+            if (InGracePeriod(r)) {
+                r.showStatus(2, "GPS Status: WAITING");
+                r.showStatus(1, "Waiting for the GPS input to update " + path);
                 return PositionRead::NoPosition;
             }
             ++stale;
             const std::string alternate = AlternatePositionPath(path);
-            if (stale < kStaleSwitches && app.ports.files.exists(alternate)) {
+            if (stale < kStaleSwitches && r.files.exists(alternate)) {
                 path = alternate;
-                status.setText(2, "GPS Status: ALT!");
+                r.showStatus(2, "GPS Status: ALT!");
                 continue;
             }
-            status.setText(2, "GPS Status: BAD");
+            r.showStatus(2, "GPS Status: BAD");
             const Answer answer = dialogs.show(
                 {"GPS is not Updating!",
                  "GPS is not updating properly, check the connection and/or reset the GPS then Retry; Cancel for "
@@ -237,7 +233,7 @@ PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts,
             return PositionRead::ManualSelection;
         }
         case Outcome::Failed:
-            app.ports.waits.wait(std::chrono::seconds(2));
+            r.waits.wait(std::chrono::seconds(2));
             if (++failures < kReadAttemptsBeforeAsking)
                 continue;
             if (dialogs.show({"Unable to READ from the server!",

@@ -1,8 +1,16 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/nav_state.h"
+#include "ground/platform/clock.h"
+#include "ground/platform/dialogs.h"
+#include "ground/platform/files.h"
+#include "ground/platform/waits.h"
 #include "nav/nmea_sentence.h"
+#include "nav/pc_clock.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,10 +42,25 @@ enum class PositionRead {
 
     ManualSelection, // the operator chose preset positions: the caller switches
 };
+// What a read of the position file uses besides the file.
+struct PositionReading {
+    Nav& nav;
+    const Config& config;
+    Files& files;
+    Clock& clock;
+    Dialogs& dialogs;
+    Waits& waits;
+    std::chrono::milliseconds samplingPeriod; // of the position poll
+    PcTime pcTime;
+    // Sets the text of status panel 1, 2 or 3 as the read goes, so that a
+    // question or a wait shows the status that led to it.
+    std::function<void(int, std::string)> showStatus;
+};
+
 // readBefore: the file's text when the caller has just read it, for the
 // first attempt (a read instead of a test and a read on a network drive).
-PositionRead ReadPositionFile(App& app, std::string& path, PositionParts& parts, std::string& date, std::string& time,
-                              std::optional<std::string> readBefore = std::nullopt);
+PositionRead ReadPositionFile(const PositionReading& r, std::string& path, PositionParts& parts, std::string& date,
+                              std::string& time, std::optional<std::string> readBefore = std::nullopt);
 
 // "CurrPos.csv" <-> "CurrPos1.csv"; a path without ".csv" is its own.
 std::string AlternatePositionPath(const std::string& path);

@@ -1,7 +1,8 @@
 #include "ui/frm_comm_check_window.h"
 
 #include "ui/control_widgets.h"
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "ui/keyboard_order.h"
 #include "ui/qt_text.h"

@@ -1,6 +1,6 @@
 #include "ui/frm_sta_list_window.h"
 
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "ui/grid_view.h"
 #include "ui/qt_text.h"
 

@@ -3,7 +3,7 @@
 #include "ui/frm_activity_window.h"
 #include "ui/frm_edit_cfg_window.h"
 #include "ui/frm_event_edit_window.h"
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 #include "flows/startup.h"
 
 #include <QCoreApplication>

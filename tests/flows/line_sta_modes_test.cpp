@@ -3,12 +3,13 @@
 #include "flows/position_poll.h"
 #include "grid/line_sta_modes.h"
 #include "grid/line_sta_pickers.h"
-#include "grid/station_files.h"
+#include "flows/station_picker.h"
+#include "flows/line_sta_menus.h"
 #include "grid_app.h"
 #include "ground/position_source.h"
-#include "nav/pc_clock.h"
+#include "flows/clock_boxes.h"
 #include "nav_app.h"
-#include "tools/auto_fill.h"
+#include "flows/auto_fill.h"
 
 #include <functional>
 
@@ -344,8 +345,8 @@ TEST(ManualSelection, LeavingItKeepsTheClockAndThePositionRunning)
             c.PositionFilePath = "Q:\\Events\\CurrPos.txt";
             if (!source.file.empty())
                 g.drives.write(c.PositionFilePath, source.file);
-            g.app.nav.PositionSource = ConfiguredPositionSource(g.app);
-            g.app.frmCommCheck.GpsRunning = true;
+            g.app.nav.PositionSource = ConfiguredPositionSource(g.app.config);
+            g.app.nav.input.GpsRunning = true;
             g.app.frmCommCheck.Timer1.enabled = true;
             g.w.mnuAuto.checked = true;
             g.w.Command1[0].text = "RECORD EVENT";

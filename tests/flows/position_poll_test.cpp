@@ -1,7 +1,7 @@
 #include "flows/event_number_box.h"
 #include "logging/event_numbering.h"
 #include "logging/event_record.h"
-#include "nav/pc_clock.h"
+#include "flows/clock_boxes.h"
 #include "flows/position_poll.h"
 #include "logger.h"
 #include "nav_app.h"

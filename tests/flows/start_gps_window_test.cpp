@@ -1,6 +1,7 @@
 #include "logger.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
-#include "nav/serial_collection.h"
+#include "flows/gps_window.h"
 #include "flows/position_poll.h"
 #include "nav_app.h"
 
@@ -101,7 +102,7 @@ TEST(StartWithGps, OkWhileTheGpsIsNotCollectedOffersTheSerialWindow)
     collecting.app.nav.PositionSource = "GPS";
     ShowCommCheck(collecting.app);
     frmCommCheck_btnGo_Click(collecting.app);
-    ASSERT_TRUE(GpsCollecting(collecting.app));
+    ASSERT_TRUE(collecting.app.nav.input.GpsRunning);
     collecting.start();
     EXPECT_EQ(collecting.w.Command1[0].text, "RECORD EVENT");
     EXPECT_EQ(collecting.dialogs.shown.size(), 1u);
@@ -148,7 +149,7 @@ TEST(QuitButton, ClosesTheGpsPortAndUnloadsTheSerialWindow)
     EXPECT_FALSE(logger.app.frmCommCheck.loaded);
     EXPECT_FALSE(logger.app.frmCommCheck.visible);
     EXPECT_FALSE(logger.app.frmCommCheck.Timer1.enabled);
-    EXPECT_FALSE(GpsCollecting(logger.app));
+    EXPECT_FALSE(logger.app.nav.input.GpsRunning);
 }
 
 } // namespace

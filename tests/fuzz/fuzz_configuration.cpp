@@ -3,7 +3,7 @@
 // a second read, which must give back every setting.
 #include "ground/configuration.h"
 #include "fuzz_logger.h"
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
 
 using namespace morvane;
 

@@ -2,10 +2,11 @@
 // port or as UDP datagrams, each followed by a tick that writes the
 // current-position file, which the position poll then reads.
 #include "fuzz_logger.h"
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "nav/nmea_filter.h"
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         frmCommCheck_Timer1_Timer(t.app);
     }
     PositionParts parts;
-    ReadPositionFile(t.app, t.app.config.PositionFilePath, parts, t.app.nav.UtcDate, t.app.nav.UtcTime);
+    ReadPositionFile(PositionReadingOf(t.app), t.app.config.PositionFilePath, parts, t.app.nav.UtcDate,
+                     t.app.nav.UtcTime);
     return 0;
 }

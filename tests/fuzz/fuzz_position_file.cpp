@@ -1,7 +1,7 @@
 // The current-position file, read for each pair of primary and secondary
 // sentences the configuration may name.
 #include "fuzz_logger.h"
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 
 using namespace morvane;
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         c.Settings[14] = pair[0];
         c.Settings[15] = pair[1];
         PositionParts parts;
-        ReadPositionFile(t.app, c.PositionFilePath, parts, t.app.nav.UtcDate, t.app.nav.UtcTime);
+        ReadPositionFile(PositionReadingOf(t.app), c.PositionFilePath, parts, t.app.nav.UtcDate, t.app.nav.UtcTime);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // File menu, then a station of it picked by hand for its position.
 #include "fuzz_logger.h"
 #include "grid/line_sta_pickers.h"
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 
 using namespace morvane;
 

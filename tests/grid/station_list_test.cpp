@@ -1,11 +1,11 @@
-#include "grid_app.h"
+#include "grid/station_list.h"
+#include "test_app.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace morvane {
 namespace {
 
-using testing::GridApp;
 using testing::TestApp;
 
 const char* kPath = "C:\\Morvane\\StationList113.csv";
@@ -16,17 +16,11 @@ std::vector<std::string> Row(const App& app, int row)
     return {cells.begin(), cells.end()};
 }
 
-std::vector<std::string> GridRow(const App& app, int row)
+TEST(StationList, FillsTheTable)
 {
-    std::vector<std::string> cells;
-    for (int col = 0; col < 7; ++col)
-        cells.push_back(app.frmStaList.msfStalst.cell(row, col));
-    return cells;
-}
-
-TEST(StationList, FillsTheTableAndTheViewer)
-{
-    GridApp t;
+    TestApp t;
+    t.drives.copyFixture("grid", "C:\\Morvane\\");
+    EXPECT_TRUE(ReadStationTable(t.app.survey, t.files, t.dialogs, kPath));
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_EQ(Row(t.app, 1), (std::vector<std::string>{"93.3", "26.7", "32.9564", "117.3054", "STD", "230", ""}));
     EXPECT_EQ(Row(t.app, 3), (std::vector<std::string>{" 80.0 ", "60.0", "34.15", "121.15", "STD", "4000", ""}))
@@ -34,35 +28,6 @@ TEST(StationList, FillsTheTableAndTheViewer)
     EXPECT_EQ(Row(t.app, 4), (std::vector<std::string>{"80.0", "70.0", "33.8167", "121.8434", "STD", "", ""}))
         << "with five commas the depth is not kept";
     EXPECT_EQ(Row(t.app, 6), std::vector<std::string>(7));
-
-    const FrmStaList& form = t.app.frmStaList;
-    EXPECT_TRUE(form.loaded);
-    EXPECT_FALSE(form.visible);
-    EXPECT_EQ(form.Caption, "Pelorin Station List (Reference Only - Order May Change)");
-    const Grid& grid = form.msfStalst;
-    EXPECT_EQ(grid.rows(), 115);
-    EXPECT_EQ(grid.cols(), 7);
-    EXPECT_EQ(grid.fixedRows(), 1);
-    EXPECT_EQ(grid.fixedCols(), 0);
-    EXPECT_EQ(GridRow(t.app, 0), (std::vector<std::string>{"Order", "Line", "Sta", "DLat", "DLon", "StaType", "BotD"}));
-    const int widths[] = {600, 800, 1000, 1200, 1200, 1500, 800};
-    for (int col = 0; col < 7; ++col)
-        EXPECT_EQ(grid.colWidth(col), widths[col]);
-    EXPECT_EQ(GridRow(t.app, 3), (std::vector<std::string>{"03", " 80.0 ", "60.0", "34.15", "121.15", "STD", "4000"}));
-    EXPECT_EQ(GridRow(t.app, 99)[0], "99");
-    EXPECT_EQ(GridRow(t.app, 113)[0], "113");
-    EXPECT_EQ(GridRow(t.app, 114)[0], "") << "the viewer shows 113 stations";
-}
-
-TEST(StationList, OnlyTheHeaderGivesAnEmptyTableAndNumberedRows)
-{
-    TestApp t;
-    t.drives.write(kPath, "Line,Sta,DLat,DLon,StaType,BotD,\r\n");
-    frmStaList_Load(t.app);
-    EXPECT_TRUE(t.dialogs.shown.empty());
-    EXPECT_EQ(Row(t.app, 1), std::vector<std::string>(7));
-    EXPECT_EQ(GridRow(t.app, 1), (std::vector<std::string>{"01", "", "", "", "", "", ""}));
-    EXPECT_EQ(GridRow(t.app, 113)[0], "113");
 }
 
 TEST(StationList, AFaultyFileKeepsTheStationsBeforeTheFaultAndSaysWhy)
@@ -86,47 +51,27 @@ TEST(StationList, AFaultyFileKeepsTheStationsBeforeTheFaultAndSaysWhy)
     for (const Case& c : cases) {
         TestApp t;
         t.drives.write(kPath, c.content);
-        frmStaList_Load(t.app);
+        EXPECT_FALSE(ReadStationTable(t.app.survey, t.files, t.dialogs, kPath));
         EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(Row(t.app, c.stationsKept)[1], c.lastStation);
         if (c.stationsKept < 115) {
             EXPECT_EQ(Row(t.app, c.stationsKept + 1)[1], "");
         }
-        EXPECT_EQ(t.app.frmStaList.msfStalst.rows(), 0) << "the viewer is not filled";
     }
 }
 
 TEST(StationList, AMissingOrUnreadableFileIsNamed)
 {
     TestApp missing;
-    frmStaList_Load(missing.app);
+    EXPECT_FALSE(ReadStationTable(missing.app.survey, missing.files, missing.dialogs, kPath));
     EXPECT_EQ(missing.dialogs.texts(), std::vector<std::string>{"Unable to find C:\\Morvane\\StationList113.csv"});
     EXPECT_EQ(Row(missing.app, 1), std::vector<std::string>(7));
 
     TestApp unreadable;
     unreadable.drives.write(kPath, "header\r\n93.3,26.7,32.9,117.3,STD,230,\r\n");
     unreadable.files.failReads(kPath);
-    frmStaList_Load(unreadable.app);
+    EXPECT_FALSE(ReadStationTable(unreadable.app.survey, unreadable.files, unreadable.dialogs, kPath));
     EXPECT_EQ(unreadable.dialogs.texts(), std::vector<std::string>{"Unable to read C:\\Morvane\\StationList113.csv"});
-}
-
-TEST(StationList, TheMenuShowsTheViewerAndExitOrCloseHideIt)
-{
-    GridApp t;
-    std::filesystem::remove(t.drives.native(kPath));
-    mnuStaList_Click(t.app);
-    EXPECT_TRUE(t.app.frmStaList.visible);
-    EXPECT_TRUE(t.dialogs.shown.empty()) << "showing a loaded viewer does not read the file again";
-    EXPECT_EQ(Row(t.app, 1)[0], "93.3");
-
-    frmStaList_Command1_Click(t.app);
-    EXPECT_FALSE(t.app.frmStaList.visible);
-    mnuStaList_Click(t.app);
-    frmStaList_mnuCloseForm_Click(t.app, 0);
-    EXPECT_FALSE(t.app.frmStaList.visible);
-    EXPECT_TRUE(t.app.frmStaList.loaded);
-    EXPECT_EQ(t.app.frmStaList.Command1.text, "Exit");
-    EXPECT_EQ(t.app.frmStaList.mnuCloseForm.caption, "&Close Form");
 }
 
 } // namespace

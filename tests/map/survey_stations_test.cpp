@@ -1,7 +1,7 @@
 #include "map/survey_stations.h"
 
 #include "grid/line_station.h"
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>

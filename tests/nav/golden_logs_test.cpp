@@ -78,8 +78,8 @@ void ExpectDecodes(CommCheckApp& t, const Row& row)
     ASSERT_TRUE(SentenceTime(row.date, row.time, utc));
     t.clock.set(ToCivil(utc - std::chrono::hours(8)));
     t.parts = PositionParts{};
-    const PositionRead read =
-        ReadPositionFile(t.app, t.app.config.PositionFilePath, t.parts, t.nav.UtcDate, t.nav.UtcTime);
+    const PositionRead read = ReadPositionFile(PositionReadingOf(t.app), t.app.config.PositionFilePath, t.parts,
+                                               t.nav.UtcDate, t.nav.UtcTime);
     switch (row.status) {
     case Status::Silent:
         EXPECT_EQ(read, PositionRead::NoPosition);

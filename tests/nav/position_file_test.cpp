@@ -143,7 +143,8 @@ TEST(ReadPositionFile, CancelAsksForManualSelectionWithThePositionOfTheStaleSent
     t.nav.PositionSource = "GPS";
     t.position(NavFixture("gga_rmc.txt"));
     t.dialogs.expect("GPS is not Updating!", Answer::Cancel);
-    EXPECT_EQ(ReadPositionFile(t.app, t.app.config.PositionFilePath, t.parts, t.nav.UtcDate, t.nav.UtcTime),
+    EXPECT_EQ(ReadPositionFile(PositionReadingOf(t.app), t.app.config.PositionFilePath, t.parts, t.nav.UtcDate,
+                               t.nav.UtcTime),
               PositionRead::ManualSelection);
     // The switch is the caller's.
     EXPECT_EQ(t.nav.PositionSource, "GPS");

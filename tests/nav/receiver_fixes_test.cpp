@@ -100,7 +100,8 @@ TEST(ReceiverFixes, ASentenceWithoutALiveFixGivesNoPositionAndSaysWhyAtOnce)
         t.nav.UtcDate = "22-Dec-2026";
         t.nav.UtcTime = "07:00:00";
         t.position(c.file);
-        EXPECT_EQ(ReadPositionFile(t.app, t.app.config.PositionFilePath, t.parts, t.nav.UtcDate, t.nav.UtcTime),
+        EXPECT_EQ(ReadPositionFile(PositionReadingOf(t.app), t.app.config.PositionFilePath, t.parts, t.nav.UtcDate,
+                                   t.nav.UtcTime),
                   PositionRead::NoPosition);
         EXPECT_EQ(t.panel(2), "GPS Status: NO FIX");
         EXPECT_EQ(t.panel(3), "GPS Status: NO FIX");

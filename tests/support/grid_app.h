@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 #include "test_app.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,10 @@ struct NavApp : TestApp {
     {
         drives.write(at.empty() ? path() : at, bytes);
     }
-    void read() { ReadPositionFile(app, app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime); }
+    void read()
+    {
+        ReadPositionFile(PositionReadingOf(app), app.config.PositionFilePath, parts, nav.UtcDate, nav.UtcTime);
+    }
     std::string panel(int n) const { return w.StatusBar1.text(n); }
 };
 

@@ -1,5 +1,5 @@
 #include "demo_window.h"
-#include "grid/station_list.h"
+#include "flows/station_list_window.h"
 #include "ui/frm_sta_list_window.h"
 
 #include <QAction>

@@ -2,7 +2,8 @@
 // made by socat as the GPS serial port, and UDP datagrams on loopback.
 #include "logger.h"
 #include "logging/event_record.h"
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "flows/position_poll.h"
 #include "ui/qt_serial_port.h"

@@ -2,10 +2,11 @@
 // their network: gpsfake plays the log into a gpsd, gps2udp forwards its
 // NMEA to the logger's UDP port, and the position read from what the
 // logger collected is the log's own.
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "ground/text.h"
-#include "nav/position_file.h"
+#include "flows/position_poll.h"
 #include "test_app.h"
 #include "ui/qt_udp_receiver.h"
 
@@ -131,23 +132,24 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
     GpsdFeed feed;
     ASSERT_TRUE(feed.start(kLog + ".nmea", static_cast<quint16>(udp.port()))) << feed.errors();
     const FrmCommCheck& f = app.frmCommCheck;
+    const GpsInput& in = app.nav.input;
     // Talker GN: the configured GP sentences match by their type.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             frmCommCheck_Timer1_Timer(app);
-            return f.Sentences >= 10 && Contains(f.LatestPrimary, "$GNGGA") && Contains(f.LatestSecondary, "$GNRMC");
+            return in.Sentences >= 10 && Contains(in.LatestPrimary, "$GNGGA") && Contains(in.LatestSecondary, "$GNRMC");
         },
         kPatienceMillis))
         << f.lblInput.text << "\n"
         << feed.errors();
-    EXPECT_EQ(f.Dropped.total(), 0) << f.txtDisplay.text;
+    EXPECT_EQ(in.Dropped.total(), 0) << f.txtDisplay.text;
     EXPECT_EQ(udp.lost(), 0);
 
     // The fix time of the latest primary, and the log's row for it.
-    const std::size_t field = f.LatestPrimary.find(',') + 1;
-    const std::string hhmmss = f.LatestPrimary.substr(field, 6);
+    const std::size_t field = in.LatestPrimary.find(',') + 1;
+    const std::string hhmmss = in.LatestPrimary.substr(field, 6);
     const Expected expected = ExpectedAt(hhmmss.substr(0, 2) + ":" + hhmmss.substr(2, 2) + ":" + hhmmss.substr(4, 2));
-    ASSERT_TRUE(expected.found) << f.LatestPrimary << " has a fix time of the log";
+    ASSERT_TRUE(expected.found) << in.LatestPrimary << " has a fix time of the log";
 
     // Read as the poll reads it, the clock on PST eight hours behind the fix.
     LocalTime utc;
@@ -155,7 +157,8 @@ TEST(GpsdTools, ALogPlayedByGpsfakeAndForwardedByGps2udpDecodesToItsTable)
     t.clock.set(ToCivil(utc - std::chrono::hours(8)));
     PositionParts parts;
     std::string date, time;
-    ASSERT_EQ(ReadPositionFile(app, app.config.PositionFilePath, parts, date, time), PositionRead::Done)
+    ASSERT_EQ(ReadPositionFile(PositionReadingOf(app), app.config.PositionFilePath, parts, date, time),
+              PositionRead::Done)
         << app.frmActivity.StatusBar1.text(1);
     EXPECT_EQ(date, expected.date);
     EXPECT_EQ(time, expected.time);

@@ -1,6 +1,6 @@
-#include "tools/auto_fill.h"
+#include "flows/auto_fill.h"
 
-#include "ground/position_source.h"
+#include "grid/line_sta_modes.h"
 
 namespace morvane {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "nav_app.h"
 
@@ -30,6 +31,7 @@ struct PortChoice {
 // "$GPRMC".
 struct CommCheckApp : NavApp {
     FrmCommCheck& f = app.frmCommCheck;
+    GpsInput& in = app.nav.input;
 
     explicit CommCheckApp(const std::string& line12 = "1", const std::string& line13 = "4800,n,8,1",
                           const std::string& line11 = "GPS")

@@ -35,7 +35,7 @@ TEST(SerialGpsGo, OpensTheChosenPortWithTheChosenSettings)
         EXPECT_EQ(t.serial.opens, std::vector<std::string>{c.opened});
         EXPECT_TRUE(t.serial.isOpen());
         EXPECT_EQ(t.f.btnGo.text, "Stop");
-        EXPECT_TRUE(t.f.GpsRunning);
+        EXPECT_TRUE(t.in.GpsRunning);
         EXPECT_TRUE(t.f.Timer1.enabled);
         EXPECT_EQ(t.f.Timer1.interval, 5000);
         EXPECT_FALSE(t.w.Timer2.enabled);
@@ -69,7 +69,7 @@ TEST(SerialGpsGo, BoxesWithoutANumberStopItBeforeAnythingChanges)
         t.go();
         EXPECT_EQ(t.dialogs.texts(), std::vector<std::string>{c.message});
         EXPECT_TRUE(t.serial.opens.empty());
-        EXPECT_FALSE(t.f.GpsRunning);
+        EXPECT_FALSE(t.in.GpsRunning);
         EXPECT_EQ(t.f.btnGo.text, "GO");
         EXPECT_FALSE(t.f.Timer1.enabled);
         EXPECT_TRUE(t.w.Timer2.enabled) << "the manual clock keeps running";
@@ -88,7 +88,7 @@ TEST(SerialGpsGo, AMissingPortIsReportedAndNothingStarts)
               std::vector<std::string>{"Com port 3 not found.  Check your com port setting and try again."});
     EXPECT_EQ(t.dialogs.shown.at(0).buttons, Buttons::Ok);
     EXPECT_EQ(t.f.btnGo.text, "Go");
-    EXPECT_FALSE(t.f.GpsRunning);
+    EXPECT_FALSE(t.in.GpsRunning);
     EXPECT_FALSE(t.serial.isOpen());
     EXPECT_FALSE(t.f.Timer1.enabled);
     EXPECT_TRUE(t.w.Timer2.enabled);
@@ -102,7 +102,7 @@ TEST(SerialGpsGo, PressedWhileCollectingItStopsAndClosesThePort)
     t.serial.arrive(kGga + "\r\n");
     t.go();
     EXPECT_FALSE(t.serial.isOpen());
-    EXPECT_FALSE(t.f.GpsRunning);
+    EXPECT_FALSE(t.in.GpsRunning);
     EXPECT_EQ(t.f.btnGo.text, "Go");
     t.tick();
     EXPECT_FALSE(t.drives.exists(t.path())) << "a stopped window writes nothing";
@@ -157,7 +157,7 @@ TEST(SerialGpsCollection, WritesTheTwoQuotedRecordsThatThePollReadsBack)
     t.tick();
     EXPECT_EQ(t.f.txtDisplay.text, kGga + "\r\n" + kRmc + "\r\n");
     EXPECT_EQ(t.file(), Records(kGga, kRmc));
-    EXPECT_EQ(t.f.SerialBuffer, "");
+    EXPECT_EQ(t.in.SerialBuffer, "");
 
     t.read();
     EXPECT_EQ(t.parts.latDegrees, "32");
@@ -212,7 +212,7 @@ TEST(SerialGpsCollection, TheDisplayKeepsItsLast1500Characters)
     t.serial.arrive(std::string(5000, 'x'));
     t.tick();
     EXPECT_EQ(t.f.txtDisplay.text, std::string(kDisplayChars - 2, 'x') + "\r\n");
-    EXPECT_EQ(t.f.SerialBuffer, "");
+    EXPECT_EQ(t.in.SerialBuffer, "");
     EXPECT_EQ(t.file(), Records(kGga, kRmc)) << "the last good sentences stay in the file";
 }
 
@@ -269,7 +269,7 @@ TEST(SerialGpsCollection, AFileThatCannotBeWrittenIsReportedOnEachTickAndCollect
     t.serial.arrive(kLaterGga + "\r\n");
     t.tick();
     EXPECT_EQ(t.file(), Records(kLaterGga, kRmc));
-    EXPECT_TRUE(t.f.GpsRunning);
+    EXPECT_TRUE(t.in.GpsRunning);
 }
 
 TEST(SerialGpsCollection, BeforeGoNothingIsCollected)
@@ -279,7 +279,7 @@ TEST(SerialGpsCollection, BeforeGoNothingIsCollected)
     t.serial.arrive(kGga + "\r\n");
     t.tick();
     FetchInput(t.app);
-    EXPECT_EQ(t.f.SerialBuffer, "");
+    EXPECT_EQ(t.in.SerialBuffer, "");
     EXPECT_FALSE(t.drives.exists(t.path()));
 }
 
@@ -308,7 +308,7 @@ TEST(UdpGps, GoListensOnTheUdpPortInsteadOfASerialPort)
     EXPECT_EQ(taken.dialogs.texts(), std::vector<std::string>{"UDP port 10110 cannot be opened.  Check the port given "
                                                               "with --udp-port and try again."});
     EXPECT_EQ(taken.f.btnGo.text, "Go");
-    EXPECT_FALSE(taken.f.GpsRunning);
+    EXPECT_FALSE(taken.in.GpsRunning);
 }
 
 TEST(UdpGps, OnlyNmeaSentencesReachTheDisplayAndTheFile)

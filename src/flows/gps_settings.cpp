@@ -1,7 +1,8 @@
-#include "nav/comm_settings.h"
+#include "flows/gps_settings.h"
 
 #include "ground/configuration.h"
 #include "ground/formats.h"
+#include "flows/gps_window.h"
 #include "nav/gps_input.h"
 #include "ground/text.h"
 
@@ -21,10 +22,10 @@ void AskAboutOpenPort(App& app)
         {"Com Port Opened, Reset?", "Comm Port is already open, reset? Y/N (N will display current input)",
          Buttons::YesNoCancel, Icon::None});
     if (answer == Answer::Yes) {
-        CloseGpsPorts(app);
+        CloseGpsPorts(app.ports.serial, app.ports.udp);
         return;
     }
-    f.GpsRunning = true;
+    app.nav.input.GpsRunning = true;
     f.btnGo.text = "Stop";
     f.Timer1.enabled = true;
 }
@@ -89,6 +90,7 @@ void ChooseLineSettings(App& app)
 void frmCommCheck_Load(App& app)
 {
     app.frmCommCheck = FrmCommCheck();
+    app.nav.input = GpsInput{};
     FrmCommCheck& f = app.frmCommCheck;
     const auto& s = app.config.Settings;
     f.loaded = true;

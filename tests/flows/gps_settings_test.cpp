@@ -18,7 +18,7 @@ TEST(SerialGpsWindowLoad, ShowsItsDesignAndTheSentenceIdentifiers)
     EXPECT_EQ(f.Text2[1].text, "$GPRMC");
     EXPECT_EQ(f.Timer1.interval, 5000);
     EXPECT_FALSE(f.Timer1.enabled);
-    EXPECT_FALSE(f.GpsRunning);
+    EXPECT_FALSE(t.in.GpsRunning);
     EXPECT_EQ(f.btnGo.text, "GO");
     EXPECT_FALSE(f.Command1.enabled);
     EXPECT_EQ(f.txtDisplay.text,
@@ -90,7 +90,7 @@ TEST(SerialGpsWindowLoad, AnOpenPortAsksWhetherToReset)
         EXPECT_EQ(question.text, "Comm Port is already open, reset? Y/N (N will display current input)");
         EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
         const bool reset = answer == Answer::Yes;
-        EXPECT_EQ(t.f.GpsRunning, !reset);
+        EXPECT_EQ(t.in.GpsRunning, !reset);
         EXPECT_EQ(t.serial.isOpen(), !reset) << "a reset port is opened again by GO";
         EXPECT_EQ(t.f.btnGo.text, reset ? "GO" : "Stop");
         EXPECT_EQ(t.f.Timer1.enabled, !reset);
