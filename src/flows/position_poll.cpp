@@ -14,7 +14,7 @@
 #include "nav/position_file.h"
 #include "flows/quit.h"
 #include "flows/window_event.h"
-#include "map/ship_track.h"
+#include "flows/track_keeping.h"
 #include "ground/text.h"
 
 #include <climits>

@@ -7,7 +7,7 @@
 #include "logging/journal.h"
 #include "logging/leftovers.h"
 #include "logging/order_occupied.h"
-#include "review/displayed_events.h"
+#include "flows/displayed_events_load.h"
 #include "flows/starter_folder.h"
 #include "ground/text.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ground/config.h"
 #include "ground/events_state.h"
 #include "ground/frm_what_act.h"
 #include "ground/frm_activity.h"
@@ -20,33 +21,12 @@
 
 namespace morvane {
 
-// The configuration lines and the values derived from them at start-up.
-struct Config {
-    static constexpr int kSlots = 23; // slot n holds line n; 0 unused, 22 read only
-
-    std::array<std::string, kSlots> Settings;
-
-    std::string ProgramFolder = "C:\\Morvane\\";
-    std::string DataDirectory;
-    std::string NavDirectory;
-    std::string EventListPath;
-    std::string EventListName;
-    std::string InitialsPath;
-    std::string EventNumberPath;
-    std::string LocalEventNumberPath;
-    std::string PositionFilePath;
-    std::string CommentOptionsPath;
-    std::string NumberScheme;
-    std::string CruisePrefix;
-    long SamplingInterval = 0;
-    bool NetworkMode = true;
-
-    std::string ConfigurationPath() const { return ProgramFolder + "Morvane.cfg"; }
-};
-
 // The whole run-time state of the logger, owned by the main window.
 struct App {
-    explicit App(Ports p) : ports(p) {}
+    explicit App(Ports p) : ports(p) { frmActivity.EventLog.show(review.rows); }
+    // The events grid shows this state's rows: a copy would show another's.
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     Ports ports;
     FrmActivity frmActivity;

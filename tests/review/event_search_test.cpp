@@ -1,5 +1,7 @@
 #include "review/event_search.h"
 
+#include "flows/search_boxes.h"
+
 #include "test_app.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ struct SearchTest : ::testing::Test {
         const EventSearch search = SearchOfBoxes(boxes);
         std::vector<int> rows;
         for (int r = 1; r < grid.rows(); ++r)
-            if (EventRowShown(grid, r, search, "LabEvents.txt"))
+            if (EventRowShown(grid.cells(), r, search, "LabEvents.txt"))
                 rows.push_back(r);
         return rows;
     }
