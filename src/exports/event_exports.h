@@ -28,7 +28,6 @@ std::optional<std::string> ExportKml(Files& files, Dialogs& dialogs, const Confi
                                      std::string& folder);
 // The summary's chart draws the track.
 std::optional<std::string> ExportCruiseSummary(Files& files, Dialogs& dialogs, const Config& config,
-                                               const std::string& cruise, std::string& folder,
-                                               const ShipTrack& track);
+                                               const std::string& cruise, std::string& folder, const ShipTrack& track);
 
 } // namespace morvane

@@ -22,10 +22,11 @@ TEST(ExportMenu, TheCruiseBoxsEventsAreExportedAndPanelOneSaysSo)
         const char* name;
         const char* said;
     };
-    for (const Case c : {Case{mnuExportGeoJson_Click, "2612SHEvents.geojson", "Exported 1 events to C:\\Exports\\a.geojson"},
-                         Case{mnuExportKml_Click, "2612SHEvents.kml", "Exported 1 events to C:\\Exports\\a.kml"},
-                         Case{mnuCruiseSummary_Click, "2612SHSummary.html",
-                              "Exported 1 events to C:\\Exports\\a.html and C:\\Exports\\a.pdf"}}) {
+    for (const Case c :
+         {Case{mnuExportGeoJson_Click, "2612SHEvents.geojson", "Exported 1 events to C:\\Exports\\a.geojson"},
+          Case{mnuExportKml_Click, "2612SHEvents.kml", "Exported 1 events to C:\\Exports\\a.kml"},
+          Case{mnuCruiseSummary_Click, "2612SHSummary.html",
+               "Exported 1 events to C:\\Exports\\a.html and C:\\Exports\\a.pdf"}}) {
         logger.w.StatusBar1.setText(1, "before");
         logger.dialogs.fileAnswers = {std::nullopt, "C:\\Exports\\a"};
         c.handler(logger.app);

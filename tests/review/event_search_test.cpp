@@ -13,7 +13,7 @@ namespace {
 
 struct SearchTest : ::testing::Test {
     testing::TestApp t;
-    Grid& grid = t.app.frmActivity.EventLog;
+    CellTable& grid = t.app.review.rows;
     SearchBar& boxes = t.app.frmActivity.search;
 
     void SetUp() override
@@ -36,7 +36,7 @@ struct SearchTest : ::testing::Test {
         const EventSearch search = SearchOfBoxes(boxes);
         std::vector<int> rows;
         for (int r = 1; r < grid.rows(); ++r)
-            if (EventRowShown(grid.cells(), r, search, "LabEvents.txt"))
+            if (EventRowShown(grid, r, search, "LabEvents.txt"))
                 rows.push_back(r);
         return rows;
     }
