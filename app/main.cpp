@@ -9,7 +9,7 @@
 #include "ui/qt_udp_receiver.h"
 #include "ui/qt_waits.h"
 #include "ui/screenshot.h"
-#include "map/map_window.h"
+#include "flows/cruise_map.h"
 
 #include <QApplication>
 #include <QStandardPaths>

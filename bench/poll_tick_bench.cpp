@@ -7,7 +7,7 @@
 #include "ground/platform/command_line.h"
 #include "ground/platform/disk_files.h"
 #include "ground/platform/system_clock.h"
-#include "map/map_window.h"
+#include "flows/cruise_map.h"
 #include "nmea_builder.h"
 #include "position_writer.h"
 #include "ui/frm_activity_window.h"

@@ -3,7 +3,7 @@
 #include "pairs.h"
 
 #include "ground/grid_control.h"
-#include "review/event_search.h"
+#include "flows/search_boxes.h"
 #include "ui/grid_model.h"
 #include "ui/row_filter_model.h"
 
@@ -85,7 +85,7 @@ struct Search {
     EventSearch search;
     EventSearch shown;
     ui::GridModel model{grid};
-    ui::RowFilterModel filter{[this](int row) { return EventRowShown(grid, model.gridRow(row), search, ""); }};
+    ui::RowFilterModel filter{[this](int row) { return EventRowShown(grid.cells(), model.gridRow(row), search, ""); }};
     std::vector<int> shownRows;
 };
 

@@ -19,7 +19,7 @@ void ShowInGrid(App& app, const Event& event)
     int& row = app.review.NextGridRow;
     if (row == 0)
         row = 1;
-    EnsureEventLogRow(app, row);
+    EnsureEventLogRow(app.review, row);
     // The grid's date and time are the computer's own (PST), as for the events recorded here.
     const auto cells = GridCells(event, FixForm::Shown);
     for (std::size_t col = 0; col < cells.size(); ++col)

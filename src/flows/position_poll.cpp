@@ -13,7 +13,7 @@
 #include "flows/clock_boxes.h"
 #include "flows/quit.h"
 #include "flows/window_event.h"
-#include "map/ship_track.h"
+#include "flows/track_keeping.h"
 #include "ground/text.h"
 
 #include <climits>

@@ -1,6 +1,7 @@
 #include "flows/quit.h"
 
 #include "flows/gps_window.h"
+#include "ground/cruise_files.h"
 #include "review/grid_snapshot.h"
 
 namespace morvane {
@@ -25,7 +26,7 @@ void EndProgram(App& app)
 
 void QuitSequence(App& app)
 {
-    SaveGridSnapshot(app);
+    SaveGridSnapshot(app.review, app.ports.files, app.config, CruiseName(app.frmActivity.Text1[0].text));
     app.frmActivity.Timer1.enabled = false;
     UnloadCommCheck(app);
     EndProgram(app);

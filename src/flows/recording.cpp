@@ -84,7 +84,7 @@ GridRowBefore WriteGridRow(App& app)
         review.NextGridRow = 1;
     // The header row is never a target, whatever was selected.
     const int row = review.EditingRow ? std::max(1, w.EventLog.rowSel()) : review.NextGridRow;
-    EnsureEventLogRow(app, row);
+    EnsureEventLogRow(app.review, row);
     Grid& grid = w.EventLog;
     GridRowBefore before{row, {}};
     for (int col = 0; col < grid.cols(); ++col)

@@ -7,7 +7,7 @@
 #include "flows/waiting_events.h"
 #include "logging/leftovers.h"
 #include "flows/order_occupied_shown.h"
-#include "review/displayed_events.h"
+#include "flows/displayed_events_load.h"
 #include "flows/starter_folder.h"
 #include "ground/text.h"
 

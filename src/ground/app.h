@@ -22,7 +22,10 @@ namespace morvane {
 
 // The whole run-time state of the logger, owned by the main window.
 struct App {
-    explicit App(Ports p) : ports(p) {}
+    explicit App(Ports p) : ports(p) { frmActivity.EventLog.show(review.rows); }
+    // The events grid shows this state's rows: a copy would show another's.
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
     Ports ports;
     FrmActivity frmActivity;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ground/cell_table.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,12 +12,14 @@ namespace morvane {
 
 // The table control of the windows: rows and columns numbered from 0, fixed
 // header rows, a current cell addressed by Row and Col, plain-text cells.
+// The cells are its own, or those of a table a subsystem keeps and the
+// control only shows (see show).
 class Grid {
 public:
-    void setRows(int rows); // keeps the cells that still fit
+    void setRows(int rows) { cells().setRows(rows); } // keeps the cells that still fit
     void setCols(int cols);
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    int rows() const { return cells().rows(); }
+    int cols() const { return cells().cols(); }
 
     void setFixedRows(int n) { fixedRows_ = n; }
     void setFixedCols(int n) { fixedCols_ = n; }
@@ -33,52 +37,46 @@ public:
     std::string text() const { return cell(row_, col_); }
     void setText(std::string text) { setCell(row_, col_, std::move(text)); }
     bool cellFontBold() const { return bold(row_, col_); }
-    void setCellFontBold(bool bold);
+    void setCellFontBold(bool bold) { cells().setBold(row_, col_, bold); }
 
     // The row the operator selected last by clicking.
     int rowSel() const { return rowSel_; }
     void setRowSel(int row) { rowSel_ = row; }
 
     // Direct cell access for readers that address many cells.
-    std::string cell(int row, int col) const;
-    void setCell(int row, int col, std::string text);
+    std::string cell(int row, int col) const { return cells().cell(row, col); }
+    void setCell(int row, int col, std::string text) { cells().setCell(row, col, std::move(text)); }
     // The first cells.size() cells of the row at once, for loaders.
-    void setRowCells(int row, std::span<const std::string_view> cells);
+    void setRowCells(int row, std::span<const std::string_view> cells) { this->cells().setRowCells(row, cells); }
     // Room for this many bytes of cells, for a loader that knows how many
-    // may come: the rows then never move while they do.
-    void reserveCells(std::size_t bytes) { packed_.reserve(bytes); }
-    bool bold(int row, int col) const;
+    // may come.
+    void reserveCells(std::size_t bytes) { cells().reserveCells(bytes); }
+    bool bold(int row, int col) const { return cells().bold(row, col); }
+
+    // From now on the control shows the table's cells, not its own: the
+    // table must outlive the control.
+    void show(CellTable& table)
+    {
+        shown_ = &table;
+        ++revision_;
+    }
+    const CellTable& cells() const { return shown_ ? *shown_ : own_; }
+    CellTable& cells() { return shown_ ? *shown_ : own_; }
 
     std::string toolTip;
 
-    // Changes with every write, so a view can tell whether to redraw.
-    std::uint64_t revision() const { return revision_; }
+    // Changes with every write, to the cells or to the control, so a view
+    // can tell whether to redraw.
+    std::uint64_t revision() const { return revision_ + cells().revision(); }
 
 private:
-    void check(int row, int col) const;
-    std::size_t at(int row, int col) const;
-
-    int rows_ = 0;
-    int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 0;
     int row_ = 0;
     int col_ = 0;
     int rowSel_ = 0;
-    // Every row packed (see grid_control.cpp) into one string, each row a
-    // slice of it: a cruise's whole log fits in the grid at little more than
-    // its own bytes, and loading it allocates nothing per row.
-    struct Slice {
-        std::size_t at = 0;
-        std::size_t size = 0;
-    };
-    std::string_view packedRow(int row) const;
-    template <typename Cell> void putRow(int row, std::span<const Cell> cells);
-    void repack();
-    std::string packed_;
-    std::vector<Slice> rowSlices_;
-    std::size_t unused_ = 0; // bytes of packed_ that no row holds any longer
-    std::vector<bool> bold_;
+    CellTable own_;
+    CellTable* shown_ = nullptr;
     std::vector<int> colWidths_;
     std::uint64_t revision_ = 0;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ground/cell_table.h"
+
 #include <array>
 #include <string>
 
 namespace morvane {
 
-// The displayed-events grid's bookkeeping and the correction of a row.
+// The displayed events, the grid's bookkeeping and the correction of a row.
 struct Review {
+    // The rows the events grid shows, row 0 its column headers: the grid
+    // control shows these cells and keeps none of its own.
+    CellTable rows;
     int NextGridRow = 0;
     std::string DisplayMode;
     std::string LastEventLine;

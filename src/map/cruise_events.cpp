@@ -43,14 +43,14 @@ std::vector<Event> EventsOfLog(const std::vector<std::string>& lines)
     return events;
 }
 
-CruiseEvents ReadCruiseEvents(App& app)
+CruiseEvents ReadCruiseEvents(Files& files, const Config& config, const std::string& cruise)
 {
-    std::string path = CruiseFile(app.config.DataDirectory, app.frmActivity.Text1[0].text, "Events.csv");
-    if (app.config.DataDirectory.empty() || !app.ports.files.exists(path))
-        path = CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.csv");
-    if (!app.ports.files.exists(path))
+    std::string path = CruiseFile(config.DataDirectory, cruise, "Events.csv");
+    if (config.DataDirectory.empty() || !files.exists(path))
+        path = CruiseFile(config.ProgramFolder, cruise, "Events.csv");
+    if (!files.exists(path))
         return {path, {}};
-    return {path, EventsOfLog(ReadLines(app.ports.files, path))};
+    return {path, EventsOfLog(ReadLines(files, path))};
 }
 
 std::optional<GeoPoint> EventPosition(const Event& event)

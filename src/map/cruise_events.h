@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/map_view.h"
+#include "ground/platform/files.h"
 #include "ground/event.h"
 
 #include <optional>
@@ -22,7 +24,7 @@ struct CruiseEvents {
 // The events of the cruise from the shared event log, which every logging
 // computer writes, or from the local one while the shared log is not there.
 // Throws FileError when the log cannot be read.
-CruiseEvents ReadCruiseEvents(App& app);
+CruiseEvents ReadCruiseEvents(Files& files, const Config& config, const std::string& cruise);
 
 // Where an event was logged, when its position is one.
 std::optional<GeoPoint> EventPosition(const Event& event);

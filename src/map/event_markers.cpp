@@ -50,7 +50,7 @@ std::string ToolTip(const Event& e, const std::string& activity)
 
 // Whether the grid would show the event's row under the search, asked of
 // the event laid out as the grid lays out its row.
-bool ShownBySearch(const Event& e, const EventSearch& search, std::string_view eventListName, Grid& scratch)
+bool ShownBySearch(const Event& e, const EventSearch& search, std::string_view eventListName, CellTable& scratch)
 {
     if (!search.active())
         return true;
@@ -79,23 +79,22 @@ std::vector<EventMarker> EventMarkers(const std::vector<Event>& events, std::str
     return markers;
 }
 
-MapEvents CruiseMapEvents(App& app)
+MapEvents CruiseMapEvents(Files& files, const Config& config, const std::string& cruiseName, const EventSearch& search)
 {
     CruiseEvents cruise;
     try {
-        cruise = ReadCruiseEvents(app);
+        cruise = ReadCruiseEvents(files, config, cruiseName);
     } catch (const FileError& error) {
         return {{}, "Unable to read " + error.path() + ": no events shown"};
     }
-    const EventSearch search = SearchOfBoxes(app.frmActivity.search);
-    Grid scratch;
+    CellTable scratch;
     scratch.setRows(2);
     scratch.setCols(kGridColumnCount);
     std::vector<Event> shown;
     for (Event& e : cruise.events)
-        if (ShownBySearch(e, search, app.config.EventListName, scratch))
+        if (ShownBySearch(e, search, config.EventListName, scratch))
             shown.push_back(std::move(e));
-    return {EventMarkers(shown, app.config.EventListName), ""};
+    return {EventMarkers(shown, config.EventListName), ""};
 }
 
 std::vector<std::vector<std::size_t>> MarkerGroups(const std::vector<ScreenPoint>& points, double pixels)

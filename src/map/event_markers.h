@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
 #include "ground/event.h"
-#include "ground/frm_map.h"
+#include "ground/map_view.h"
+#include "ground/platform/files.h"
 #include "map/projection.h"
+#include "review/event_search.h"
 
 #include <cstddef>
 #include <string>
@@ -25,13 +27,13 @@ struct EventMarker {
 std::vector<EventMarker> EventMarkers(const std::vector<Event>& events, std::string_view eventListName);
 
 // The markers of the cruise's events from its event log, whatever the grid's
-// view, less those the search boxes hide in the grid. When the log cannot be
+// view, less those the search hides in the grid. When the log cannot be
 // read there are none, and problem says so.
 struct MapEvents {
     std::vector<EventMarker> markers;
     std::string problem;
 };
-MapEvents CruiseMapEvents(App& app);
+MapEvents CruiseMapEvents(Files& files, const Config& config, const std::string& cruise, const EventSearch& search);
 
 // Markers drawn within `pixels` of one another show as one: the indices of
 // each group's markers, in their order; each group lies around its first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/frm_map.h"
+#include "ground/map_view.h"
 
 #include <vector>
 

@@ -12,13 +12,11 @@ namespace {
 
 const char* const kHeader = "DateUTC,TimeUTC,DecLat,DecLon";
 
-void AppendToFile(App& app, const GeoPoint& point)
+void AppendToFile(Files& files, const std::string& path, const GeoPoint& point, const FixTime& when)
 {
-    const std::string path = TrackPath(app);
-    const std::string fields[] = {app.nav.UtcDate, app.nav.UtcTime, FormatNumber(point.lat, "00.000000"),
+    const std::string fields[] = {when.utcDate, when.utcTime, FormatNumber(point.lat, "00.000000"),
                                   FormatNumber(point.lon, "00.000000")};
     const std::string row = CsvRow(fields) + "\r\n";
-    Files& files = app.ports.files;
     try {
         // A new file gets its header with its first row, so that two loggers
         // starting it give it one.
@@ -31,21 +29,19 @@ void AppendToFile(App& app, const GeoPoint& point)
 
 } // namespace
 
-std::string TrackPath(const App& app)
+std::string TrackPath(const Config& config, const std::string& cruise)
 {
-    return CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Track.csv");
+    return CruiseFile(config.ProgramFolder, cruise, "Track.csv");
 }
 
-void LoadTrack(App& app)
+void LoadTrack(ShipTrack& track, Files& files, const std::string& path)
 {
-    ShipTrack& track = app.track;
-    const std::string path = TrackPath(app);
     if (track.loadedFrom == path)
         return;
     std::vector<std::string> lines;
     try {
-        if (app.ports.files.exists(path))
-            lines = ReadLines(app.ports.files, path);
+        if (files.exists(path))
+            lines = ReadLines(files, path);
     } catch (const FileError&) {
         return; // tried again with the next fix
     }
@@ -63,14 +59,13 @@ void LoadTrack(App& app)
     ++track.shipRevision;
 }
 
-void AddTrackFix(App& app, const Fix& position)
+void AddTrackFix(ShipTrack& track, Files& files, const std::string& path, const Fix& position, const FixTime& when)
 {
     const double lat = position.latitude;
     const double lon = position.longitude;
     if (position.status != FixStatus::Live || !IsFix(lat, lon))
         return;
-    LoadTrack(app);
-    ShipTrack& track = app.track;
+    LoadTrack(track, files, path);
     const GeoPoint fix{lat, lon};
     if (!track.ship)
         track.headingFrom = fix;
@@ -84,7 +79,7 @@ void AddTrackFix(App& app, const Fix& position)
         return;
     track.points.push_back(fix);
     ++track.revision;
-    AppendToFile(app, fix);
+    AppendToFile(files, path, fix, when);
 }
 
 double TrackLengthNm(const ShipTrack& track)

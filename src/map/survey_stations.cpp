@@ -62,11 +62,10 @@ GeoPoint GridPosition(double line, double station)
     return {lat, -west};
 }
 
-std::vector<MapStation> StandardStations(App& app)
+std::vector<MapStation> StandardStations(Files& files, const Config& config, const Survey& survey)
 {
     std::vector<MapStation> stations;
-    Files& files = app.ports.files;
-    const std::string& folder = app.config.ProgramFolder;
+    const std::string& folder = config.ProgramFolder;
     try {
         for (const std::string& line : ReadLines(files, folder + "Lines.txt")) {
             const auto file = StationFileForLine(line);
@@ -84,7 +83,7 @@ std::vector<MapStation> StandardStations(App& app)
         // no Lines.txt: the station list alone
     }
     for (int r = 1; r <= kStationsShown; ++r) {
-        const auto& row = app.survey.StationTable[static_cast<std::size_t>(r)];
+        const auto& row = survey.StationTable[static_cast<std::size_t>(r)];
         if (Trim(row[0]).empty() || Trim(row[1]).empty())
             continue;
         const GeoPoint listed{NumericValue(row[2]), -NumericValue(row[3])};

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/map_view.h"
+#include "ground/platform/files.h"
+#include "ground/survey_state.h"
 
 #include <vector>
 
@@ -14,6 +17,6 @@ GeoPoint GridPosition(double line, double station);
 // Lines.txt and the lines' station files) and every station of the station
 // list, once each, at the station list's position when it has one and at
 // the grid's otherwise. A file that cannot be read leaves out its stations.
-std::vector<MapStation> StandardStations(App& app);
+std::vector<MapStation> StandardStations(Files& files, const Config& config, const Survey& survey);
 
 } // namespace morvane

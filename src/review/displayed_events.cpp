@@ -4,7 +4,6 @@
 #include "ground/csv_row.h"
 #include "ground/event_table.h"
 #include "ground/formats.h"
-#include "review/displayed_events_menu.h"
 #include "review/event_log_rows.h"
 #include "ground/text.h"
 
@@ -53,11 +52,10 @@ bool AtStation(const EventFields& fields, LineStation where)
 
 // Writes the line's fields into the next free row; the grid grows rather
 // than let a row fall off its end.
-void AddRow(App& app, const EventFields& fields, const RowForm& form)
+void AddRow(Review& review, const EventFields& fields, const RowForm& form)
 {
-    Review& review = app.review;
-    const int row = review.NextGridRow == 0 ? 1 : review.NextGridRow;
-    EnsureEventLogRow(app, row);
+    const int row = review.NextGridRow == 0 ? kFirstEventRow : review.NextGridRow;
+    EnsureEventLogRow(review, row);
     const auto& shown = GridColumnFields();
     std::array<std::string_view, kGridColumnCount> cells;
     for (std::size_t col = 0; col < cells.size(); ++col) {
@@ -70,7 +68,7 @@ void AddRow(App& app, const EventFields& fields, const RowForm& form)
         else if (field == kCommentField && !form.comments)
             cells[col] = {};
     }
-    app.frmActivity.EventLog.setRowCells(row, cells);
+    review.rows.setRowCells(row, cells);
     review.NextGridRow = row + 1;
 }
 
@@ -105,65 +103,62 @@ std::string_view LastEventLineOf(std::string_view text)
     return last;
 }
 
-void AddStationEvents(App& app, std::string_view text, LineStation where, const RowForm& form)
+void AddStationEvents(Review& review, std::string_view text, LineStation where, const RowForm& form)
 {
     RowFields unquoted;
     ForEachLine(text, [&](std::string_view line) {
         const EventFields fields = FieldsOfRow(line, unquoted);
         if (AtStation(fields, where))
-            AddRow(app, fields, form);
+            AddRow(review, fields, form);
     });
 }
 
 // Every event in file order, all of them: the grid grows past its design
 // rows. The header is skipped; a shared log written without one keeps its
 // first event.
-void AddAllEvents(App& app, std::string_view text)
+void AddAllEvents(Review& review, std::string_view text)
 {
     // Sized once for every line, rather than grown as the rows come; the
     // line ends are searched for, not compared byte by byte.
     std::size_t lines = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
         ++lines;
-    EnsureEventLogRow(app, static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max() / 2)));
+    EnsureEventLogRow(review, static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max() / 2)));
     // The cells shown of an event take fewer bytes than its line.
-    app.frmActivity.EventLog.reserveCells(text.size());
+    review.rows.reserveCells(text.size());
     bool first = true;
     RowFields unquoted;
     ForEachLine(text, [&](std::string_view line) {
         if (!std::exchange(first, false) || !line.starts_with(HeaderStart()))
-            AddRow(app, FieldsOfRow(line, unquoted), kListForm);
+            AddRow(review, FieldsOfRow(line, unquoted), kListForm);
     });
 }
 
 // Rows left from an earlier load of the window (after the configuration
 // editor) go, so that every row past NextGridRow is empty.
-void BlankDataRows(Grid& grid)
+void BlankDataRows(CellTable& rows)
 {
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col)
-            if (!grid.cell(row, col).empty())
-                grid.setCell(row, col, "");
+    for (int row = kFirstEventRow; row < rows.rows(); ++row)
+        for (int col = 0; col < rows.cols(); ++col)
+            if (!rows.cell(row, col).empty())
+                rows.setCell(row, col, "");
 }
 
 } // namespace
 
-void LoadDisplayedEvents(App& app)
+void LoadDisplayedEvents(Review& review, Files& files, const Config& config, const std::string& cruise,
+                         const CurrentStation& current)
 {
-    Review& review = app.review;
-    FrmActivity& w = app.frmActivity;
-    // The menu shows the mode this start uses.
-    ShowDisplayMode(app);
-    BlankDataRows(w.EventLog);
+    BlankDataRows(review.rows);
     review.NextGridRow = 0;
     review.LastEventLine.clear();
 
-    const std::string path = CruiseFile(app.config.DataDirectory, w.Text1[0].text, "Events.csv");
-    if (!app.ports.files.exists(path))
+    const std::string path = CruiseFile(config.DataDirectory, cruise, "Events.csv");
+    if (!files.exists(path))
         return;
     std::string text;
     try {
-        text = app.ports.files.readAll(path);
+        text = files.readAll(path);
     } catch (const FileError&) {
         return;
     }
@@ -173,14 +168,14 @@ void LoadDisplayedEvents(App& app)
 
     const std::string& mode = review.DisplayMode;
     if (mode == "LASTEVENT")
-        AddRow(app, ViewsOf(last), kLastEventForm);
+        AddRow(review, ViewsOf(last), kLastEventForm);
     else if (mode == "LASTSTA")
-        AddStationEvents(app, text, {SingleValue(last[kStandardLineField]), SingleValue(last[kStandardStationField])},
-                         kListForm);
+        AddStationEvents(review, text,
+                         {SingleValue(last[kStandardLineField]), SingleValue(last[kStandardStationField])}, kListForm);
     else if (mode == "CURRENTSTA")
-        AddStationEvents(app, text, {SingleValue(w.Combo3.text), SingleValue(w.Combo4.text)}, kCurrentStationForm);
+        AddStationEvents(review, text, {SingleValue(current.line), SingleValue(current.station)}, kCurrentStationForm);
     else if (mode == "ALLEVENTS")
-        AddAllEvents(app, text);
+        AddAllEvents(review, text);
 }
 
 } // namespace morvane

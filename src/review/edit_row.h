@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/event.h"
+#include "ground/review_state.h"
 
 namespace morvane {
 
-// The double click on the displayed-events grid: after the operator's Yes,
-// stops the position poll and loads the selected row into the entry fields
-// so that the next RECORD EVENT rewrites that row (EditingRow).
-void EventLog_DblClick(App& app);
+// The correction of a displayed row begins: its cells are kept
+// (EditRowCells) for the recording that rewrites the row, and its event is
+// what the entry fields are to show.
+Event EditedRowEvent(Review& review, int row);
 
 } // namespace morvane

@@ -1,5 +1,7 @@
 #include "review/event_log_rows.h"
 
+#include "ground/text.h"
+
 namespace morvane {
 
 namespace {
@@ -7,11 +9,20 @@ namespace {
 constexpr int kGrowth = 1000;
 } // namespace
 
-void EnsureEventLogRow(App& app, int row)
+void EnsureEventLogRow(Review& review, int row)
 {
-    Grid& grid = app.frmActivity.EventLog;
-    if (row >= grid.rows())
-        grid.setRows(row + kGrowth);
+    if (row >= review.rows.rows())
+        review.rows.setRows(row + kGrowth);
+}
+
+std::optional<int> RowOfEvent(const Review& review, std::string_view eventNumber)
+{
+    if (eventNumber.empty())
+        return std::nullopt;
+    for (int row = kFirstEventRow; row < review.rows.rows(); ++row)
+        if (Trim(review.rows.cell(row, 0)) == eventNumber)
+            return row;
+    return std::nullopt;
 }
 
 } // namespace morvane

@@ -31,9 +31,9 @@ bool IsNumber(std::string_view text)
     return !t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '.' || t[0] == '-');
 }
 
-void ReadDate(const Control& box, std::optional<int>& day, std::string& problem)
+void ReadDate(const std::string& box, std::optional<int>& day, std::string& problem)
 {
-    const std::string text = Trim(box.text);
+    const std::string text = Trim(box);
     if (text.empty())
         return;
     day = DayOfDate(text);
@@ -63,12 +63,12 @@ std::optional<int> DayOfDate(std::string_view date)
     return std::nullopt;
 }
 
-EventSearch SearchOfBoxes(const SearchBar& boxes)
+EventSearch SearchOfTexts(const SearchTexts& boxes)
 {
     EventSearch search;
-    search.text = Folded(Trim(boxes.txtFind.text));
-    search.activity = ToUpper(Trim(boxes.txtFindAct.text));
-    const std::string lineSta = Trim(ReplaceAll(boxes.txtFindSta.text, "/", " "));
+    search.text = Folded(Trim(boxes.text));
+    search.activity = ToUpper(Trim(boxes.activity));
+    const std::string lineSta = Trim(ReplaceAll(boxes.lineSta, "/", " "));
     if (!lineSta.empty()) {
         const std::size_t space = lineSta.find(' ');
         const std::string line = lineSta.substr(0, space);
@@ -81,12 +81,12 @@ EventSearch SearchOfBoxes(const SearchBar& boxes)
             search.problem += "\"" + lineSta + "\" is no Line.Sta (e.g. 93.3 26.7, or 93.3 for a line). ";
         }
     }
-    ReadDate(boxes.txtFindFrom, search.from, search.problem);
-    ReadDate(boxes.txtFindTo, search.to, search.problem);
+    ReadDate(boxes.from, search.from, search.problem);
+    ReadDate(boxes.to, search.to, search.problem);
     return search;
 }
 
-bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std::string_view eventListName)
+bool EventRowShown(const CellTable& eventLog, int row, const EventSearch& search, std::string_view eventListName)
 {
     if (!search.active())
         return true;
@@ -124,20 +124,6 @@ bool Narrows(const EventSearch& now, const EventSearch& before)
     return Contains(now.text, before.text) && now.activity.starts_with(before.activity) &&
            asksAsMuch(now.line, before.line) && asksAsMuch(now.station, before.station) &&
            asksAsMuch(now.from, before.from) && asksAsMuch(now.to, before.to);
-}
-
-void SearchBox_Change(App& app)
-{
-    const EventSearch search = SearchOfBoxes(app.frmActivity.search);
-    if (!search.problem.empty())
-        app.frmActivity.StatusBar1.setText(1, "Search: " + Trim(search.problem));
-}
-
-void cmdFindClear_Click(App& app)
-{
-    SearchBar& boxes = app.frmActivity.search;
-    for (Control* box : {&boxes.txtFind, &boxes.txtFindAct, &boxes.txtFindSta, &boxes.txtFindFrom, &boxes.txtFindTo})
-        box->text.clear();
 }
 
 } // namespace morvane

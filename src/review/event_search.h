@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
-#include "ground/grid_control.h"
+#include "ground/cell_table.h"
 
 #include <optional>
 #include <string>
@@ -25,22 +24,26 @@ struct EventSearch {
 // The day number of a "DD-MMM-YYYY" date (any letter case), or nothing.
 std::optional<int> DayOfDate(std::string_view date);
 
+// What the search boxes hold, as typed.
+struct SearchTexts {
+    std::string text;
+    std::string activity;
+    std::string lineSta;
+    std::string from;
+    std::string to;
+};
+
 // The search the boxes hold. A Line.Sta or a date that cannot be read asks
 // nothing and is named in problem.
-EventSearch SearchOfBoxes(const SearchBar& boxes);
+EventSearch SearchOfTexts(const SearchTexts& boxes);
 
 // Whether the grid shows the row: every row while nothing is asked,
-// otherwise the rows with an event that match every part asked. The grid is
-// only read.
-bool EventRowShown(const Grid& eventLog, int row, const EventSearch& search, std::string_view eventListName);
+// otherwise the rows with an event that match every part asked. The rows
+// are only read.
+bool EventRowShown(const CellTable& eventLog, int row, const EventSearch& search, std::string_view eventListName);
 
 // Whether every row the search `now` shows, `before` showed too: a
 // keystroke that only narrows the search need look at no other row.
 bool Narrows(const EventSearch& now, const EventSearch& before);
-
-// A search box changed: a part that cannot be read is named in panel 1.
-void SearchBox_Change(App& app);
-// "Show All": the boxes emptied, every row shown again.
-void cmdFindClear_Click(App& app);
 
 } // namespace morvane

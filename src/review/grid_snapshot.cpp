@@ -7,11 +7,11 @@
 
 namespace morvane {
 
-void SaveGridSnapshot(App& app)
+void SaveGridSnapshot(const Review& review, Files& files, const Config& config, const std::string& cruise)
 {
-    const Grid& grid = app.frmActivity.EventLog;
+    const CellTable& grid = review.rows;
     std::string text;
-    for (int row = 1; row <= app.review.NextGridRow; ++row) {
+    for (int row = 1; row <= review.NextGridRow; ++row) {
         std::array<std::string, 10> cells;
         // A row counter one past the grid's end stands for an empty row.
         if (row < grid.rows())
@@ -22,7 +22,7 @@ void SaveGridSnapshot(App& app)
     if (text.empty())
         return;
     try {
-        app.ports.files.append(CruiseFile(app.config.ProgramFolder, app.frmActivity.Text1[0].text, "Events.ins"), text);
+        files.append(CruiseFile(config.ProgramFolder, cruise, "Events.ins"), text);
     } catch (const FileError&) {
     }
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "ground/app.h"
+#include "ground/config.h"
+#include "ground/platform/files.h"
+#include "ground/review_state.h"
+
+#include <string>
 
 namespace morvane {
 
@@ -9,6 +13,6 @@ namespace morvane {
 // row (a comment typed over several lines or with commas stays one line of
 // ten fields). NextGridRow is the first free row, so each snapshot ends with an
 // empty row's line. A failure ends it without a message; the quit goes on.
-void SaveGridSnapshot(App& app);
+void SaveGridSnapshot(const Review& review, Files& files, const Config& config, const std::string& cruise);
 
 } // namespace morvane

@@ -78,7 +78,7 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     connect(eventLog_, &GridView::clicked, this, [this] { notify("EventLog", -1, ControlEvent::Click); });
     connect(eventLog_, &GridView::doubleClicked, this, [this] { notify("EventLog", -1, ControlEvent::DblClick); });
     eventLog_->setRowFilter(
-        [this](int row) { return EventRowShown(app_.frmActivity.EventLog, row, search_, app_.config.EventListName); },
+        [this](int row) { return EventRowShown(app_.review.rows, row, search_, app_.config.EventListName); },
         [this] {
             const SearchBar& boxes = app_.frmActivity.search;
             shownSearch_ = search_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
-#include "review/event_search.h"
+#include "flows/search_boxes.h"
 #include "ui/bindings.h"
 #include "ui/on_first_use.h"
 #include "ui/resize.h"

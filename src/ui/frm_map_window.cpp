@@ -1,6 +1,6 @@
 #include "ui/frm_map_window.h"
 
-#include "map/map_window.h"
+#include "flows/cruise_map.h"
 #include "ui/map_canvas.h"
 #include "ui/qt_text.h"
 

@@ -1,5 +1,6 @@
 #include "ui/map_canvas.h"
 
+#include "flows/cruise_map.h"
 #include "map/projection.h"
 #include "ui/chart_painting.h"
 #include "ui/qt_text.h"

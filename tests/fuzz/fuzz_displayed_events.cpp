@@ -1,7 +1,7 @@
 // The shared cruise log (Q:\Events\2612SHEvents.csv) read into the
 // displayed-events grid at start-up and then in every display mode.
 #include "fuzz_logger.h"
-#include "review/displayed_events.h"
+#include "flows/displayed_events_load.h"
 
 using namespace morvane;
 

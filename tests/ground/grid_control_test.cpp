@@ -112,6 +112,35 @@ TEST(Grid, EveryWriteChangesTheRevision)
     EXPECT_GT(g.revision(), before);
 }
 
+// A grid that shows a table keeps no cells of its own: what is written
+// through either is what both read, and a write to the table alone still
+// tells the view to redraw.
+TEST(Grid, AGridShowingATableReadsAndWritesItsCells)
+{
+    CellTable rows;
+    Grid g;
+    g.setRows(3);
+    g.setCols(2);
+    g.setCell(1, 0, "own");
+    g.show(rows);
+    EXPECT_EQ(g.rows(), 0) << "the grid's own cells are no longer shown";
+    g.setRows(4);
+    g.setCols(3);
+    EXPECT_EQ(rows.rows(), 4);
+    EXPECT_EQ(rows.cols(), 3);
+    g.setRow(2);
+    g.setCol(1);
+    g.setText("93.3");
+    g.setCellFontBold(true);
+    EXPECT_EQ(rows.cell(2, 1), "93.3");
+    EXPECT_TRUE(rows.bold(2, 1));
+    const auto before = g.revision();
+    rows.setCell(3, 2, "60");
+    EXPECT_EQ(g.cell(3, 2), "60");
+    EXPECT_NE(g.revision(), before);
+    EXPECT_EQ(g.colWidth(2), 960) << "the widths stay the control's";
+}
+
 TEST(StatusBar, PanelsAreNumberedFromOne)
 {
     StatusBar bar;

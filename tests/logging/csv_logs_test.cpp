@@ -6,7 +6,7 @@
 #include "logging/event_record.h"
 #include "logger.h"
 #include "python_csv.h"
-#include "review/displayed_events.h"
+#include "flows/displayed_events_load.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "ground/cruise_files.h"
 #include "ground/event_table.h"
 #include "map/cruise_events.h"
 
@@ -39,7 +40,7 @@ TEST(CruiseEvents, SpacesAroundTheCruiseNameLeadEveryReaderToTheLogTheRecorderWr
     for (const char* log : {"Q:\\Events\\2612SHEvents.csv", "Q:\\Events\\2612SHLastEvent.csv",
                             "C:\\Morvane\\2612SHEvents.csv", "C:\\Morvane\\2612SHEvents.htm"})
         EXPECT_TRUE(logger.drives.exists(log)) << log;
-    const auto read = ReadCruiseEvents(logger.app);
+    const auto read = ReadCruiseEvents(logger.files, logger.app.config, CruiseName(logger.w.Text1[0].text));
     ASSERT_EQ(read.events.size(), 1u);
     EXPECT_EQ(read.events[0].number, "58");
 }
@@ -60,13 +61,13 @@ TEST(CruiseEvents, TheSharedLogFirstTheLocalOneWhileItIsNotThere)
     testing::Logger logger;
     logger.drives.write("C:\\Morvane\\2612SHEvents.csv",
                         "2612SH,1,93.3,26.7,,,23-Dec-2026,10:30:05,32.9,-117.3,CTD,CTD DEPLOYED,JRB,,,,\r\n");
-    EXPECT_EQ(ReadCruiseEvents(logger.app).path, "C:\\Morvane\\2612SHEvents.csv");
-    EXPECT_EQ(ReadCruiseEvents(logger.app).events.size(), 1u);
+    EXPECT_EQ(ReadCruiseEvents(logger.files, logger.app.config, "2612SH").path, "C:\\Morvane\\2612SHEvents.csv");
+    EXPECT_EQ(ReadCruiseEvents(logger.files, logger.app.config, "2612SH").events.size(), 1u);
     logger.drives.write("Q:\\Events\\2612SHEvents.csv",
                         "2612SH,1,93.3,26.7,,,23-Dec-2026,10:30:05,32.9,-117.3,CTD,CTD DEPLOYED,JRB,,,,\r\n"
                         "2612SH,2,93.3,26.7,,,23-Dec-2026,10:40:05,32.9,-117.3,CTD,CTD AT DEPTH,AMK,,,,\r\n");
-    EXPECT_EQ(ReadCruiseEvents(logger.app).path, "Q:\\Events\\2612SHEvents.csv");
-    EXPECT_EQ(ReadCruiseEvents(logger.app).events.size(), 2u);
+    EXPECT_EQ(ReadCruiseEvents(logger.files, logger.app.config, "2612SH").path, "Q:\\Events\\2612SHEvents.csv");
+    EXPECT_EQ(ReadCruiseEvents(logger.files, logger.app.config, "2612SH").events.size(), 2u);
 }
 
 } // namespace

@@ -1,15 +1,12 @@
 #include "ground/event_table.h"
 #include "map/event_markers.h"
 
-#include "map/map_window.h"
-#include "logger.h"
+#include "test_app.h"
 
 #include <gtest/gtest.h>
 
 namespace morvane {
 namespace {
-
-using testing::Logger;
 
 Event Logged(const std::string& number, const std::string& activity, const std::string& text, const std::string& lat,
              const std::string& lon)
@@ -68,73 +65,28 @@ TEST(EventMarkers, EventsAtOneSpotAreOneGroupThatCountsAndListsThem)
     EXPECT_EQ(GroupToolTip({&markers[0]}), markers[0].toolTip) << "one event keeps its whole text";
 }
 
-// The shared log holds 57 to 60; the grid, as in the Last Event Only view,
-// shows only 60.
-struct MapEventsTest : ::testing::Test {
-    Logger logger;
-    void SetUp() override
-    {
-        std::string log;
-        log += EventCsvRow(Logged("57", "CTD", "CTD DEPLOYED", "32.9564", "-117.3054"), FixForm::Shown) + "\r\n";
-        log += EventCsvRow(Logged("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31"), FixForm::Shown) + "\r\n";
-        log += EventCsvRow(Logged("59", "BONGO", "BONGO RECOVERED", "32.94", "-117.32"), FixForm::Shown) + "\r\n";
-        log += EventCsvRow(Logged("60", "CTD", "CTD RECOVERED", "32.93", "-117.33"), FixForm::Shown) + "\r\n";
-        logger.drives.write("Q:\\Events\\2612SHEvents.csv", log);
-        Grid& grid = logger.w.EventLog;
-        grid.setRows(2);
-        grid.setCell(1, 0, "60");
-    }
-    std::vector<std::string> shown()
-    {
-        std::vector<std::string> numbers;
-        for (const EventMarker& m : CruiseMapEvents(logger.app).markers)
-            numbers.push_back(m.eventNumber);
-        return numbers;
-    }
-};
-
-TEST_F(MapEventsTest, TheMapShowsEveryLoggedEventWhateverTheGridShowsLessWhatTheSearchHides)
-{
-    EXPECT_EQ(shown(), (std::vector<std::string>{"57", "58", "59", "60"}));
-    logger.w.search.txtFindAct.text = "bon";
-    EXPECT_EQ(shown(), (std::vector<std::string>{"58", "59"}));
-    logger.w.search.txtFindAct.text.clear();
-    logger.w.search.txtFind.text = "recovered";
-    EXPECT_EQ(shown(), (std::vector<std::string>{"59", "60"}));
-    logger.files.failReads("Q:\\Events\\2612SHEvents.csv");
-    const MapEvents unread = CruiseMapEvents(logger.app);
-    EXPECT_TRUE(unread.markers.empty());
-    EXPECT_EQ(unread.problem, "Unable to read Q:\\Events\\2612SHEvents.csv: no events shown");
-}
-
-TEST_F(MapEventsTest, AClickSelectsTheEventsRowOrSaysTheGridDoesNotShowIt)
-{
-    mnuCruiseMap_Click(logger.app);
-    EXPECT_TRUE(logger.app.frmMap.visible);
-    const int openings = logger.app.frmMap.openings;
-    mnuCruiseMap_Click(logger.app);
-    EXPECT_EQ(logger.app.frmMap.openings, openings + 1) << "each opening reads the log anew";
-
-    frmMap_MarkerClick(logger.app, "60");
-    EXPECT_EQ(logger.w.EventLog.rowSel(), 1);
-    frmMap_MarkerClick(logger.app, "58");
-    EXPECT_EQ(logger.w.EventLog.rowSel(), 1);
-    EXPECT_EQ(logger.w.StatusBar1.text(1),
-              "Event 58 is not in the grid's view: Config, Displayed Events, All Events shows it");
-    frmMap_Close(logger.app);
-    EXPECT_FALSE(logger.app.frmMap.visible);
-}
-
-TEST(MapWindow, OpensAroundTheCruiseAndStaysWhereTheOperatorLeftIt)
+// The search hides what it hides in the grid: asked of each event of the
+// log laid out as the grid lays out its row.
+TEST(EventMarkers, TheCruisesEventsLessThoseTheSearchHides)
 {
     testing::TestApp t;
-    t.app.survey.StationTable[1] = {"93.3", "26.7", "32.9564", "117.3054", "STD", "230", ""};
-    mnuCruiseMap_Click(t.app);
-    ASSERT_EQ(t.app.frmMap.stations.size(), 1u);
-    EXPECT_NEAR(t.app.frmMap.view.centre.lat, 32.9564, 1e-6);
-    t.app.frmMap.view.pixelsPerDegree = 7;
-    mnuCruiseMap_Click(t.app);
-    EXPECT_EQ(t.app.frmMap.view.pixelsPerDegree, 7) << "opened again, the chart stays where the operator left it";
+    std::string log;
+    log += EventCsvRow(Logged("57", "CTD", "CTD DEPLOYED", "32.9564", "-117.3054"), FixForm::Shown) + "\r\n";
+    log += EventCsvRow(Logged("58", "BONGO", "BONGO DEPLOYED", "32.95", "-117.31"), FixForm::Shown) + "\r\n";
+    log += EventCsvRow(Logged("59", "BONGO", "BONGO RECOVERED", "32.94", "-117.32"), FixForm::Shown) + "\r\n";
+    t.drives.write("C:\\Morvane\\2612SHEvents.csv", log);
+    const auto numbers = [&](const SearchTexts& boxes) {
+        std::vector<std::string> shown;
+        for (const EventMarker& m : CruiseMapEvents(t.files, t.app.config, "2612SH", SearchOfTexts(boxes)).markers)
+            shown.push_back(m.eventNumber);
+        return shown;
+    };
+    EXPECT_EQ(numbers({}), (std::vector<std::string>{"57", "58", "59"}));
+    EXPECT_EQ(numbers({"deployed", "", "", "", ""}), (std::vector<std::string>{"57", "58"}));
+    EXPECT_EQ(numbers({"", "bon", "", "", ""}), (std::vector<std::string>{"58", "59"}));
+    t.files.failReads("C:\\Morvane\\2612SHEvents.csv");
+    EXPECT_EQ(CruiseMapEvents(t.files, t.app.config, "2612SH", {}).problem,
+              "Unable to read C:\\Morvane\\2612SHEvents.csv: no events shown");
 }
 
 } // namespace

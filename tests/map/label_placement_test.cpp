@@ -48,7 +48,7 @@ TEST(LabelPlacement, NoTwoLabelsOverlapAtAnyZoomOfTheDemo)
     std::filesystem::copy(MORVANE_DEMO "/C", t.drives.c(), std::filesystem::copy_options::recursive);
     std::filesystem::copy(MORVANE_DEMO "/Q", t.drives.q(), std::filesystem::copy_options::recursive);
     ASSERT_TRUE(LoadMainWindow(t.app));
-    const std::vector<MapStation> stations = StandardStations(t.app);
+    const std::vector<MapStation> stations = StandardStations(t.files, t.app.config, t.app.survey);
     ASSERT_GT(stations.size(), 100u);
     for (const double scale : {80.0, 120.0, 200.0, 300.0, 500.0, 1000.0, 3000.0}) {
         MapView view;

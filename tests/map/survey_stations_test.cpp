@@ -55,7 +55,7 @@ struct StationsTest : ::testing::Test {
 TEST_F(StationsTest, EveryStationOfTheLineFilesAndTheListOnceAtItsListedOrGridPosition)
 {
     // Line 80.0 has no station file here and line 63.3 none at all: they add nothing.
-    const auto stations = StandardStations(t.app);
+    const auto stations = StandardStations(t.files, t.app.config, t.app.survey);
     ASSERT_EQ(stations.size(), 3u);
     const MapStation* listed = find(stations, "93.3 26.7");
     ASSERT_NE(listed, nullptr) << "the list's 26.70 is the line file's 26.7";
@@ -73,7 +73,7 @@ TEST_F(StationsTest, EveryStationOfTheLineFilesAndTheListOnceAtItsListedOrGridPo
 TEST_F(StationsTest, UnreadableFilesLeaveOutTheirStationsOnly)
 {
     t.files.failReads("C:\\Morvane\\Line93.txt");
-    const auto stations = StandardStations(t.app);
+    const auto stations = StandardStations(t.files, t.app.config, t.app.survey);
     EXPECT_NE(find(stations, "93.3 26.70"), nullptr);
     EXPECT_EQ(find(stations, "93.3 28.0"), nullptr);
 }

@@ -29,11 +29,12 @@ const Row kRow104 = {"104",           "93.3",      "60.0",        "07-Apr-2026",
 struct DisplayedEventsTest : ::testing::Test {
     ReviewTestApp t;
     Review& review = t.app.review;
+    CurrentStation current; // the Line and Sta pickers
 
     void load(const std::string& mode)
     {
         review.DisplayMode = mode;
-        LoadDisplayedEvents(t.app);
+        LoadDisplayedEvents(review, t.files, t.app.config, "2612SH", current);
     }
     void expectRows(const std::vector<Row>& rows)
     {
@@ -41,7 +42,7 @@ struct DisplayedEventsTest : ::testing::Test {
             EXPECT_EQ(t.row(static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
         EXPECT_EQ(t.row(static_cast<int>(rows.size()) + 1), kEmptyRow) << "the first free row";
         EXPECT_EQ(review.NextGridRow, static_cast<int>(rows.size()) + 1);
-        EXPECT_EQ(t.app.frmActivity.EventLog.cell(0, 0), "Evt#");
+        EXPECT_EQ(review.rows.cell(0, 0), "Evt#");
         EXPECT_TRUE(t.dialogs.shown.empty());
     }
 };
@@ -68,8 +69,7 @@ TEST_F(DisplayedEventsTest, LastStationMatchesLineAndStationByValue)
 TEST_F(DisplayedEventsTest, CurrentStationMatchesThePickersAndCutsThePosition)
 {
     t.useFixtureLog();
-    t.app.frmActivity.Combo3.text = "93.3";
-    t.app.frmActivity.Combo4.text = "26.7";
+    current = {"93.3", "26.7"};
     load("CURRENTSTA");
     Row first = kRow101;
     first[6] = "32.955";
@@ -186,8 +186,7 @@ TEST_F(DisplayedEventsTest, QuotedFieldsKeepTheirCommasAndQuotesInEveryMode)
         {"CURRENTSTA", {cut(deployed), cut(net), cut(recovered)}},
         {"ALLEVENTS", {deployed, net, recovered}},
     };
-    t.app.frmActivity.Combo3.text = "93.3";
-    t.app.frmActivity.Combo4.text = "60.0";
+    current = {"93.3", "60.0"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         load(c.mode);
@@ -211,7 +210,7 @@ TEST_F(DisplayedEventsTest, AllEventsOfALongCruiseAreShownInFileOrderAndTheGridG
 {
     t.drives.write(ReviewTestApp::kLog, LongLog(2500, true));
     load("ALLEVENTS");
-    const Grid& grid = t.app.frmActivity.EventLog;
+    const CellTable& grid = review.rows;
     ASSERT_EQ(review.NextGridRow, 2501);
     ASSERT_GT(grid.rows(), 2501);
     for (int r = 1; r <= 2500; ++r)
@@ -224,8 +223,8 @@ TEST_F(DisplayedEventsTest, LastStationPastTheDesignRowsGrowsTheGridToo)
     t.drives.write(ReviewTestApp::kLog, LongLog(4500, false));
     load("LASTSTA");
     ASSERT_EQ(review.NextGridRow, 2251);
-    EXPECT_EQ(t.app.frmActivity.EventLog.cell(1, 0), "2");
-    EXPECT_EQ(t.app.frmActivity.EventLog.cell(2250, 0), "4500");
+    EXPECT_EQ(review.rows.cell(1, 0), "2");
+    EXPECT_EQ(review.rows.cell(2250, 0), "4500");
 }
 
 TEST_F(DisplayedEventsTest, LinesEndAsTheFileReaderEndsThem)
@@ -252,7 +251,7 @@ TEST_F(DisplayedEventsTest, LinesEndAsTheFileReaderEndsThem)
         EXPECT_EQ(review.LastEventLine, last) << c.name;
         EXPECT_EQ(review.NextGridRow, static_cast<int>(lines.size())) << c.name;
         for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_EQ(t.app.frmActivity.EventLog.cell(static_cast<int>(i), 5), EventOfRow(lines[i]).event) << c.name;
+            EXPECT_EQ(review.rows.cell(static_cast<int>(i), 5), EventOfRow(lines[i]).event) << c.name;
     }
 }
 
@@ -261,8 +260,8 @@ TEST_F(DisplayedEventsTest, AllEventsKeepsTheFirstEventOfALogWithoutHeader)
     t.drives.write(ReviewTestApp::kLog, LongLog(3, false));
     load("ALLEVENTS");
     EXPECT_EQ(review.NextGridRow, 4);
-    EXPECT_EQ(t.app.frmActivity.EventLog.cell(1, 0), "1");
-    EXPECT_EQ(t.app.frmActivity.EventLog.cell(3, 0), "3");
+    EXPECT_EQ(review.rows.cell(1, 0), "1");
+    EXPECT_EQ(review.rows.cell(3, 0), "3");
 }
 
 } // namespace

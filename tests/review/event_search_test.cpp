@@ -1,5 +1,7 @@
 #include "review/event_search.h"
 
+#include "flows/search_boxes.h"
+
 #include "test_app.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@ namespace {
 
 struct SearchTest : ::testing::Test {
     testing::TestApp t;
-    Grid& grid = t.app.frmActivity.EventLog;
+    CellTable& grid = t.app.review.rows;
     SearchBar& boxes = t.app.frmActivity.search;
 
     void SetUp() override

@@ -14,18 +14,17 @@ constexpr const char* kSnapshot = "C:\\Morvane\\2612SHEvents.ins";
 
 struct GridSnapshotTest : ::testing::Test {
     ReviewTestApp t;
+    void save() { SaveGridSnapshot(t.app.review, t.files, t.app.config, "2612SH"); }
 };
 
 TEST_F(GridSnapshotTest, AppendsRowsUpToTheFirstFreeRow)
 {
     t.useFixtureLog();
     t.app.review.DisplayMode = "CURRENTSTA";
-    t.app.frmActivity.Combo3.text = "93.3";
-    t.app.frmActivity.Combo4.text = "26.7";
-    LoadDisplayedEvents(t.app);
+    LoadDisplayedEvents(t.app.review, t.files, t.app.config, "2612SH", {"93.3", "26.7"});
     t.drives.write(kSnapshot, ",,,,,,,,,\r\n");
-    SaveGridSnapshot(t.app);
-    SaveGridSnapshot(t.app);
+    save();
+    save();
     const std::string snapshot = "101,93.3,26.7,05-Apr-2026,14:05:09,CTD DEPLOYED,32.955,-117.30,JRB,\r\n"
                                  "103,93.3,26.70,06-Apr-2026,09:30:00,BONGO DEPLOYED,32.955,-117.30,DLW,\r\n"
                                  ",,,,,,,,,\r\n";
@@ -35,18 +34,18 @@ TEST_F(GridSnapshotTest, AppendsRowsUpToTheFirstFreeRow)
 TEST_F(GridSnapshotTest, RowCounterAtOneWritesOneEmptyLineAndAtZeroNothing)
 {
     t.app.review.NextGridRow = 0;
-    SaveGridSnapshot(t.app);
+    save();
     EXPECT_FALSE(t.drives.exists(kSnapshot));
     t.app.review.NextGridRow = 1;
-    SaveGridSnapshot(t.app);
+    save();
     EXPECT_EQ(t.drives.read(kSnapshot), ",,,,,,,,,\r\n");
 }
 
 TEST_F(GridSnapshotTest, ARowCounterPastTheGridEndWritesAnEmptyLastLine)
 {
-    t.app.frmActivity.EventLog.setCell(1999, 0, "1999");
+    t.app.review.rows.setCell(1999, 0, "1999");
     t.app.review.NextGridRow = 2000;
-    SaveGridSnapshot(t.app);
+    save();
     const auto lines = SplitLines(t.drives.read(kSnapshot));
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_EQ(lines[1998], "1999,,,,,,,,,");
@@ -61,9 +60,9 @@ TEST_F(GridSnapshotTest, CommasQuotesAndLineBreaksInACellKeepEachRowOneLineOfTen
                                 "32.86872", "-117.24280",
                                 "JRB",      "net torn, rewound\r\nagain;23-Dec-2026 18:30:00"};
     for (int col = 0; col < 10; ++col)
-        t.app.frmActivity.EventLog.setCell(1, col, cells[static_cast<std::size_t>(col)]);
+        t.app.review.rows.setCell(1, col, cells[static_cast<std::size_t>(col)]);
     t.app.review.NextGridRow = 2;
-    SaveGridSnapshot(t.app);
+    save();
     EXPECT_EQ(t.drives.read(kSnapshot),
               "58,93.3,26.7,23-Dec-2026,10:30:00,\"NET \"\"A\"\" DEPLOYED\",32.86872,-117.24280,JRB,"
               "\"net torn, rewound again;23-Dec-2026 18:30:00\"\r\n,,,,,,,,,\r\n");
@@ -83,7 +82,7 @@ TEST_F(GridSnapshotTest, AWriteFailureEndsItSilently)
 {
     t.app.review.NextGridRow = 3;
     t.files.failWrites(kSnapshot);
-    EXPECT_NO_THROW(SaveGridSnapshot(t.app));
+    EXPECT_NO_THROW(save());
     EXPECT_TRUE(t.dialogs.shown.empty());
     EXPECT_FALSE(t.drives.exists(kSnapshot));
 }

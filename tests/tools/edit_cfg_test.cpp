@@ -1,4 +1,4 @@
-#include "review/displayed_events_menu.h"
+#include "flows/displayed_events_menu.h"
 #include "tools/edit_cfg.h"
 #include "tools_test.h"
 

@@ -4,6 +4,7 @@
 #include "ground/csv_row.h"
 #include "map/projection.h"
 #include "nmea_builder.h"
+#include "flows/cruise_map.h"
 #include "map/event_markers.h"
 #include "map/ship_track.h"
 #include "map/survey_stations.h"

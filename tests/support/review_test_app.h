@@ -28,7 +28,7 @@ struct ReviewTestApp : TestApp {
     {
         std::vector<std::string> cells;
         for (int col = 0; col < 10; ++col)
-            cells.push_back(app.frmActivity.EventLog.cell(r, col));
+            cells.push_back(app.review.rows.cell(r, col));
         return cells;
     }
 };

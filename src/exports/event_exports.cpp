@@ -1,5 +1,4 @@
-#include "exports/export_menu.h"
-#include "ground/cruise_files.h"
+#include "exports/event_exports.h"
 
 #include "exports/cruise_summary.h"
 #include "exports/event_formats.h"
@@ -33,13 +32,27 @@ std::string FolderOf(const std::string& path)
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
-// Writes the export and says so; the path written, or nothing.
-std::optional<std::string> Export(App& app, const ExportFile& file, const Writer& write)
+// What an export reads and where it asks.
+struct ExportRun {
+    Files& files;
+    Dialogs& dialogs;
+    const Config& config;
+    const std::string& cruise;
+    std::string& folder;
+};
+
+struct Written {
+    std::string path;
+    std::string said; // for the status bar
+};
+
+// Writes the export; the path written and what to say, or nothing.
+std::optional<Written> Export(const ExportRun& run, const ExportFile& file, const Writer& write)
 {
-    Dialogs& dialogs = app.ports.dialogs;
+    Dialogs& dialogs = run.dialogs;
     CruiseEvents cruise;
     try {
-        cruise = ReadCruiseEvents(app);
+        cruise = ReadCruiseEvents(run.files, run.config, run.cruise);
     } catch (const FileError& error) {
         dialogs.show(Notice("Unable to read " + error.path() + "; nothing was exported."));
         return std::nullopt;
@@ -48,17 +61,16 @@ std::optional<std::string> Export(App& app, const ExportFile& file, const Writer
         dialogs.show(Notice("No events are logged in " + cruise.path + " yet; nothing was exported."));
         return std::nullopt;
     }
-    const std::string name =
-        CruiseName(app.frmActivity.Text1[0].text) + std::string(file.nameEnd) + std::string(file.extension);
-    const auto chosen = dialogs.saveFileName({app.ExportFolder, name, std::string(file.filter)});
+    const std::string name = run.cruise + std::string(file.nameEnd) + std::string(file.extension);
+    const auto chosen = dialogs.saveFileName({run.folder, name, std::string(file.filter)});
     if (!chosen || Trim(*chosen).empty())
         return std::nullopt;
     const std::string path = ExportPath(*chosen, std::string(file.extension));
-    app.ExportFolder = FolderOf(path);
+    run.folder = FolderOf(path);
     int leftOut = 0;
     const std::string content = write(cruise.events, leftOut);
     try {
-        app.ports.files.replace(path, content);
+        run.files.replace(path, content);
     } catch (const FileError&) {
         dialogs.show(Notice("Unable to write " + path + "; nothing was exported."));
         return std::nullopt;
@@ -67,18 +79,17 @@ std::optional<std::string> Export(App& app, const ExportFile& file, const Writer
         "Exported " + std::to_string(cruise.events.size() - static_cast<std::size_t>(leftOut)) + " events to " + path;
     if (leftOut > 0)
         done += " (" + std::to_string(leftOut) + " without a position left out)";
-    app.frmActivity.StatusBar1.setText(1, done);
-    return path;
+    return Written{path, done};
 }
 
 // The summary's chart: the track and the stations occupied, the whole
 // cruise in view.
-ReportChart SummaryChart(const App& app, const std::vector<Event>& events)
+ReportChart SummaryChart(const ShipTrack& track, const std::vector<Event>& events)
 {
     ReportChart chart;
     chart.view.width = 640;
     chart.view.height = 420;
-    chart.track = app.track.points;
+    chart.track = track.points;
     chart.stations = OccupiedStations(events);
     std::vector<GeoPoint> points = chart.track;
     for (const MapStation& s : chart.stations)
@@ -95,42 +106,48 @@ std::string ExportPath(const std::string& chosen, const std::string& extension)
     return ToUpper(Right(path, extension.size())) == ToUpper(extension) ? path : path + extension;
 }
 
-void mnuExportGeoJson_Click(App& app) { Export(app, kGeoJson, EventsGeoJson); }
-
-void mnuExportKml_Click(App& app)
+std::optional<std::string> ExportGeoJson(Files& files, Dialogs& dialogs, const Config& config,
+                                         const std::string& cruise, std::string& folder)
 {
-    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
-    Export(app, kKml,
-           [&](const std::vector<Event>& events, int& leftOut) { return EventsKml(events, cruise, leftOut); });
+    const auto written = Export({files, dialogs, config, cruise, folder}, kGeoJson, EventsGeoJson);
+    return written ? std::optional(written->said) : std::nullopt;
 }
 
-void mnuCruiseSummary_Click(App& app)
+std::optional<std::string> ExportKml(Files& files, Dialogs& dialogs, const Config& config, const std::string& cruise,
+                                     std::string& folder)
 {
-    LoadTrack(app);
-    const std::string cruise = CruiseName(app.frmActivity.Text1[0].text);
-    const double trackNm = TrackLengthNm(app.track);
+    const auto written =
+        Export({files, dialogs, config, cruise, folder}, kKml,
+               [&](const std::vector<Event>& events, int& leftOut) { return EventsKml(events, cruise, leftOut); });
+    return written ? std::optional(written->said) : std::nullopt;
+}
+
+std::optional<std::string> ExportCruiseSummary(Files& files, Dialogs& dialogs, const Config& config,
+                                               const std::string& cruise, std::string& folder, const ShipTrack& track)
+{
+    const double trackNm = TrackLengthNm(track);
     std::string page;
-    const auto written = Export(app, kSummary, [&](const std::vector<Event>& events, int& leftOut) {
-        leftOut = 0;
-        const std::string chart = app.ports.dialogs.chartPng(SummaryChart(app, events)).value_or("");
-        page = CruiseSummaryHtml(events, cruise, trackNm, chart);
-        return page;
-    });
+    const auto written =
+        Export({files, dialogs, config, cruise, folder}, kSummary, [&](const std::vector<Event>& events, int& leftOut) {
+            leftOut = 0;
+            const std::string chart = dialogs.chartPng(SummaryChart(track, events)).value_or("");
+            page = CruiseSummaryHtml(events, cruise, trackNm, chart);
+            return page;
+        });
     if (!written)
-        return;
+        return std::nullopt;
     // The same page as a PDF beside it, for the cruise report.
-    const std::string pdfPath = written->substr(0, written->size() - kSummary.extension.size()) + ".pdf";
-    const auto pdf = app.ports.dialogs.pdfOfHtml(page);
+    const std::string pdfPath = written->path.substr(0, written->path.size() - kSummary.extension.size()) + ".pdf";
+    const auto pdf = dialogs.pdfOfHtml(page);
     bool pdfWritten = false;
     try {
         if (pdf) {
-            app.ports.files.replace(pdfPath, *pdf);
+            files.replace(pdfPath, *pdf);
             pdfWritten = true;
         }
     } catch (const FileError&) {
     }
-    const std::string said = app.frmActivity.StatusBar1.text(1);
-    app.frmActivity.StatusBar1.setText(1, said + (pdfWritten ? " and " : "; unable to write ") + pdfPath);
+    return written->said + (pdfWritten ? " and " : "; unable to write ") + pdfPath;
 }
 
 } // namespace morvane

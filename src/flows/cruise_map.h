@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ground/app.h"
+#include "map/event_markers.h"
 
 #include <string>
 
@@ -11,6 +12,10 @@ namespace morvane {
 // grid's view, less what the search boxes hide); the first time, the chart
 // is set around the stations and the track.
 void mnuCruiseMap_Click(App& app);
+
+// The markers the map shows: the events of the Cruise box's log, less those
+// the search boxes hide in the grid.
+MapEvents CruiseMapEvents(const App& app);
 
 // A click on an event's marker selects its row in the events grid; when the
 // grid's view does not hold the event, panel 1 says so.

@@ -1,6 +1,6 @@
 #include "logger.h"
 #include "ground/formats.h"
-#include "review/edit_row.h"
+#include "flows/row_correction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exports/export_menu.h"
+#include "exports/event_exports.h"
 
 #include "exports_test.h"
 #include "logger.h"
@@ -9,6 +9,20 @@ namespace morvane::testing {
 namespace {
 
 const char* kSharedLog = "Q:\\Events\\2612SHEvents.csv";
+
+using Exporter = std::optional<std::string> (*)(Logger&);
+std::optional<std::string> GeoJson(Logger& l)
+{
+    return ExportGeoJson(l.files, l.dialogs, l.app.config, "2612SH", l.app.ExportFolder);
+}
+std::optional<std::string> Kml(Logger& l)
+{
+    return ExportKml(l.files, l.dialogs, l.app.config, "2612SH", l.app.ExportFolder);
+}
+std::optional<std::string> Summary(Logger& l)
+{
+    return ExportCruiseSummary(l.files, l.dialogs, l.app.config, "2612SH", l.app.ExportFolder, l.app.track);
+}
 
 struct ExportTest : ::testing::Test {
     Logger logger;
@@ -24,27 +38,25 @@ struct ExportTest : ::testing::Test {
 TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
 {
     struct Case {
-        void (*handler)(App&);
+        Exporter handler;
         const char* chosen;
         const char* written;
         const char* beginning;
         const char* said;
     };
     for (const Case c : {
-             Case{mnuExportGeoJson_Click, "C:\\Exports\\cruise", "C:\\Exports\\cruise.geojson",
-                  "{\"type\":\"FeatureCollection\"",
+             Case{GeoJson, "C:\\Exports\\cruise", "C:\\Exports\\cruise.geojson", "{\"type\":\"FeatureCollection\"",
                   "Exported 3 events to C:\\Exports\\cruise.geojson (1 without a position left out)"},
-             Case{mnuExportKml_Click, "C:\\Exports\\cruise.KML", "C:\\Exports\\cruise.KML", "<?xml",
+             Case{Kml, "C:\\Exports\\cruise.KML", "C:\\Exports\\cruise.KML", "<?xml",
                   "Exported 3 events to C:\\Exports\\cruise.KML (1 without a position left out)"},
-             Case{mnuCruiseSummary_Click, "C:\\Exports\\summary", "C:\\Exports\\summary.html", "<!DOCTYPE html>",
+             Case{Summary, "C:\\Exports\\summary", "C:\\Exports\\summary.html", "<!DOCTYPE html>",
                   "Exported 4 events to C:\\Exports\\summary.html and C:\\Exports\\summary.pdf"},
          }) {
         std::filesystem::create_directories(logger.drives.native("C:\\Exports\\"));
         logger.dialogs.fileAnswers.push_back(c.chosen);
-        c.handler(logger.app);
+        EXPECT_EQ(c.handler(logger), std::optional<std::string>(c.said));
         ASSERT_TRUE(logger.drives.exists(c.written)) << c.written;
         EXPECT_EQ(logger.drives.read(c.written).rfind(c.beginning, 0), 0u) << c.written;
-        EXPECT_EQ(logger.w.StatusBar1.text(1), c.said);
     }
     EXPECT_EQ(logger.drives.read(kSharedLog), log) << "the log is only read";
     const std::string page = logger.drives.read("C:\\Exports\\summary.html");
@@ -58,16 +70,16 @@ TEST_F(ExportTest, EachExportWritesItsFileWithItsExtensionAndSaysSo)
 TEST_F(ExportTest, EachDialogOffersItsFileTypeAndNameAndOpensWhereTheLastExportWent)
 {
     struct Case {
-        void (*handler)(App&);
+        Exporter handler;
         const char* name;
         const char* filter;
     };
     std::filesystem::create_directories(logger.drives.native("C:\\Exports\\"));
     logger.dialogs.fileAnswers = {std::nullopt, "C:\\Exports\\cruise", std::nullopt};
-    for (const Case c : {Case{mnuExportGeoJson_Click, "2612SHEvents.geojson", "GeoJSON (*.geojson)"},
-                         Case{mnuExportKml_Click, "2612SHEvents.kml", "KML (*.kml)"},
-                         Case{mnuCruiseSummary_Click, "2612SHSummary.html", "HTML page (*.html)"}})
-        c.handler(logger.app);
+    for (const Case c :
+         {Case{GeoJson, "2612SHEvents.geojson", "GeoJSON (*.geojson)"}, Case{Kml, "2612SHEvents.kml", "KML (*.kml)"},
+          Case{Summary, "2612SHSummary.html", "HTML page (*.html)"}})
+        c.handler(logger);
     ASSERT_EQ(logger.dialogs.saveDialogs.size(), 3u);
     EXPECT_EQ(logger.dialogs.saveDialogs[0].folder, "") << "at first, the user's documents folder";
     EXPECT_EQ(logger.dialogs.saveDialogs[0].name, "2612SHEvents.geojson");
@@ -82,7 +94,7 @@ TEST_F(ExportTest, EachDialogOffersItsFileTypeAndNameAndOpensWhereTheLastExportW
 TEST_F(ExportTest, AnExportNeverLandsOnALog)
 {
     logger.dialogs.fileAnswers.push_back(std::string(kSharedLog));
-    mnuExportGeoJson_Click(logger.app);
+    GeoJson(logger);
     EXPECT_EQ(logger.drives.read(kSharedLog), log);
     EXPECT_TRUE(logger.drives.exists("Q:\\Events\\2612SHEvents.csv.geojson"));
     EXPECT_EQ(ExportPath("C:\\Morvane\\2612SHEvents.htm", ".html"), "C:\\Morvane\\2612SHEvents.htm.html");
@@ -91,13 +103,13 @@ TEST_F(ExportTest, AnExportNeverLandsOnALog)
 TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteLeavesNoPartOfTheFile)
 {
     logger.dialogs.fileAnswers.push_back(std::nullopt);
-    mnuExportKml_Click(logger.app);
+    Kml(logger);
     EXPECT_EQ(logger.app.ExportFolder, "") << "a cancel remembers no folder";
     EXPECT_TRUE(logger.dialogs.shown.empty());
 
     logger.files.failWrites("C:\\Morvane\\cruise.kml");
     logger.dialogs.fileAnswers.push_back("C:\\Morvane\\cruise.kml");
-    mnuExportKml_Click(logger.app);
+    Kml(logger);
     EXPECT_EQ(logger.dialogs.texts(),
               std::vector<std::string>{"Unable to write C:\\Morvane\\cruise.kml; nothing was exported."});
     EXPECT_FALSE(logger.drives.exists("C:\\Morvane\\cruise.kml"));
@@ -106,9 +118,9 @@ TEST_F(ExportTest, CancelWritesNothingAndAFailedWriteLeavesNoPartOfTheFile)
 TEST_F(ExportTest, NoEventsOrAnUnreadableLogAreSaidAndAskForNoFile)
 {
     logger.files.failReads(kSharedLog);
-    mnuCruiseSummary_Click(logger.app);
+    Summary(logger);
     logger.files.hide("Q:\\Events\\");
-    mnuExportGeoJson_Click(logger.app);
+    GeoJson(logger);
     EXPECT_EQ(
         logger.dialogs.texts(),
         (std::vector<std::string>{"Unable to read Q:\\Events\\2612SHEvents.csv; nothing was exported.",

@@ -1,5 +1,5 @@
-#include "review/displayed_events.h"
-#include "review/edit_row.h"
+#include "flows/displayed_events_load.h"
+#include "flows/row_correction.h"
 #include "review_test_app.h"
 
 #include <gtest/gtest.h>

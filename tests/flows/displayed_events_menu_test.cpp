@@ -1,6 +1,6 @@
 #include "ground/configuration.h"
-#include "review/displayed_events.h"
-#include "review/displayed_events_menu.h"
+#include "flows/displayed_events_load.h"
+#include "flows/displayed_events_menu.h"
 #include "review_test_app.h"
 
 #include <gtest/gtest.h>

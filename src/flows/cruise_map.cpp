@@ -1,9 +1,11 @@
-#include "map/map_window.h"
+#include "flows/cruise_map.h"
 
+#include "flows/search_boxes.h"
+#include "flows/track_keeping.h"
+#include "ground/cruise_files.h"
 #include "map/projection.h"
-#include "map/ship_track.h"
 #include "map/survey_stations.h"
-#include "ground/text.h"
+#include "review/event_log_rows.h"
 
 namespace morvane {
 
@@ -11,7 +13,7 @@ void mnuCruiseMap_Click(App& app)
 {
     FrmMap& map = app.frmMap;
     LoadTrack(app);
-    map.stations = StandardStations(app);
+    map.stations = StandardStations(app.ports.files, app.config, app.survey);
     if (!map.fitted) {
         std::vector<GeoPoint> points = app.track.points;
         for (const MapStation& s : map.stations)
@@ -25,15 +27,20 @@ void mnuCruiseMap_Click(App& app)
     map.visible = true;
 }
 
+MapEvents CruiseMapEvents(const App& app)
+{
+    return CruiseMapEvents(app.ports.files, app.config, CruiseName(app.frmActivity.Text1[0].text),
+                           SearchOfBoxes(app.frmActivity.search));
+}
+
 void frmMap_MarkerClick(App& app, const std::string& eventNumber)
 {
-    Grid& grid = app.frmActivity.EventLog;
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        if (Trim(grid.cell(row, 0)) == eventNumber && !eventNumber.empty()) {
-            grid.setRow(row);
-            grid.setRowSel(row);
-            return;
-        }
+    if (const auto row = RowOfEvent(app.review, eventNumber)) {
+        Grid& grid = app.frmActivity.EventLog;
+        grid.setRow(*row);
+        grid.setRowSel(*row);
+        return;
+    }
     app.frmActivity.StatusBar1.setText(
         1, "Event " + eventNumber + " is not in the grid's view: Config, Displayed Events, All Events shows it");
 }
