@@ -1,7 +1,7 @@
 #include "flows/gps_window.h"
 
 #include "flows/gps_settings.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 #include "ground/formats.h"
 #include "ground/text.h"
 #include "nav/gps_input.h"

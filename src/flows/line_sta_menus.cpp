@@ -1,6 +1,6 @@
 #include "flows/line_sta_menus.h"
 
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 
 namespace morvane {
 

@@ -7,7 +7,7 @@
 #include "ground/position_source.h"
 #include "flows/manual_selection.h"
 #include "nav/position_file.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 #include "flows/gps_window.h"
 #include "flows/quit.h"
 #include "flows/recording.h"

@@ -1,7 +1,7 @@
 #include "flows/manual_line_sta.h"
 
 #include "events/line_sta_question.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 
 namespace morvane {
 

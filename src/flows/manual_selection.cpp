@@ -1,7 +1,7 @@
 #include "flows/manual_selection.h"
 
-#include "grid/line_sta_modes.h"
-#include "grid/line_sta_pickers.h"
+#include "flows/line_sta_modes.h"
+#include "flows/line_sta_pickers.h"
 #include "flows/station_picker.h"
 #include "ground/text.h"
 #include "flows/clock_boxes.h"

@@ -4,7 +4,7 @@
 #include "ground/formats.h"
 #include "flows/manual_selection.h"
 #include "flows/waiting_events.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 #include "grid/line_station.h"
 #include "grid/standard_station.h"
 #include "flows/station_picker.h"

@@ -1,7 +1,7 @@
 #include "flows/row_correction.h"
 
 #include "flows/comment_box.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 #include "ground/fix.h"
 #include "ground/text.h"
 #include "review/edit_row.h"

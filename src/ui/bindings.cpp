@@ -2,9 +2,9 @@
 
 #include "flows/event_number_box.h"
 #include "flows/manual_selection.h"
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 #include "flows/waiting_events.h"
-#include "grid/line_sta_pickers.h"
+#include "flows/line_sta_pickers.h"
 #include "flows/station_list_window.h"
 #include "flows/line_sta_menus.h"
 #include "flows/clock_boxes.h"

@@ -1,7 +1,7 @@
 // The station list (StationList113.csv) loaded into the viewer from the
 // File menu, then a station of it picked by hand for its position.
 #include "fuzz_logger.h"
-#include "grid/line_sta_pickers.h"
+#include "flows/line_sta_pickers.h"
 #include "flows/station_list_window.h"
 
 using namespace morvane;

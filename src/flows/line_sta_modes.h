@@ -6,9 +6,8 @@
 
 namespace morvane {
 
-// The Line.Sta switches that the manual Line.Sta question and the edit of a
-// displayed row share with the flows. They stay here only until those two
-// callers have left their libraries for the flows; then this file joins them.
+// The Line.Sta switches that the menus, the manual Line.Sta question and the
+// edit of a displayed row share.
 
 enum class LineStaMode { Standard, Calculated, Selected };
 

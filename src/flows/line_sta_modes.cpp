@@ -1,6 +1,6 @@
-#include "grid/line_sta_modes.h"
+#include "flows/line_sta_modes.h"
 
-#include "grid/line_sta_pickers.h"
+#include "flows/line_sta_pickers.h"
 #include "ground/position_source.h"
 
 namespace morvane {

@@ -1,4 +1,4 @@
-#include "grid/line_sta_pickers.h"
+#include "flows/line_sta_pickers.h"
 
 #include "grid/station_list.h"
 

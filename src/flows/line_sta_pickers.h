@@ -4,8 +4,6 @@
 
 namespace morvane {
 
-// Called by SetStaPickerText, and so here until it moves to the flows.
-
 // The operator types or picks a station. In selected mode the position
 // boxes show that station's position from the station list.
 void Combo4_Change(App& app);
