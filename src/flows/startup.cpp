@@ -1,5 +1,6 @@
 #include "flows/startup.h"
 
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "flows/comment_box.h"
 #include "flows/event_list_loads.h"

@@ -4,22 +4,25 @@
 #include "ground/platform/files.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
-struct App;
+// The configuration file's lines into Settings, slot n holding line n.
+void TakeSettings(Config& config, const std::vector<std::string>& lines);
 
-// Reads the configuration file into Settings and sets the values derived
-// from it, the menu captions that show paths, the window title and the
-// Cruise box. Throws FileError when the file cannot be read.
-void LoadConfiguration(App& app);
+// The paths and values that the settings give.
+void DeriveValues(Config& config);
+
+// Line 9 in milliseconds, the default when it is empty or zero; nothing when
+// it is no positive number of a timer's range.
+std::optional<long> SamplingIntervalOf(const std::string& line);
+inline constexpr long kDefaultSamplingInterval = 15000;
 
 // Writes lines 1 to 21 of the slots, each followed by CR LF.
 void WriteConfigurationFile(Files& files, const std::string& path,
                             const std::array<std::string, Config::kSlots>& slots);
-
-// Writes Settings back to the configuration file.
-void WriteConfiguration(App& app);
 
 } // namespace morvane

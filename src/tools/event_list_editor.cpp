@@ -1,5 +1,6 @@
 #include "tools/event_list_editor.h"
 
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "flows/event_list_loads.h"
 #include "tools/retried_write.h"

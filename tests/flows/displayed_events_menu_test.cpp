@@ -1,3 +1,4 @@
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "flows/displayed_events_load.h"
 #include "flows/displayed_events_menu.h"

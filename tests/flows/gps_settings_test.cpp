@@ -1,4 +1,5 @@
 #include "comm_check_app.h"
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 
 namespace morvane {

@@ -1,6 +1,7 @@
 // The configuration file: its settings, the values derived from them and
 // the GPS window's port choice from lines 11 to 13; then Save Settings and
 // a second read, which must give back every setting.
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "fuzz_logger.h"
 #include "flows/gps_settings.h"

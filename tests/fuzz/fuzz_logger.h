@@ -2,6 +2,7 @@
 
 #include "answering_dialogs.h"
 #include "ground/app.h"
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "fake_clock.h"
 #include "fake_gps_ports.h"

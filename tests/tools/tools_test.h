@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "test_app.h"
 

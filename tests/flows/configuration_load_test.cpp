@@ -1,3 +1,4 @@
+#include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "test_app.h"
 
