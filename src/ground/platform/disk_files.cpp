@@ -232,8 +232,13 @@ std::string BytesOnDisk(Handle h, const std::string& path, long long from, long 
 // would be given twice.
 std::string ReadWhole(const fs::path& native, const std::string& path)
 {
-    long long size = 0;
-    const Handle h = OpenUncached(native, path, size);
+    const Handle h = OpenForReadingUncached(native);
+    if (h < 0)
+        Fail(path, "Cannot open for reading");
+    // Its size asked first only where a client may keep an old one (see
+    // OpenUncached): the read from the start then gets the bytes to the end.
+    if (MayKeepOldSize(native))
+        SizeOnDisk(h);
     long long end = 0;
     std::string bytes = BytesOnDisk(h, path, 0, end);
     Close(h);
