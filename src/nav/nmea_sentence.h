@@ -48,8 +48,8 @@ struct PositionParts {
     FieldText latMinutes;
     FieldText lonDegrees;
     FieldText lonMinutes;
-    FieldText latHemisphere{std::string_view("N", 1)};
-    FieldText lonHemisphere{std::string_view("W", 1)};
+    FieldText latHemisphere{"N"};
+    FieldText lonHemisphere{"W"};
 };
 
 // Decimal degrees, latitude negative south and longitude negative west.
