@@ -4,7 +4,6 @@
 #include "pairs.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,28 +55,36 @@ struct Cruise {
         }
     }
     // The least a recording that other computers may write beside must do,
-    // on the same disk and with the same bytes: one lock (a folder made and
-    // removed), the number and last-event files read, every file replaced
-    // whole written to a new file and renamed over it, every other write
-    // appended and flushed.
+    // on the same disk and with the same bytes: one lock (a file made
+    // exclusively, released by removing it), the number and last-event
+    // files read, every file replaced whole written to a new file and
+    // renamed over it, every file of this computer's own written over in
+    // place, every other write appended; each flushed to the disk.
     void minimumWork() const
     {
-        ::mkdir(lock.c_str(), 0777);
+        ::close(::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         for (const auto& small : smallFiles)
             ReadSmall(small);
         for (std::size_t i = 0; i < writes.size(); ++i) {
             const auto& w = writes[i];
             if (!w.durable)
                 continue;
-            if (w.whole) {
+            switch (w.kind) {
+            case TallyFiles::Kind::Replaced: {
                 const std::string temporary = floorFiles[i] + ".tmp";
                 WriteDurably(temporary, w.bytes, O_TRUNC);
                 std::rename(temporary.c_str(), floorFiles[i].c_str());
-            } else {
+                break;
+            }
+            case TallyFiles::Kind::WrittenOver:
+                WriteDurably(floorFiles[i], w.bytes, 0);
+                break;
+            case TallyFiles::Kind::Appended:
                 WriteDurably(floorFiles[i], w.bytes, O_APPEND);
+                break;
             }
         }
-        ::rmdir(lock.c_str());
+        ::unlink(lock.c_str());
     }
     BenchLogger logger;
     std::vector<TallyFiles::Write> writes;

@@ -49,6 +49,8 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view upper)
                        [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }) != text.end();
 }
 
+// What the main window does on a keystroke: the rows the search shows
+// found, then the grid's view filtered to them.
 struct Search {
     explicit Search(int rows)
     {
@@ -56,36 +58,33 @@ struct Search {
         model.refresh();
         filter.setSourceModel(&model);
         type("CTD");
-        for (int r = 0; r < filter.rowCount(); ++r)
-            shownRows.push_back(model.gridRow(filter.mapToSource(filter.index(r, 0)).row()));
+        shownRows = found.rows();
     }
     void type(const std::string& text)
     {
-        shown = search;
         boxes.txtFind.text = text;
-        search = SearchOfBoxes(boxes);
-        filter.refilter(Narrows(search, shown));
+        found.find(grid.cells(), grid.fixedRows(), SearchOfBoxes(boxes), "");
+        filter.refilter();
         // The rows shown, as the grid's view asks for them.
         benchmark::DoNotOptimize(filter.rowCount());
     }
     // The floor: each cell of the rows still shown searched for the text.
     int plainPass(std::string_view upper) const
     {
-        int found = 0;
+        int hits = 0;
         for (const int r : shownRows)
             for (int c = 0; c < grid.cols(); ++c)
                 if (ContainsIgnoringCase(grid.cell(r, c), upper)) {
-                    ++found;
+                    ++hits;
                     break;
                 }
-        return found;
+        return hits;
     }
     Grid grid;
     SearchBar boxes;
-    EventSearch search;
-    EventSearch shown;
+    ShownRows found;
     ui::GridModel model{grid};
-    ui::RowFilterModel filter{[this](int row) { return EventRowShown(grid.cells(), model.gridRow(row), search, ""); }};
+    ui::RowFilterModel filter{[this](int row) { return found.shows(model.gridRow(row)); }};
     std::vector<int> shownRows;
 };
 

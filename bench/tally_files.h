@@ -12,11 +12,13 @@ namespace morvane::bench {
 // plainly.
 class TallyFiles : public Files {
 public:
+    // How a write reaches the file.
+    enum class Kind { Appended, Replaced, WrittenOver };
     struct Write {
         std::string path;
         std::string bytes;
         bool durable = true;
-        bool whole = false; // the file replaced whole
+        Kind kind = Kind::Appended;
     };
 
     explicit TallyFiles(Files& real) : real_(real) {}
@@ -30,12 +32,12 @@ public:
     std::string readTail(const std::string& p, std::size_t n) override { return ++calls, real_.readTail(p, n); }
     void replace(const std::string& p, const std::string& c) override
     {
-        note(p, c, true, true);
+        note(p, c, true, Kind::Replaced);
         real_.replace(p, c);
     }
     void overwrite(const std::string& p, const std::string& l) override
     {
-        note(p, l, true, true);
+        note(p, l, true, Kind::WrittenOver);
         real_.overwrite(p, l);
     }
     void append(const std::string& p, const std::string& c, const std::string& firstLine = {}) override
@@ -61,10 +63,10 @@ public:
     std::string nativePath(const std::string& p) override { return real_.nativePath(p); }
 
 private:
-    void note(const std::string& path, const std::string& bytes, bool durable = true, bool whole = false)
+    void note(const std::string& path, const std::string& bytes, bool durable = true, Kind kind = Kind::Appended)
     {
         ++calls;
-        writes.push_back({path, bytes, durable, whole});
+        writes.push_back({path, bytes, durable, kind});
     }
     Files& real_;
 };

@@ -178,6 +178,22 @@ std::string CellTable::cell(int row, int col) const
     return {};
 }
 
+void CellTable::rowCells(int row, std::vector<std::string_view>& cells) const
+{
+    if (cols_ > 0)
+        check(row, 0);
+    cells.assign(static_cast<std::size_t>(cols_), {});
+    const std::string_view packed = packedRow(row);
+    std::size_t at = 0;
+    for (auto& cell : cells) {
+        if (at >= packed.size())
+            break;
+        const std::size_t length = TakeLength(packed, at);
+        cell = packed.substr(at, length);
+        at += length;
+    }
+}
+
 void CellTable::setCell(int row, int col, std::string text)
 {
     check(row, col);

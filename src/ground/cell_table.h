@@ -18,6 +18,9 @@ public:
     int cols() const { return cols_; }
 
     std::string cell(int row, int col) const;
+    // Every cell of the row at once, as views into the table that hold
+    // until it next changes: for readers that look at each cell of many rows.
+    void rowCells(int row, std::vector<std::string_view>& cells) const;
     void setCell(int row, int col, std::string text);
     // The first cells.size() cells of the row at once, for loaders.
     void setRowCells(int row, std::span<const std::string_view> cells);

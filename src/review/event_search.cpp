@@ -4,8 +4,12 @@
 #include "ground/formats.h"
 #include "ground/text.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <span>
 #include <chrono>
+#include <numeric>
 
 namespace morvane {
 
@@ -14,16 +18,42 @@ namespace {
 enum Column { EvtNo, Line, Sta, Date, Time, Event };
 
 // Upper case for the Latin-1 letters too, so that "rené" finds "RENÉ".
+constexpr std::array<char, 256> kFolded = [] {
+    std::array<char, 256> folded{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool lower = (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF);
+        folded[static_cast<std::size_t>(byte)] = static_cast<char>(lower ? byte - 0x20 : byte);
+    }
+    return folded;
+}();
+
+char Fold(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+
 std::string Folded(std::string_view text)
 {
-    std::string out = ToUpper(text);
-    for (char& c : out) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF)
-            c = static_cast<char>(byte - 0x20);
-    }
+    std::string out(text);
+    for (char& c : out)
+        c = Fold(c);
     return out;
 }
+
+// Whether the text holds the folded part in any letter case, folding the
+// text as it goes rather than into a copy.
+bool HoldsFolded(std::string_view text, std::string_view folded)
+{
+    if (folded.size() > text.size())
+        return false;
+    for (std::size_t at = 0; at + folded.size() <= text.size(); ++at) {
+        std::size_t k = 0;
+        while (k < folded.size() && Fold(text[at + k]) == folded[k])
+            ++k;
+        if (k == folded.size())
+            return true;
+    }
+    return false;
+}
+
+bool Blank(std::string_view cell) { return cell.find_first_not_of(' ') == std::string_view::npos; }
 
 bool IsNumber(std::string_view text)
 {
@@ -86,33 +116,45 @@ EventSearch SearchOfTexts(const SearchTexts& boxes)
     return search;
 }
 
-bool EventRowShown(const CellTable& eventLog, int row, const EventSearch& search, std::string_view eventListName)
+namespace {
+
+// Whether the search shows the row of these cells (see EventRowShown).
+bool RowShown(std::span<const std::string_view> cells, const EventSearch& search, std::string_view eventListName)
 {
-    if (!search.active())
-        return true;
     bool empty = true;
     bool textFound = search.text.empty();
-    for (int col = 0; col < eventLog.cols(); ++col) {
-        const std::string& cell = eventLog.cell(row, col);
-        empty = empty && Trim(cell).empty();
-        textFound = textFound || Contains(Folded(cell), search.text);
+    for (const std::string_view cell : cells) {
+        empty = empty && Blank(cell);
+        textFound = textFound || HoldsFolded(cell, search.text);
+        if (!empty && textFound)
+            break;
     }
-    if (empty || !textFound || eventLog.cols() <= Event)
+    if (empty || !textFound || cells.size() <= Event)
         return false;
-    if (!search.activity.empty() &&
-        !ToUpper(ActivityName(eventLog.cell(row, Event), eventListName)).starts_with(search.activity))
+    if (!search.activity.empty() && !ToUpper(ActivityName(cells[Event], eventListName)).starts_with(search.activity))
         return false;
     // Numbers compare as the loader compares them: 93.30 is 93.3.
-    if (search.line && SingleValue(eventLog.cell(row, Line)) != *search.line)
+    if (search.line && SingleValue(cells[Line]) != *search.line)
         return false;
-    if (search.station && SingleValue(eventLog.cell(row, Sta)) != *search.station)
+    if (search.station && SingleValue(cells[Sta]) != *search.station)
         return false;
     if (search.from || search.to) {
-        const auto day = DayOfDate(eventLog.cell(row, Date));
+        const auto day = DayOfDate(cells[Date]);
         if (!day || (search.from && *day < *search.from) || (search.to && *day > *search.to))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool EventRowShown(const CellTable& eventLog, int row, const EventSearch& search, std::string_view eventListName)
+{
+    if (!search.active())
+        return true;
+    std::vector<std::string_view> cells;
+    eventLog.rowCells(row, cells);
+    return RowShown(cells, search, eventListName);
 }
 
 bool Narrows(const EventSearch& now, const EventSearch& before)
@@ -124,6 +166,40 @@ bool Narrows(const EventSearch& now, const EventSearch& before)
     return Contains(now.text, before.text) && now.activity.starts_with(before.activity) &&
            asksAsMuch(now.line, before.line) && asksAsMuch(now.station, before.station) &&
            asksAsMuch(now.from, before.from) && asksAsMuch(now.to, before.to);
+}
+
+void ShownRows::find(const CellTable& eventLog, int firstRow, const EventSearch& search, std::string_view eventListName)
+{
+    const bool sameRows = revision_ == eventLog.revision() && eventListName_ == eventListName;
+    if (sameRows && search == search_)
+        return;
+    std::vector<int> rows;
+    if (sameRows && Narrows(search, search_)) {
+        rows = std::move(rows_);
+    } else {
+        rows.resize(static_cast<std::size_t>(std::max(0, eventLog.rows() - firstRow)));
+        std::iota(rows.begin(), rows.end(), firstRow);
+    }
+    if (search.active()) {
+        std::vector<std::string_view> cells;
+        std::erase_if(rows, [&](int row) {
+            eventLog.rowCells(row, cells);
+            return !RowShown(cells, search, eventListName);
+        });
+    }
+    rows_ = std::move(rows);
+    shown_.assign(static_cast<std::size_t>(eventLog.rows()), 0);
+    for (const int row : rows_)
+        shown_[static_cast<std::size_t>(row)] = 1;
+    search_ = search;
+    eventListName_ = eventListName;
+    revision_ = eventLog.revision();
+}
+
+bool ShownRows::shows(int gridRow) const
+{
+    return gridRow >= 0 && static_cast<std::size_t>(gridRow) < shown_.size() &&
+           shown_[static_cast<std::size_t>(gridRow)];
 }
 
 } // namespace morvane

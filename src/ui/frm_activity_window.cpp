@@ -77,18 +77,19 @@ FrmActivityWindow::FrmActivityWindow(App& app, Bindings bindings, QWidget* paren
     eventLog_->setObjectName("EventLog");
     connect(eventLog_, &GridView::clicked, this, [this] { notify("EventLog", -1, ControlEvent::Click); });
     connect(eventLog_, &GridView::doubleClicked, this, [this] { notify("EventLog", -1, ControlEvent::DblClick); });
-    eventLog_->setRowFilter(
-        [this](int row) { return EventRowShown(app_.review.rows, row, search_, app_.config.EventListName); },
-        [this] {
-            const SearchBar& boxes = app_.frmActivity.search;
-            shownSearch_ = search_;
-            search_ = SearchOfBoxes(boxes);
-            const std::string key = boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' + boxes.txtFindSta.text +
-                                    '\n' + boxes.txtFindFrom.text + '\n' + boxes.txtFindTo.text;
-            // Empty while every box is: no search yet.
-            return key == "\n\n\n\n" ? std::string() : key;
-        },
-        [this] { return Narrows(search_, shownSearch_); });
+    eventLog_->setRowFilter([this](int row) { return shownRows_.shows(row); },
+                            [this] {
+                                const SearchBar& boxes = app_.frmActivity.search;
+                                const std::string key = boxes.txtFind.text + '\n' + boxes.txtFindAct.text + '\n' +
+                                                        boxes.txtFindSta.text + '\n' + boxes.txtFindFrom.text + '\n' +
+                                                        boxes.txtFindTo.text;
+                                // Empty while every box is: no search yet.
+                                return key == "\n\n\n\n" ? std::string() : key;
+                            },
+                            [this] {
+                                shownRows_.find(app_.review.rows, app_.frmActivity.EventLog.fixedRows(),
+                                                SearchOfBoxes(app_.frmActivity.search), app_.config.EventListName);
+                            });
 
     menus_ = std::make_unique<MenuBarView>(
         menuBar(), w.menus(), [this](const MenuItem& item) { notify(item.name, -1, ControlEvent::Click); });

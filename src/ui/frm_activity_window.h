@@ -89,10 +89,8 @@ private:
     OnFirstUse<FrmEditCFGWindow> editCfg_;
     OnFirstUse<FrmEventEditWindow> eventEdit_;
     OnFirstUse<FrmMapWindow> map_;
-    // What the search boxes asked when the grid's rows were last chosen.
-    EventSearch search_;
-    // What they asked at the render before.
-    EventSearch shownSearch_;
+    // The event log's rows that the search boxes show.
+    ShownRows shownRows_;
     bool running_ = false;
     // The running handler has waited or asked.
     bool held_ = false;

@@ -43,14 +43,16 @@ int GridView::gridRowOf(const QModelIndex& index) const
 }
 
 void GridView::setRowFilter(std::function<bool(int)> shown, std::function<std::string()> searchKey,
-                            std::function<bool()> narrowed)
+                            std::function<void()> find)
 {
     shown_ = std::move(shown);
     searchKey_ = std::move(searchKey);
-    narrowed_ = std::move(narrowed);
+    find_ = std::move(find);
     shownKey_ = searchKey_();
-    if (!shownKey_.empty())
+    if (!shownKey_.empty()) {
+        find_();
         filterRows();
+    }
 }
 
 // Until the first search every row is shown as the grid has it, with no
@@ -91,12 +93,13 @@ void GridView::render()
         applyColumnWidths();
     if (searchKey_) {
         const std::string key = searchKey_();
-        if (!filter_ && !key.empty())
-            filterRows();
-        else if (filter_ && key != shownKey_)
-            filter_->refilter(!changed && narrowed_());
-        else if (filter_ && changed && !key.empty())
-            filter_->refilter(false);
+        if (filter_ ? key != shownKey_ || changed : !key.empty()) {
+            find_();
+            if (filter_)
+                filter_->refilter();
+            else
+                filterRows();
+        }
         shownKey_ = key;
     }
     showSelectedRow();

@@ -24,10 +24,10 @@ public:
 
     // Shows only the grid rows that shown lets through; searchKey tells
     // when the rule has changed, and is empty while every row is shown;
-    // narrowed, asked when it has, whether the rule now lets through only
-    // rows it let through before.
+    // find, called before the rows are chosen again (the rule or the grid
+    // changed), readies what shown answers.
     void setRowFilter(std::function<bool(int gridRow)> shown, std::function<std::string()> searchKey,
-                      std::function<bool()> narrowed);
+                      std::function<void()> find);
 
 private:
     void applyColumnWidths();
@@ -40,7 +40,7 @@ private:
     std::function<bool(int)> shown_;
     class RowFilterModel* filter_ = nullptr;
     std::function<std::string()> searchKey_;
-    std::function<bool()> narrowed_;
+    std::function<void()> find_;
     std::string shownKey_;
     int shownRowSel_ = 0;
 };

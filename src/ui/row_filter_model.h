@@ -13,18 +13,14 @@ class RowFilterModel : public QSortFilterProxyModel {
 public:
     RowFilterModel(std::function<bool(int sourceRow)> accepts, QObject* parent = nullptr);
 
-    // The rule changed: every row is asked again, or, when the rule only
-    // narrowed, the rows it let through last time.
-    void refilter(bool narrowed);
+    // The rule changed: every row is asked again.
+    void refilter();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     std::function<bool(int)> accepts_;
-    // What the rule said of each row when it was last asked.
-    mutable std::vector<char> accepted_;
-    bool narrowing_ = false;
 };
 
 } // namespace morvane::ui

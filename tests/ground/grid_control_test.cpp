@@ -48,6 +48,11 @@ TEST(Grid, EveryCellKeepsItsTextWhateverItsNeighboursHold)
     g.setRowCells(1, std::vector<std::string_view>(texts.begin(), texts.end()));
     for (int col = 0; col < 4; ++col)
         EXPECT_EQ(g.cell(1, col), texts[static_cast<std::size_t>(col)]) << col;
+    std::vector<std::string_view> cells;
+    g.cells().rowCells(1, cells);
+    EXPECT_EQ(cells, std::vector<std::string_view>(texts.begin(), texts.end()));
+    g.cells().rowCells(2, cells);
+    EXPECT_EQ(cells, std::vector<std::string_view>(4)) << "a row never written has every cell empty";
     g.setCell(1, 1, "");
     g.setCell(1, 3, "z");
     EXPECT_EQ(g.cell(1, 1), "");
@@ -99,6 +104,8 @@ TEST(Grid, CellsOutsideTheGridAreRefused)
     g.setCols(10);
     EXPECT_THROW(g.setCell(2, 0, "x"), std::out_of_range);
     EXPECT_THROW(g.cell(-1, 0), std::out_of_range);
+    std::vector<std::string_view> cells;
+    EXPECT_THROW(g.cells().rowCells(2, cells), std::out_of_range);
     EXPECT_THROW(g.setColWidth(10, 100), std::out_of_range);
 }
 

@@ -168,5 +168,54 @@ TEST_F(SearchTest, ASearchNarrowsOnlyWhenItCanShowNoRowHiddenBefore)
     }
 }
 
+// The rows shown keystroke after keystroke, as the window asks for them:
+// whether a keystroke narrows, widens or clears the search, or the grid
+// changes under it, they are the rows a search of every row would show.
+TEST_F(SearchTest, TheRowsShownFollowEveryKeystrokeAndEveryRowAdded)
+{
+    ShownRows found;
+    const auto check = [&](const std::vector<int>& expected, const char* what) {
+        found.find(grid, 1, SearchOfBoxes(boxes), "LabEvents.txt");
+        EXPECT_EQ(found.rows(), expected) << what;
+        EXPECT_EQ(found.rows(), shown()) << what;
+        for (int r = 0; r < grid.rows(); ++r)
+            EXPECT_EQ(found.shows(r), std::find(expected.begin(), expected.end(), r) != expected.end())
+                << what << ", row " << r;
+    };
+    const std::vector<int> everyRow = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    check(everyRow, "nothing asked");
+    struct Step {
+        const char* text;
+        const char* activity;
+        std::vector<int> rows;
+    };
+    const Step steps[] = {
+        {"d", "", {1, 2, 3}}, // DEPLOYED, DEPLOYED, Dec
+        {"de", "", {1, 2, 3}},      {"dep", "", {1, 2}},
+        {"depl", "", {1, 2}},       {"de", "", {1, 2, 3}}, // letters taken back
+        {"dep", "bon", {2}},                               // another box
+        {"dep", "", {1, 2}},                               // ... emptied again
+        {"ec-2026", "", {1, 2, 3}},                        // another word
+        {"", "", everyRow},                                // the box emptied: the empty rows too
+        {"kel", "", {3}},
+    };
+    for (const Step& step : steps) {
+        boxes.txtFind.text = step.text;
+        boxes.txtFindAct.text = step.activity;
+        check(step.rows, step.text);
+    }
+    // An event recorded while the search shows: a keystroke that narrows
+    // the text still finds it.
+    grid.setRows(11);
+    grid.setRowCells(10, std::vector<std::string_view>{"61", "93.3", "30", "03-Jan-2027", "08:00:00", "CTD DEPLOYED",
+                                                       "32.1", "-118.2", "JRB", "kelp bed"});
+    boxes.txtFind.text = "kelp";
+    check({3, 10}, "a row added");
+    grid.setCell(3, 9, "");
+    check({10}, "a row corrected");
+    cmdFindClear_Click(t.app);
+    check({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "Show All");
+}
+
 } // namespace
 } // namespace morvane

@@ -2,6 +2,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace morvane::ui {
@@ -92,6 +94,54 @@ TEST(GridView, ShowsTheColumnWidthsAndToolTipAndSelectsTheClickedRow)
 
     emit view.clicked(view.model()->index(1, 0));
     EXPECT_EQ(grid.rowSel(), 2);
+}
+
+// The view shows the rows the rule lets through, chosen again (find, then
+// the rule asked) whenever the rule's key or the grid changes, also once the
+// key is empty again.
+TEST(GridView, ShowsTheRowsTheRuleLetsThroughAsTheKeyAndTheGridChange)
+{
+    Grid grid = SmallGrid();
+    QWidget parent;
+    GridView view(grid, "Events", &parent);
+    std::string key;
+    std::vector<int> found;
+    int finds = 0;
+    view.setRowFilter([&](int row) { return std::find(found.begin(), found.end(), row) != found.end(); },
+                      [&] { return key; },
+                      [&] {
+                          ++finds;
+                          found.clear();
+                          for (int row = 1; row < grid.rows(); ++row)
+                              if (grid.cell(row, 2).find(key) != std::string::npos)
+                                  found.push_back(row);
+                      });
+    const auto shownRows = [&] {
+        std::vector<std::string> rows;
+        for (int row = 0; row < view.model()->rowCount(); ++row)
+            rows.push_back(view.model()->index(row, 2).data().toString().toStdString());
+        return rows;
+    };
+    EXPECT_EQ(finds, 0) << "nothing is searched before the first key";
+    EXPECT_EQ(view.model()->rowCount(), 3);
+
+    key = "CTD";
+    view.render();
+    EXPECT_EQ(shownRows(), std::vector<std::string>{"CTD DEPLOYED"});
+    view.render();
+    EXPECT_EQ(finds, 1) << "neither the key nor the grid changed";
+
+    grid.setRows(5);
+    grid.setCell(4, 2, "CTD RECOVERED");
+    view.render();
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"CTD DEPLOYED", "CTD RECOVERED"}));
+
+    key.clear();
+    view.render();
+    EXPECT_EQ(view.model()->rowCount(), 4);
+    grid.setRows(6);
+    view.render();
+    EXPECT_EQ(view.model()->rowCount(), 5) << "a row added once the key is empty again";
 }
 
 } // namespace

@@ -237,6 +237,10 @@ std::string BytesOnDisk(Handle h, const std::string& path, long long from, long 
         }
         if (at + got <= end)
             break;
+        // A file longer than one read (a cruise's log at start-up) gets room
+        // for the rest at once, not copied anew each time its text grows.
+        if (reads == 0 && got == static_cast<long long>(kBlock))
+            bytes.reserve(static_cast<std::size_t>(std::max(SizeOf(h) - end, got)) + kBlock);
         bytes.append(block.get() + (end - at), static_cast<std::size_t>(at + got - end));
         end = at + got;
         if (got < static_cast<long long>(kBlock))
@@ -251,8 +255,13 @@ std::string BytesOnDisk(Handle h, const std::string& path, long long from, long 
 // would be given twice.
 std::string ReadWhole(const fs::path& native, const std::string& path)
 {
-    long long size = 0;
-    const Handle h = OpenUncached(native, path, size);
+    const Handle h = OpenForReadingUncached(native);
+    if (h < 0)
+        Fail(path, "Cannot open for reading");
+    // Its size asked first only where a client may keep an old one (see
+    // OpenUncached): the read from the start then gets the bytes to the end.
+    if (MayKeepOldSize(native))
+        SizeOnDisk(h);
     long long end = 0;
     std::string bytes = BytesOnDisk(h, path, 0, end);
     Close(h);

@@ -28,6 +28,10 @@ Handle OpenForUpdate(const std::filesystem::path& native);
 // as much.
 Handle OpenForReadingUncached(const std::filesystem::path& native);
 constexpr std::size_t kUncachedBlock = 4096;
+// Whether this computer may keep a size of the file that is not the disk's
+// (a share's client does, the computer's own disk does not): SizeOnDisk
+// then tells the disk's.
+bool MayKeepOldSize(const std::filesystem::path& native);
 
 long long SizeOf(Handle h);
 // The size as the disk (or the share's server) has it now: a client that

@@ -1,5 +1,6 @@
 #include "ground/platform/native_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -39,25 +40,32 @@ Handle OpenForUpdate(const std::filesystem::path& native)
 
 namespace {
 
-// Whether the folder lies on a disk of this computer, whose page cache is the
+// Whether the file's folder lies on a disk of this computer, whose page cache is the
 // disk itself: a network file system (FUSE, SMB, NFS) may keep another
 // computer's old bytes and sizes. Looked up once a folder; a folder that
 // cannot tell counts as on the network, and is asked again next time.
-bool OnLocalDisk(const std::filesystem::path& folder)
+bool OnLocalDisk(const std::filesystem::path& file)
 {
+    // The folder is the file's path up to its last slash, without the
+    // parts of a path made anew on every read.
+    const std::string_view path = file.native();
+    const std::size_t slash = path.rfind('/');
+    const std::string_view folder =
+        slash == std::string_view::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
     static std::mutex guard;
-    static std::map<std::string, bool> known;
+    static std::map<std::string, bool, std::less<>> known;
     const std::lock_guard lock(guard);
-    if (const auto at = known.find(folder.native()); at != known.end())
+    if (const auto at = known.find(folder); at != known.end())
         return at->second;
     struct statfs disk {};
-    if (::statfs(folder.c_str(), &disk) != 0)
+    std::string name(folder);
+    if (::statfs(name.c_str(), &disk) != 0)
         return false;
     static const std::set<long> kLocal = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,       BTRFS_SUPER_MAGIC,
                                           TMPFS_MAGIC,      OVERLAYFS_SUPER_MAGIC, F2FS_SUPER_MAGIC,
                                           RAMFS_MAGIC,      MSDOS_SUPER_MAGIC,     0x2011BAB0 /* exfat */,
                                           0x2FC12FC1 /* zfs */};
-    return known[folder.native()] = kLocal.count(static_cast<long>(disk.f_type)) > 0;
+    return known[std::move(name)] = kLocal.count(static_cast<long>(disk.f_type)) > 0;
 }
 
 } // namespace
@@ -66,7 +74,7 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
 {
     Asked();
     // The computer's own disk answers from its page cache, which is the disk.
-    if (OnLocalDisk(native.parent_path()))
+    if (OnLocalDisk(native))
         return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
     // O_DIRECT goes past the page cache and past the size the kernel keeps
     // of a FUSE file; a file system without it is read as it is.
@@ -75,6 +83,8 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
         return h;
     return OpenForReading(native);
 }
+
+bool MayKeepOldSize(const std::filesystem::path& native) { return !OnLocalDisk(native); }
 
 long long SizeOf(Handle h)
 {

@@ -128,6 +128,9 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
     return Open(native, GENERIC_READ, OPEN_EXISTING, _O_RDONLY, FILE_FLAG_NO_BUFFERING);
 }
 
+// Which folders lie on a share is not asked here: every file may.
+bool MayKeepOldSize(const std::filesystem::path&) { return true; }
+
 long long SizeOnDisk(Handle h)
 {
     Asked();
