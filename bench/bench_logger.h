@@ -6,7 +6,7 @@
 
 #include "flows/main_buttons.h"
 #include "flows/startup.h"
-#include "ground/app.h"
+#include "forms/app.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "pairs.h"
 
-#include "ground/grid_control.h"
+#include "forms/grid_control.h"
 #include "flows/search_boxes.h"
 #include "ui/grid_model.h"
 #include "ui/row_filter_model.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ground/config.h"
-#include "ground/platform/dialogs.h"
-#include "ground/platform/files.h"
-#include "ground/platform/waits.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/waits.h"
 
 #include <optional>
 #include <string>

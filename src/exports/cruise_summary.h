@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/event.h"
-#include "ground/map_view.h"
+#include "platform/map_view.h"
 
 #include <string>
 #include <vector>

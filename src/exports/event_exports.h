@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ground/config.h"
-#include "ground/platform/dialogs.h"
-#include "ground/platform/files.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "ground/track_state.h"
 
 #include <optional>

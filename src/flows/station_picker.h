@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grid/station_files.h"
-#include "ground/app.h"
+#include "forms/app.h"
 
 #include <string>
 

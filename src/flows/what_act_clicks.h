@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
+#include "forms/app.h"
 
 namespace morvane {
 

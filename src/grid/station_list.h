@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/dialogs.h"
-#include "ground/platform/files.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "ground/survey_state.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/clock.h"
+#include "platform/clock.h"
 
 #include <chrono>
 #include <cstdint>

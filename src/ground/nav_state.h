@@ -2,7 +2,7 @@
 
 #include "ground/fix.h"
 #include "ground/nmea_drops.h"
-#include "ground/platform/clock.h"
+#include "platform/clock.h"
 
 #include <array>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/map_view.h"
+#include "platform/map_view.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/files.h"
+#include "platform/files.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "ground/csv_row.h"
 #include "ground/formats.h"
-#include "ground/platform/computer_name.h"
+#include "platform/computer_name.h"
 #include "ground/text.h"
 #include "logging/cruise_logs.h"
 #include "logging/event_numbering.h"

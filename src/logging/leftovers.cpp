@@ -1,6 +1,6 @@
 #include "logging/leftovers.h"
 
-#include "ground/platform/computer_name.h"
+#include "platform/computer_name.h"
 #include "logging/shared_lock.h"
 
 #include <optional>

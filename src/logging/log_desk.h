@@ -2,10 +2,10 @@
 
 #include "ground/config.h"
 #include "ground/logging_state.h"
-#include "ground/platform/clock.h"
-#include "ground/platform/dialogs.h"
-#include "ground/platform/files.h"
-#include "ground/platform/waits.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/waits.h"
 
 #include <functional>
 #include <string>

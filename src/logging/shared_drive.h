@@ -2,8 +2,8 @@
 
 #include "ground/config.h"
 #include "ground/logging_state.h"
-#include "ground/platform/clock.h"
-#include "ground/platform/files.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "logging/shared_lock.h"
 
 #include "ground/formats.h"
-#include "ground/platform/computer_name.h"
+#include "platform/computer_name.h"
 #include "ground/text.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "ground/config.h"
 #include "ground/event.h"
-#include "ground/map_view.h"
-#include "ground/platform/files.h"
+#include "platform/map_view.h"
+#include "platform/files.h"
 #include "map/projection.h"
 #include "review/event_search.h"
 

@@ -2,7 +2,7 @@
 
 #include "ground/config.h"
 #include "ground/fix.h"
-#include "ground/platform/files.h"
+#include "platform/files.h"
 #include "ground/track_state.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ground/config.h"
-#include "ground/map_view.h"
-#include "ground/platform/files.h"
+#include "platform/map_view.h"
+#include "platform/files.h"
 #include "ground/survey_state.h"
 
 #include <vector>

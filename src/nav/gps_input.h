@@ -2,10 +2,10 @@
 
 #include "ground/config.h"
 #include "ground/nav_state.h"
-#include "ground/platform/dialogs.h"
-#include "ground/platform/files.h"
-#include "ground/platform/serial.h"
-#include "ground/platform/udp.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/serial.h"
+#include "platform/udp.h"
 
 #include <string>
 

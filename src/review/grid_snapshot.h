@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/config.h"
-#include "ground/platform/files.h"
+#include "platform/files.h"
 #include "ground/review_state.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/frm_map.h"
+#include "forms/frm_map.h"
 #include "map/event_markers.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/bindings.h"
-#include "ground/controls.h"
+#include "forms/controls.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/controls.h"
+#include "forms/controls.h"
 
 class QWidget;
 

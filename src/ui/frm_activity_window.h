@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
+#include "forms/app.h"
 #include "flows/search_boxes.h"
 #include "ui/bindings.h"
 #include "ui/on_first_use.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/grid_control.h"
+#include "forms/grid_control.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/dialogs.h"
-#include "ground/platform/drive_map.h"
+#include "platform/dialogs.h"
+#include "platform/drive_map.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/disk_files.h"
-#include "ground/platform/launcher.h"
+#include "platform/disk_files.h"
+#include "platform/launcher.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "ui/qt_serial_port.h"
 
+#include "ground/serial_settings.h"
+
 namespace morvane::ui {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/serial.h"
+#include "platform/serial.h"
 
 #include <QSerialPort>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/address_range.h"
-#include "ground/platform/udp.h"
+#include "platform/address_range.h"
+#include "platform/udp.h"
 
 #include <atomic>
 #include <deque>

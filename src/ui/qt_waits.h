@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/waits.h"
+#include "platform/waits.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/dialogs.h"
+#include "platform/dialogs.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/controls.h"
-#include "ground/frm_activity.h"
+#include "forms/controls.h"
+#include "forms/frm_activity.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/status_bar.h"
+#include "forms/status_bar.h"
 
 #include <array>
 

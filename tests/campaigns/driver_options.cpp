@@ -1,6 +1,6 @@
 #include "driver_options.h"
 
-#include "ground/platform/command_line.h"
+#include "platform/command_line.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/drive_map.h"
+#include "platform/drive_map.h"
 
 #include <string>
 #include <vector>

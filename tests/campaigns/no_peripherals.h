@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ground/platform/launcher.h"
-#include "ground/platform/serial.h"
-#include "ground/platform/udp.h"
+#include "platform/launcher.h"
+#include "platform/serial.h"
+#include "platform/udp.h"
 
 #include <map>
 #include <string>

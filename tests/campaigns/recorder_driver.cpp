@@ -5,16 +5,16 @@
 // recordings, and after them while events wait, it runs the position
 // poll's tick for the event number and the journal.
 
-#include "ground/app.h"
+#include "forms/app.h"
 #include "driver_options.h"
 #include "flows/comment_box.h"
 #include "flows/event_number_box.h"
 #include "flows/waiting_events.h"
 #include "flows/main_buttons.h"
 #include "no_peripherals.h"
-#include "ground/platform/crash_points.h"
-#include "ground/platform/disk_files.h"
-#include "ground/platform/system_clock.h"
+#include "platform/crash_points.h"
+#include "platform/disk_files.h"
+#include "platform/system_clock.h"
 #include "scaled_waits.h"
 #include "flows/startup.h"
 #include "ground/text.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "answering_dialogs.h"
-#include "ground/app.h"
+#include "forms/app.h"
 #include "flows/configuration_load.h"
 #include "ground/configuration.h"
 #include "fake_clock.h"
 #include "fake_gps_ports.h"
 #include "fake_launcher.h"
 #include "fake_waits.h"
-#include "ground/platform/disk_files.h"
+#include "platform/disk_files.h"
 #include "flows/startup.h"
 #include "temp_drives.h"
 

@@ -1,7 +1,7 @@
 #include "logging/event_numbering.h"
 #include "faulty_files.h"
 #include "ground/event_table.h"
-#include "ground/platform/disk_files.h"
+#include "platform/disk_files.h"
 #include "log_desk_fixture.h"
 #include "temp_drives.h"
 

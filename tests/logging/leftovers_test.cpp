@@ -1,7 +1,7 @@
 #include "logging/leftovers.h"
 
-#include "ground/platform/computer_name.h"
-#include "ground/platform/disk_files.h"
+#include "platform/computer_name.h"
+#include "platform/disk_files.h"
 #include "temp_drives.h"
 
 #include <gtest/gtest.h>

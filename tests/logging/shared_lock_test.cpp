@@ -2,8 +2,8 @@
 #include "faulty_files.h"
 #include "log_desk_fixture.h"
 #include "temp_drives.h"
-#include "ground/platform/computer_name.h"
-#include "ground/platform/disk_files.h"
+#include "platform/computer_name.h"
+#include "platform/disk_files.h"
 
 #ifndef _WIN32
 #include <sys/wait.h>

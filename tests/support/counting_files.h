@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/files.h"
-#include "ground/platform/native_file.h"
+#include "platform/files.h"
+#include "platform/native_file.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ground/formats.h"
-#include "ground/platform/clock.h"
+#include "platform/clock.h"
 
 namespace morvane::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ground/platform/serial.h"
-#include "ground/platform/udp.h"
+#include "platform/serial.h"
+#include "platform/udp.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/launcher.h"
+#include "platform/launcher.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "fake_gps_ports.h"
 #include "fake_launcher.h"
 #include "fake_waits.h"
-#include "ground/platform/ports.h"
+#include "platform/ports.h"
 
 namespace morvane::testing {
 

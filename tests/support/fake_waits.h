@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake_clock.h"
-#include "ground/platform/waits.h"
+#include "platform/waits.h"
 
 #include <functional>
 #include <thread>

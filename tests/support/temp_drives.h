@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/platform/disk_files.h"
+#include "platform/disk_files.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ground/app.h"
+#include "forms/app.h"
 #include "fake_ports.h"
 #include "faulty_files.h"
 #include "temp_drives.h"

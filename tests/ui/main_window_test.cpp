@@ -1,6 +1,6 @@
 #include "demo_window.h"
 
-#include "ground/platform/files.h"
+#include "platform/files.h"
 
 #include <QAction>
 #include <QApplication>
