@@ -39,17 +39,24 @@ std::size_t TakeLength(std::string_view packed, std::size_t& at)
     }
 }
 
-std::vector<std::string> Unpack(std::string_view packed, int cols)
+// The cells of a packed row into cells, as strings or as views into it;
+// those past its last are empty.
+template <typename Cell> void UnpackInto(std::string_view packed, std::vector<Cell>& cells)
 {
-    std::vector<std::string> cells(static_cast<std::size_t>(cols));
     std::size_t at = 0;
     for (auto& cell : cells) {
         if (at >= packed.size())
             break;
         const std::size_t length = TakeLength(packed, at);
-        cell = packed.substr(at, length);
+        cell = Cell(packed.substr(at, length));
         at += length;
     }
+}
+
+std::vector<std::string> Unpack(std::string_view packed, int cols)
+{
+    std::vector<std::string> cells(static_cast<std::size_t>(cols));
+    UnpackInto(packed, cells);
     return cells;
 }
 
@@ -183,15 +190,7 @@ void CellTable::rowCells(int row, std::vector<std::string_view>& cells) const
     if (cols_ > 0)
         check(row, 0);
     cells.assign(static_cast<std::size_t>(cols_), {});
-    const std::string_view packed = packedRow(row);
-    std::size_t at = 0;
-    for (auto& cell : cells) {
-        if (at >= packed.size())
-            break;
-        const std::size_t length = TakeLength(packed, at);
-        cell = packed.substr(at, length);
-        at += length;
-    }
+    UnpackInto(packedRow(row), cells);
 }
 
 void CellTable::setCell(int row, int col, std::string text)
