@@ -45,11 +45,12 @@ struct CountedLogger {
 // many on a long cruise as on a short one. Now: six locks of ten requests
 // each (made, holder written, holder read back, removed), every shared
 // write read back, and the holder looked at again before each of the three
-// one-line files (number, order occupied, last event) is replaced. The goal
-// is 45; the suite prints the figure beside it.
+// one-line files (number, order occupied, last event) is replaced; a file
+// on this disk is read without a look at its size (a share's file is looked
+// at once more). The goal is 45; the suite prints the figure beside it.
 TEST(ShareRequests, OneRecordingMakesNoMoreAtAnyLengthOfTheLogs)
 {
-    constexpr long long kMost = 139;
+    constexpr long long kMost = 127;
     for (const int rows : {300, 30000}) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
         CountedLogger logger(rows);
