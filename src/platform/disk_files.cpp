@@ -700,11 +700,24 @@ void DiskFiles::removeLock(const std::string& path)
 
 bool DiskFiles::removeEmptyLock(const std::string& path)
 {
-    // The folder alone: a holder's line written into it meanwhile keeps it.
+    // Its holder's file goes only while it is empty (a taker killed between
+    // making it and writing its line leaves it so): a line written into it
+    // meanwhile keeps the lock.
     std::error_code ec;
     const fs::path native = lockOf(path);
     if (Look(native, ec) == Kind::File)
         return false;
+    const fs::path holder = HolderIn(native);
+    if (Look(holder, ec) == Kind::File) {
+        try {
+            if (!ReadWhole(holder, path).empty())
+                return false;
+        } catch (const FileError&) {
+            return false;
+        }
+        if (!Remove(holder))
+            return false;
+    }
     const bool removed = RemoveFolder(native);
     CrashPoint();
     return removed;

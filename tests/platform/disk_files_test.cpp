@@ -387,6 +387,11 @@ TEST(DiskFilesLock, ALockThatNamesNoHolderIsRemovedOnlyWhileItNamesNone)
     EXPECT_EQ(files.lockHolder(lock), "");
     EXPECT_TRUE(files.removeEmptyLock(lock));
     EXPECT_FALSE(drives.exists(lock));
+    // A taker killed between making its holder's file and writing its line.
+    std::filesystem::create_directories(drives.q() / "Events" / "EventNumber.txt.lock");
+    drives.write("Q:\\Events\\EventNumber.txt.lock\\holder", "");
+    EXPECT_TRUE(files.removeEmptyLock(lock));
+    EXPECT_FALSE(drives.exists(lock));
     // Another waiter took it meanwhile and wrote its line: it stays theirs.
     ASSERT_TRUE(files.createLock(lock, "PC2 process 20\r\n"));
     EXPECT_FALSE(files.removeEmptyLock(lock));
