@@ -79,8 +79,10 @@ public:
     bool start(const std::string& log, quint16 udpPort)
     {
         const quint16 gpsdPort = FreeTcpPort();
+        // The log is played over and over: gps2udp, started after gpsd
+        // listens, may connect after a first pass on a busy computer.
         gpsfake_.start(QStandardPaths::findExecutable("gpsfake"),
-                       {"-n", "-1", "-q", "-c", "0.05", "-P", QString::number(gpsdPort),
+                       {"-n", "-q", "-c", "0.05", "-P", QString::number(gpsdPort),
                         QString::fromStdString(std::string(MORVANE_FIXTURES) + "/nmea/" + log)});
         if (!gpsfake_.waitForStarted(kPatienceMillis) ||
             !QTest::qWaitFor([&] { return Listening(gpsdPort); }, kPatienceMillis))
