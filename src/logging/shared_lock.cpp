@@ -49,6 +49,75 @@ void NoteHeld(const std::string& content, bool held)
         heldHere.erase(content);
 }
 
+// Leaves a lock that another logger has taken over as it is.
+void Release(Files& files, const std::string& lock, const std::string& mine)
+{
+    if (Holder(files, lock) != mine)
+        return;
+    try {
+        files.removeLock(lock);
+    } catch (const FileError&) {
+        // A lock left behind is taken over once its lease has run out.
+    }
+}
+
+// Whether the holder's line names a logger of this computer that holds it
+// no longer: one that no longer runs (killed inside it), or this very
+// logger, which holds no lock between two handlers but those it is in (one
+// of its own besides is one whose release the drive failed, as it went
+// away).
+bool LeftHere(const std::optional<Writer>& holder, const std::string& content)
+{
+    return holder && (GoneFromThisComputer(*holder) || (holder->computer == ComputerName() &&
+                                                        holder->pid == ProcessId() && !HeldInThisProcess(content)));
+}
+
+// Removes the lock if its holder's line is still the one seen. Other
+// loggers waiting on the same lock may find it stood still at the same
+// moment: the look and the removal are made under a lock of their own (the
+// breaker, "<lock>.lock"), so that only the first removes it and the others
+// find its fresh lock. A breaker that another logger holds leaves the lock
+// for this round; one left behind goes when its holder is gone from this
+// computer or when it stood still for the shortest lease, held as it is for
+// a moment only.
+enum class Removal { Removed, Changed, Wait };
+Removal RemoveIfStill(LogDesk& desk, const std::string& lock, const std::string& seen, const std::string& mine,
+                      std::optional<std::string>& breakerSeen, std::chrono::milliseconds& breakerSince)
+{
+    Files& files = desk.files;
+    const std::string breaker = lock + ".lock";
+    if (!files.createLock(breaker, mine)) {
+        const std::string holder = Holder(files, breaker);
+        const auto now = desk.clock.elapsed();
+        if (!breakerSeen || *breakerSeen != holder) {
+            breakerSeen = holder;
+            breakerSince = now;
+        }
+        if (LeftHere(HolderOf(holder), holder) || now - breakerSince >= kLockLease) {
+            files.removeLock(breaker);
+            breakerSeen.reset();
+        }
+        return Removal::Wait;
+    }
+    breakerSeen.reset();
+    Removal removal = Removal::Changed;
+    try {
+        // A lock that names no holder goes only as long as it names none:
+        // a taker may be writing its line into it.
+        if (Holder(files, lock) == seen) {
+            if (!seen.empty())
+                files.removeLock(lock);
+            if (!seen.empty() || files.removeEmptyLock(lock))
+                removal = Removal::Removed;
+        }
+    } catch (const FileError&) {
+        Release(files, breaker, mine);
+        throw;
+    }
+    Release(files, breaker, mine);
+    return removal;
+}
+
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
 // lease. Each poll is one exclusive create; the holder is read when the lock is
@@ -60,9 +129,10 @@ void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, co
     Files& files = desk.files;
     Clock& clock = desk.clock;
     const auto start = clock.elapsed();
-    std::optional<std::string> seen;
-    auto seenSince = start;
+    std::optional<std::string> seen, breakerSeen;
+    auto seenSince = start, breakerSince = start;
     std::chrono::milliseconds lease = kLockLease;
+    bool breakerFound = false;
     for (;;) {
         try {
             if (files.createLock(lock, mine))
@@ -76,50 +146,33 @@ void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, co
             seen = Holder(files, lock);
             seenSince = now;
             lease = DeclaredLease(*seen);
+            // One left here needs no lease: it has run out at once.
+            if (LeftHere(HolderOf(*seen), *seen))
+                seenSince = now - lease;
+        }
+        if (now - seenSince >= lease) {
+            // Only the lock that was seen to stand still goes, never a fresh one.
             const auto holder = HolderOf(*seen);
-            // This very logger holds no lock between two handlers but those it
-            // is in: one of its own besides is one whose release the drive
-            // failed, as it went away.
-            const bool ownLeft =
-                holder && holder->computer == ComputerName() && holder->pid == ProcessId() && !HeldInThisProcess(*seen);
-            if (holder && (GoneFromThisComputer(*holder) || ownLeft) && Holder(files, lock) == *seen) {
-                files.removeLock(lock);
-                desk.status(1, "Took over the lock of " + path + " left by process " + std::to_string(holder->pid) +
-                                   (ownLeft ? " of this computer, whose release the drive failed."
-                                            : " of this computer, which no longer runs."));
+            const bool leftHere = LeftHere(holder, *seen);
+            const Removal removal = RemoveIfStill(desk, lock, *seen, mine, breakerSeen, breakerSince);
+            if (removal == Removal::Removed && leftHere)
+                desk.status(1,
+                            "Took over the lock of " + path + " left by process " + std::to_string(holder->pid) +
+                                (GoneFromThisComputer(*holder) ? " of this computer, which no longer runs."
+                                                               : " of this computer, whose release the drive failed."));
+            if (removal != Removal::Wait) {
                 seen.reset();
                 continue;
             }
-        } else if (now - seenSince >= lease) {
-            // Only the lock that was seen to stand still goes, never a fresh
-            // one. One that names no holder goes only as long as it names
-            // none: other loggers waiting on it take it too, and the first of
-            // them may be writing its line into it.
-            const std::string holder = Holder(files, lock);
-            if (holder == *seen && !seen->empty())
-                files.removeLock(lock);
-            else if (holder == *seen)
-                files.removeEmptyLock(lock);
-            seen.reset();
-            continue;
+            breakerFound = true;
         }
-        if (now - start >= kLockWait + (lease - kLockLease)) {
+        // A breaker found held adds the time in which one left behind goes.
+        const auto breakerWait = breakerFound ? kLockLease : std::chrono::milliseconds{0};
+        if (now - start >= kLockWait + (lease - kLockLease) + breakerWait) {
             desk.status(1, path + " is locked by " + Trim(ReplaceAll(*seen, "\r\n", "")) + "; trying again.");
             throw FileError(path, "Locked by another logger");
         }
         desk.waits.wait(kLockPoll);
-    }
-}
-
-// Leaves a lock that another logger has taken over as it is.
-void Release(Files& files, const std::string& lock, const std::string& mine)
-{
-    if (Holder(files, lock) != mine)
-        return;
-    try {
-        files.removeLock(lock);
-    } catch (const FileError&) {
-        // A lock left behind is taken over once its lease has run out.
     }
 }
 

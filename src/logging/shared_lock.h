@@ -16,7 +16,9 @@ namespace morvane {
 //
 // A lock that stays the same for its lease, measured on a clock that only
 // goes forward, is taken to be left by a logger that died while it held it,
-// and is taken over. When the lock cannot be had within kLockWait, status
+// and is taken over: under a lock of its own ("<lock>.lock"), so that of
+// several loggers whose leases run out at once only one removes it. When the
+// lock cannot be had within kLockWait, status
 // panel 1 says who holds it and a FileError is thrown: the handler's retry
 // tries again. The shared logs, the last-event and CTD files are written
 // under their locks too.

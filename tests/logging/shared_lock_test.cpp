@@ -112,9 +112,35 @@ TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
     // The lease and a poll or two; counting polls would make it 5 s of waits and 120 ms on each poll.
     EXPECT_GE(took, kLockLease);
     EXPECT_LT(took, kLockLease + std::chrono::seconds(1));
-    // The holder is read when the lock is first found, when its lease ends, and once by the release.
-    EXPECT_LE(files.holderReads, 3);
+    // The holder is read when the lock is first found, when its lease ends (under the breaker),
+    // by the breaker's release and by the release.
+    EXPECT_LE(files.holderReads, 4);
     EXPECT_FALSE(drives.exists(lock));
+}
+
+// Two loggers whose leases on a dead computer's lock run out at the same
+// moment: the one that holds the breaker removes it; the other leaves it
+// alone meanwhile, and takes a breaker left behind only once it stood still.
+TEST(SharedLock, AStaleLockIsRemovedOnlyUnderItsBreaker)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    SlowShareFiles files{disk, fakes.clock};
+    LockTaker taker{fakes, files};
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    drives.write(lock, "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 5 s\r\n");
+    ASSERT_TRUE(disk.createLock(lock + ".lock", "SHIPPC3 process 77 since 23-Dec-2026 10:00:04 #9 lease 5 s\r\n"));
+    const auto start = fakes.clock.elapsed();
+    bool ran = false;
+    WithSharedLock(taker.desk, "Q:\\Events\\EventNumber.txt", [&] {
+        ran = true;
+        EXPECT_NE(disk.lockHolder(lock).find(ComputerName()), std::string::npos);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_GE(fakes.clock.elapsed() - start, 2 * kLockLease);
+    EXPECT_FALSE(drives.exists(lock));
+    EXPECT_FALSE(drives.exists(lock + ".lock"));
 }
 
 TEST(SharedLock, AComputerFarFromTheShareDeclaresALongerLeaseAndOthersKeepIt)
