@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #ifndef MORVANE_GPS_SIM
 #error "MORVANE_GPS_SIM must name the simulator program"
 #endif
@@ -267,11 +270,14 @@ TEST(UdpGps, DatagramsAreTakenAsTheyArriveAndWhatDoesNotFitIsCountedLost)
     ASSERT_TRUE(udp.open());
     QUdpSocket sender;
     std::size_t sent = 0;
-    // Nothing asks for the datagrams meanwhile, as between two ticks.
+    // Nothing asks for the datagrams meanwhile, as between two ticks. The
+    // sender pauses now and then, as a receiver's feed does, so that on a
+    // busy computer the receiving thread keeps up with the system's buffer.
     while (sent < ui::QtUdpReceiver::kMostKept + 500)
         if (sender.writeDatagram(kGga.data(), static_cast<qint64>(kGga.size()), QHostAddress::LocalHost,
-                                 static_cast<quint16>(udp.port())) > 0)
-            ++sent;
+                                 static_cast<quint16>(udp.port())) > 0 &&
+            ++sent % 250 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return udp.lost() >= 500; }, kPatienceMillis)) << udp.lost();
     std::size_t taken = 0;
     // Every datagram sent is taken or counted lost, once the last is in.
