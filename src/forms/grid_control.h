@@ -48,9 +48,6 @@ public:
     void setCell(int row, int col, std::string text) { cells().setCell(row, col, std::move(text)); }
     // The first cells.size() cells of the row at once, for loaders.
     void setRowCells(int row, std::span<const std::string_view> cells) { this->cells().setRowCells(row, cells); }
-    // Room for this many bytes of cells, for a loader that knows how many
-    // may come.
-    void reserveCells(std::size_t bytes) { cells().reserveCells(bytes); }
     bool bold(int row, int col) const { return cells().bold(row, col); }
 
     // From now on the control shows the table's cells, not its own: the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,9 +25,17 @@ public:
     void setCell(int row, int col, std::string text);
     // The first cells.size() cells of the row at once, for loaders.
     void setRowCells(int row, std::span<const std::string_view> cells);
-    // Room for this many bytes of cells, for a loader that knows how many
-    // may come: the rows then never move while they do.
-    void reserveCells(std::size_t bytes) { packed_.reserve(bytes); }
+
+    // Cuts a line of kept text into the first cells.size() cells of its
+    // row; the views point into the line. The cells come to it empty.
+    using LineCutter = std::function<void(std::string_view line, std::span<std::string_view> cells)>;
+    // Keeps a loader's text whole, to hand its lines to setRowLine: such a
+    // row costs no more than its slice, and is cut into cells only when one
+    // of its cells is read. Rows still holding lines of text kept before
+    // keep their cells. Gives the kept text.
+    std::string_view keepLines(std::string text, LineCutter cut);
+    // The row becomes a line of the kept text (a view into it).
+    void setRowLine(int row, std::string_view line);
 
     bool bold(int row, int col) const;
     void setBold(int row, int col, bool bold);
@@ -40,17 +49,24 @@ private:
 
     int rows_ = 0;
     int cols_ = 0;
-    // Every row packed (see cell_table.cpp) into one string, each row a
-    // slice of it: a cruise's whole log fits in the table at little more
-    // than its own bytes, and loading it allocates nothing per row.
+    // Every row written packed (see cell_table.cpp) into one string, each
+    // row a slice of it, or a slice of the kept lines: a cruise's whole log
+    // fits in the table at little more than its own bytes, and loading it
+    // allocates nothing per row.
     struct Slice {
         std::size_t at = 0;
-        std::size_t size = 0;
+        std::uint32_t size = 0; // a row holds less than 4 GB (RowSize)
+        bool line = false;
     };
+    bool rowEmpty(int row) const;
     std::string_view packedRow(int row) const;
+    template <typename Cell> void cellsOf(int row, std::vector<Cell>& cells) const;
+    std::vector<std::string> cellsOf(int row) const;
     template <typename Cell> void putRow(int row, std::span<const Cell> cells);
     void repack();
     std::string packed_;
+    std::string lines_;
+    LineCutter cut_;
     std::vector<Slice> rowSlices_;
     std::size_t unused_ = 0; // bytes of packed_ that no row holds any longer
     std::vector<bool> bold_;

@@ -239,8 +239,10 @@ std::string BytesOnDisk(Handle h, const std::string& path, long long from, long 
             break;
         // A file longer than one read (a cruise's log at start-up) gets room
         // for the rest at once, not copied anew each time its text grows.
-        if (reads == 0 && got == static_cast<long long>(kBlock))
+        if (reads == 0 && got == static_cast<long long>(kBlock)) {
             bytes.reserve(static_cast<std::size_t>(std::max(SizeOf(h) - end, got)) + kBlock);
+            PreferLargePages(bytes.data(), bytes.capacity());
+        }
         bytes.append(block.get() + (end - at), static_cast<std::size_t>(at + got - end));
         end = at + got;
         if (got < static_cast<long long>(kBlock))

@@ -32,6 +32,10 @@ constexpr std::size_t kUncachedBlock = 4096;
 // (a share's client does, the computer's own disk does not): SizeOnDisk
 // then tells the disk's.
 bool MayKeepOldSize(const std::filesystem::path& native);
+// Asks that room about to be filled with a large file's bytes be backed by
+// the system's large pages where it has them: filling a cruise's log then
+// takes a few page faults, not one for every 4 KiB.
+void PreferLargePages(void* room, std::size_t bytes);
 
 long long SizeOf(Handle h);
 // The size as the disk (or the share's server) has it now: a client that

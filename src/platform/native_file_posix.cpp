@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -85,6 +87,19 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
 }
 
 bool MayKeepOldSize(const std::filesystem::path& native) { return !OnLocalDisk(native); }
+
+void PreferLargePages(void* room, std::size_t bytes)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto past = [page](const char* p) { return reinterpret_cast<std::uintptr_t>(p) % page; };
+    // The whole pages inside the room.
+    char* const start = static_cast<char*>(room);
+    char* const from = start + (past(start) ? page - past(start) : 0);
+    char* const to = start + bytes - past(start + bytes);
+    // Only advice: where it cannot be followed the room is filled as ever.
+    if (to > from)
+        ::madvise(from, static_cast<std::size_t>(to - from), MADV_HUGEPAGE);
+}
 
 long long SizeOf(Handle h)
 {

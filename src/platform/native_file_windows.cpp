@@ -131,6 +131,9 @@ Handle OpenForReadingUncached(const std::filesystem::path& native)
 // Which folders lie on a share is not asked here: every file may.
 bool MayKeepOldSize(const std::filesystem::path&) { return true; }
 
+// Large pages there need a privilege the logger does not ask for.
+void PreferLargePages(void*, std::size_t) {}
+
 long long SizeOnDisk(Handle h)
 {
     Asked();

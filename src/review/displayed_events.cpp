@@ -11,8 +11,10 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace morvane {
 
@@ -50,15 +52,11 @@ bool AtStation(const EventFields& fields, LineStation where)
            SingleValue(fields[kStandardStationField]) == where.station;
 }
 
-// Writes the line's fields into the next free row; the grid grows rather
-// than let a row fall off its end.
-void AddRow(Review& review, const EventFields& fields, const RowForm& form)
+// The cells a row shows of a line's fields, as many as there are cells.
+void ShownCells(const EventFields& fields, const RowForm& form, std::span<std::string_view> cells)
 {
-    const int row = review.NextGridRow == 0 ? kFirstEventRow : review.NextGridRow;
-    EnsureEventLogRow(review, row);
     const auto& shown = GridColumnFields();
-    std::array<std::string_view, kGridColumnCount> cells;
-    for (std::size_t col = 0; col < cells.size(); ++col) {
+    for (std::size_t col = 0; col < std::min(cells.size(), shown.size()); ++col) {
         const std::size_t field = shown[col];
         cells[col] = fields[field];
         if (field == kLatitudeField)
@@ -68,8 +66,30 @@ void AddRow(Review& review, const EventFields& fields, const RowForm& form)
         else if (field == kCommentField && !form.comments)
             cells[col] = {};
     }
-    review.rows.setRowCells(row, cells);
+}
+
+// The next free row; the grid grows rather than let a row fall off its end.
+int NextRow(Review& review)
+{
+    const int row = review.NextGridRow == 0 ? kFirstEventRow : review.NextGridRow;
+    EnsureEventLogRow(review, row);
     review.NextGridRow = row + 1;
+    return row;
+}
+
+// Writes the line's fields into the next free row.
+void AddRow(Review& review, const EventFields& fields, const RowForm& form)
+{
+    std::array<std::string_view, kGridColumnCount> cells;
+    ShownCells(fields, form, cells);
+    review.rows.setRowCells(NextRow(review), cells);
+}
+
+// The cells of a line that quotes nothing, as the list shows them.
+void ListCells(std::string_view line, std::span<std::string_view> cells)
+{
+    if (const auto fields = PlainFieldsOfRow(line))
+        ShownCells(*fields, kListForm, cells);
 }
 
 // The lines of the log as views into its text, as SplitLines reads them.
@@ -115,22 +135,32 @@ void AddStationEvents(Review& review, std::string_view text, LineStation where, 
 
 // Every event in file order, all of them: the grid grows past its design
 // rows. The header is skipped; a shared log written without one keeps its
-// first event.
-void AddAllEvents(Review& review, std::string_view text)
+// first event. The rows keep the log's own text, each line cut into its
+// cells only when they are read (the grid reads the rows on screen); a
+// line with a quote in it is unquoted into its row at once.
+void AddAllEvents(Review& review, std::string log)
 {
+    const std::string_view text = review.rows.keepLines(std::move(log), ListCells);
     // Sized once for every line, rather than grown as the rows come; the
     // line ends are searched for, not compared byte by byte.
     std::size_t lines = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
         ++lines;
     EnsureEventLogRow(review, static_cast<int>(std::min<std::size_t>(lines, std::numeric_limits<int>::max() / 2)));
-    // The cells shown of an event take fewer bytes than its line.
-    review.rows.reserveCells(text.size());
     bool first = true;
     RowFields unquoted;
+    // The quotes are searched for once over the whole text, not line by line.
+    std::size_t quote = text.find('"');
     ForEachLine(text, [&](std::string_view line) {
-        if (!std::exchange(first, false) || !line.starts_with(HeaderStart()))
+        if (std::exchange(first, false) && line.starts_with(HeaderStart()))
+            return;
+        const auto at = static_cast<std::size_t>(line.data() - text.data());
+        if (quote < at)
+            quote = text.find('"', at);
+        if (quote < at + line.size())
             AddRow(review, FieldsOfRow(line, unquoted), kListForm);
+        else
+            review.rows.setRowLine(NextRow(review), line);
     });
 }
 
@@ -138,10 +168,15 @@ void AddAllEvents(Review& review, std::string_view text)
 // editor) go, so that every row past NextGridRow is empty.
 void BlankDataRows(CellTable& rows)
 {
-    for (int row = kFirstEventRow; row < rows.rows(); ++row)
-        for (int col = 0; col < rows.cols(); ++col)
-            if (!rows.cell(row, col).empty())
-                rows.setCell(row, col, "");
+    if (rows.cols() == 0)
+        return;
+    const std::vector<std::string_view> blank(static_cast<std::size_t>(rows.cols()));
+    std::vector<std::string_view> cells;
+    for (int row = kFirstEventRow; row < rows.rows(); ++row) {
+        rows.rowCells(row, cells);
+        if (cells != blank)
+            rows.setRowCells(row, blank);
+    }
 }
 
 } // namespace
@@ -175,7 +210,7 @@ void LoadDisplayedEvents(Review& review, Files& files, const Config& config, con
     else if (mode == "CURRENTSTA")
         AddStationEvents(review, text, {SingleValue(current.line), SingleValue(current.station)}, kCurrentStationForm);
     else if (mode == "ALLEVENTS")
-        AddAllEvents(review, text);
+        AddAllEvents(review, std::move(text));
 }
 
 } // namespace morvane

@@ -2,6 +2,9 @@
 
 #include "ground/text.h"
 
+#include <string_view>
+#include <vector>
+
 namespace morvane {
 
 namespace {
@@ -19,9 +22,12 @@ std::optional<int> RowOfEvent(const Review& review, std::string_view eventNumber
 {
     if (eventNumber.empty())
         return std::nullopt;
-    for (int row = kFirstEventRow; row < review.rows.rows(); ++row)
-        if (Trim(review.rows.cell(row, 0)) == eventNumber)
+    std::vector<std::string_view> cells;
+    for (int row = kFirstEventRow; row < review.rows.rows(); ++row) {
+        review.rows.rowCells(row, cells);
+        if (!cells.empty() && Trim(cells[0]) == eventNumber)
             return row;
+    }
     return std::nullopt;
 }
 

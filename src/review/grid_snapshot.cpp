@@ -4,6 +4,8 @@
 #include "ground/csv_row.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -11,12 +13,16 @@ void SaveGridSnapshot(const Review& review, Files& files, const Config& config, 
 {
     const CellTable& grid = review.rows;
     std::string text;
+    // Each row's cells read at once: a row kept as a log line is cut once.
+    std::vector<std::string_view> shown;
     for (int row = 1; row <= review.NextGridRow; ++row) {
         std::array<std::string, 10> cells;
         // A row counter one past the grid's end stands for an empty row.
-        if (row < grid.rows())
-            for (int col = 0; col < 10; ++col)
-                cells[static_cast<std::size_t>(col)] = grid.cell(row, col);
+        if (row < grid.rows()) {
+            grid.rowCells(row, shown);
+            for (std::size_t col = 0; col < cells.size() && col < shown.size(); ++col)
+                cells[col] = shown[col];
+        }
         text += CsvRow(cells) + "\r\n";
     }
     if (text.empty())

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 namespace morvane {
 namespace {
 
@@ -95,6 +98,62 @@ TEST(Grid, RewrittenRowsKeepTheirNeighbours)
     for (int row = 10; row < 40; ++row)
         for (int col = 0; col < 3; ++col)
             EXPECT_EQ(g.cell(row, col), "") << row;
+}
+
+// A loader's rows kept as lines of its text read as the cells their cutter
+// gives, and once written to, or when the table keeps other text, hold
+// those cells like any row.
+TEST(Grid, RowsOfKeptLinesReadAsTheirCellsAndKeepThemWhenWritten)
+{
+    const auto byCommas = [](std::string_view line, std::span<std::string_view> cells) {
+        for (auto& cell : cells) {
+            const std::size_t comma = std::min(line.find(','), line.size());
+            cell = line.substr(0, comma);
+            line.remove_prefix(std::min(comma + 1, line.size()));
+        }
+    };
+    Grid g;
+    g.setRows(5);
+    g.setCols(3);
+    CellTable& table = g.cells();
+    table.setCell(4, 2, "packed");
+    const std::string_view text = table.keepLines("a,b,c\nd,,f,extra\n\nlong " + std::string(300, 'x'), byCommas);
+    table.setRowLine(1, text.substr(0, 5));
+    table.setRowLine(2, text.substr(6, 10));
+    table.setRowLine(3, text.substr(18));
+    table.setRowLine(4, text.substr(17, 0));
+    std::vector<std::vector<std::string>> expected = {
+        {"", "", ""}, {"a", "b", "c"}, {"d", "", "f"}, {"long " + std::string(300, 'x'), "", ""}, {"", "", ""}};
+    const auto expectRows = [&](const std::string& when) {
+        std::vector<std::string_view> cells;
+        for (int row = 0; row < 5; ++row) {
+            const auto& want = expected[static_cast<std::size_t>(row)];
+            table.rowCells(row, cells);
+            EXPECT_EQ(cells, std::vector<std::string_view>(want.begin(), want.end())) << when << ", row " << row;
+            for (int col = 0; col < 3; ++col)
+                EXPECT_EQ(g.cell(row, col), want[static_cast<std::size_t>(col)]) << when << ", row " << row;
+        }
+    };
+    expectRows("as lines");
+    const auto before = g.revision();
+    g.setCell(2, 1, "e");
+    EXPECT_GT(g.revision(), before);
+    g.setRowCells(1, std::vector<std::string_view>{"A"});
+    expected[2][1] = "e";
+    expected[1][0] = "A";
+    expectRows("two rows written");
+    table.keepLines("other", byCommas);
+    expectRows("other text kept");
+    g.setCols(4);
+    for (auto& row : expected)
+        row.emplace_back();
+    expectRows("a column more");
+    g.setRows(3);
+    g.setRows(5);
+    expected[3] = expected[4] = {"", "", "", ""};
+    expectRows("the last rows dropped");
+    EXPECT_THROW(table.setRowLine(1, "not in the kept text"), std::invalid_argument);
+    EXPECT_THROW(table.setRowLine(5, {}), std::out_of_range);
 }
 
 TEST(Grid, CellsOutsideTheGridAreRefused)

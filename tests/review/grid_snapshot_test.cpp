@@ -31,6 +31,24 @@ TEST_F(GridSnapshotTest, AppendsRowsUpToTheFirstFreeRow)
     EXPECT_EQ(t.drives.read(kSnapshot), ",,,,,,,,,\r\n" + snapshot + snapshot);
 }
 
+// Every event shown, each row still the log's own line, is written as the
+// grid shows it: the comments left out, the position whole.
+TEST_F(GridSnapshotTest, AllEventsAreWrittenAsTheGridShowsThem)
+{
+    t.useFixtureLog();
+    t.app.review.DisplayMode = "ALLEVENTS";
+    LoadDisplayedEvents(t.app.review, t.files, t.app.config, "2612SH", {});
+    save();
+    EXPECT_EQ(t.drives.read(kSnapshot),
+              "101,93.3,26.7,05-Apr-2026,14:05:09,CTD DEPLOYED,32.955121,-117.305412,JRB,\r\n"
+              "102,93.30,60,06-Apr-2026,02:10:00,STATION ARRIVAL,30.413333,-123.996667,AMK,\r\n"
+              ",,,,,,,,,\r\n"
+              "103,93.3,26.70,06-Apr-2026,09:30:00,BONGO DEPLOYED,32.955000,-117.305500,DLW,\r\n"
+              "104,93.3,60.0,07-Apr-2026,03:00:00,CTD RECOVERED,30.413400,-123.996600,SEC,\r\n"
+              ",,,,,,,,,\r\n"
+              ",,,,,,,,,\r\n");
+}
+
 TEST_F(GridSnapshotTest, RowCounterAtOneWritesOneEmptyLineAndAtZeroNothing)
 {
     t.app.review.NextGridRow = 0;
