@@ -95,14 +95,18 @@ struct SlowShareFiles : testing::FaultyFiles {
     testing::FakeClock& clock_;
 };
 
-TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
-{
+// A logger taking the number file's lock on such a share.
+struct SlowShareLock : ::testing::Test {
     testing::TempDrives drives;
     DiskFiles disk{drives.map()};
     testing::FakePorts fakes;
     SlowShareFiles files{disk, fakes.clock};
     LockTaker taker{fakes, files};
     const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+};
+
+TEST_F(SlowShareLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
+{
     drives.write(lock, "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1\r\n");
     const auto start = fakes.clock.elapsed();
     bool ran = false;
@@ -121,14 +125,8 @@ TEST(SharedLock, TheLeaseIsTimeNotPollsAndEachPollIsOneLook)
 // Two loggers whose leases on a dead computer's lock run out at the same
 // moment: the one that holds the breaker removes it; the other leaves it
 // alone meanwhile, and takes a breaker left behind only once it stood still.
-TEST(SharedLock, AStaleLockIsRemovedOnlyUnderItsBreaker)
+TEST_F(SlowShareLock, AStaleLockIsRemovedOnlyUnderItsBreaker)
 {
-    testing::TempDrives drives;
-    DiskFiles disk{drives.map()};
-    testing::FakePorts fakes;
-    SlowShareFiles files{disk, fakes.clock};
-    LockTaker taker{fakes, files};
-    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
     drives.write(lock, "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 5 s\r\n");
     ASSERT_TRUE(disk.createLock(lock + ".lock", "SHIPPC3 process 77 since 23-Dec-2026 10:00:04 #9 lease 5 s\r\n"));
     const auto start = fakes.clock.elapsed();
