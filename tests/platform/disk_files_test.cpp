@@ -263,24 +263,27 @@ TEST(DiskFilesAppend, ARowTheDiskTookOnlyPartOfIsTakenBackAndTheNextRowsAreWhole
     EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nc\r\nbbbbbbbb\r\n");
 }
 
-TEST(DiskFilesAppend, ARowCutShortByAWriterThatDiedIsCompletedWhenWrittenAgain)
+// A writer that died in the middle of a row: its row, written again, completes
+// the part, unless another computer's row follows it by then.
+TEST(DiskFilesAppend, ARowCutShortByAWriterThatDiedIsCompletedOrWrittenWholeAfterAnother)
 {
-    testing::TempDrives drives;
-    DiskFiles files{drives.map()};
-    drives.write("Q:\\log.csv", "a\r\nbbbbb");
-    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
-    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbbbbb\r\n");
-}
-
-TEST(DiskFilesAppend, ARowCutShortThatAnotherFollowsStaysApartAndTheRowIsWrittenWhole)
-{
-    testing::TempDrives drives;
-    DiskFiles files{drives.map()};
-    drives.write("Q:\\log.csv", "a\r\nbbbbb");
-    DiskFiles other{drives.map()};
-    other.append("Q:\\log.csv", "c\r\n");
-    files.append("Q:\\log.csv", "bbbbbbbb\r\n");
-    EXPECT_EQ(drives.read("Q:\\log.csv"), "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n");
+    const struct {
+        bool anotherFirst;
+        const char* after;
+    } cases[] = {
+        {false, "a\r\nbbbbbbbb\r\n"},
+        {true, "a\r\nbbbbb\r\nc\r\nbbbbbbbb\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.anotherFirst ? "another computer's row first" : "nothing between");
+        testing::TempDrives drives;
+        DiskFiles files{drives.map()};
+        drives.write("Q:\\log.csv", "a\r\nbbbbb");
+        if (c.anotherFirst)
+            DiskFiles{drives.map()}.append("Q:\\log.csv", "c\r\n");
+        files.append("Q:\\log.csv", "bbbbbbbb\r\n");
+        EXPECT_EQ(drives.read("Q:\\log.csv"), c.after);
+    }
 }
 
 TEST(DiskFilesAppend, WhatFollowsTheEndOfTheFile)
