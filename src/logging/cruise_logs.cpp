@@ -289,15 +289,16 @@ void WriteLocalLogs(LogDesk& desk, RecordProgress& progress)
         WriteStep(desk, progress, step);
 }
 
-void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event& shown)
+namespace {
+
+// The shared rows of the event not yet written, and the CTD file, under
+// the data directory's lock.
+void WriteSharedRows(LogDesk& desk, Recording& recording, const Event& shown, std::optional<FileError>& refused,
+                     bool& behind)
 {
     RecordProgress& progress = recording.progress;
-    if (!desk.config.NetworkMode || progress.sharedWritesSkipped)
-        return;
     Files& files = desk.files;
     auto& waiting = recording.WaitingLogs;
-    std::optional<FileError> refused;
-    bool behind = false;
     for (const LogRow& row : progress.rows) {
         // Behind an earlier event that still waits for this log, the row
         // waits too, so that each log keeps the order of the numbers; the
@@ -323,23 +324,46 @@ void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event&
                 refused = e;
         }
     }
-    nav.MetItems.fill("");
     const auto list = std::find_if(progress.rows.begin(), progress.rows.end(),
                                    [](const LogRow& r) { return r.step == "shared list log"; });
     // The CTD file is replaced as the last-event file is: a drive that did
     // not answer is asked again, its refusal said.
     try {
         if (list != progress.rows.end() && !waiting.count(list->path))
-            OnceStep(progress, "ctd file", [&] {
-                WithSharedLock(desk, CtdFilePath(desk),
-                               [&] { WriteCtdFile(desk, recording, shown.event, list->text); });
-            });
+            OnceStep(progress, "ctd file", [&] { WriteCtdFile(desk, recording, shown.event, list->text); });
     } catch (const FileError& e) {
         if (!e.refused() && files.exists(CtdFilePath(desk)))
             throw;
         if (!refused)
             refused = e;
     }
+}
+
+} // namespace
+
+void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event& shown)
+{
+    RecordProgress& progress = recording.progress;
+    if (!desk.config.NetworkMode || progress.sharedWritesSkipped)
+        return;
+    std::optional<FileError> refused;
+    bool behind = false;
+    // Every shared row and the CTD file under the one lock of the data
+    // directory, taken once: the drive refusing it is said as a refusal of
+    // the rows' logs.
+    try {
+        WithSharedLock(desk, DataDirectoryGuard(desk.config),
+                       [&] { WriteSharedRows(desk, recording, shown, refused, behind); });
+    } catch (const FileError& e) {
+        if (!e.refused())
+            throw;
+        for (const LogRow& row : progress.rows)
+            if (row.shared && !progress.stepsDone.count(row.step))
+                recording.WaitingLogs.insert(row.path);
+        if (!refused)
+            refused = e;
+    }
+    nav.MetItems.fill("");
     if (refused)
         SharedWriteRefused(desk, progress, *refused);
     else if (behind)

@@ -203,16 +203,38 @@ bool GoneFromThisComputer(const Writer& writer)
     return writer.computer == ComputerName() && !ProcessRuns(writer.pid);
 }
 
+std::string DataDirectoryGuard(const Config& config)
+{
+    // The number file's name, also where a fall-back keeps the number file
+    // itself in the program folder.
+    const std::string& number = config.EventNumberPath;
+    return config.DataDirectory + number.substr(number.rfind('\\') + 1);
+}
+
+std::string GuardedBy(const Config& config, const std::string& path)
+{
+    const std::string& folder = config.DataDirectory;
+    if (folder.empty() || !path.starts_with(folder) || path.find('\\', folder.size()) != std::string::npos)
+        return path;
+    return DataDirectoryGuard(config);
+}
+
 void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action)
 {
-    const std::string lock = path + ".lock";
+    const std::string guarded = GuardedBy(desk.config, path);
+    // Held already by the handler this step is part of.
+    if (desk.locks.Held.count(guarded)) {
+        action();
+        return;
+    }
+    const std::string lock = guarded + ".lock";
     const std::string mine = LockContent(desk);
     Acquire(desk, path, lock, mine);
-    desk.locks.Held[path] = mine;
+    desk.locks.Held[guarded] = mine;
     NoteHeld(mine, true);
     const auto taken = desk.clock.elapsed();
     const auto release = [&] {
-        desk.locks.Held.erase(path);
+        desk.locks.Held.erase(guarded);
         NoteHeld(mine, false);
         Release(desk.files, lock, mine);
         desk.locks.LongestHold = std::max(desk.locks.LongestHold, desk.clock.elapsed() - taken);
@@ -228,8 +250,9 @@ void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<
 
 void ReplaceUnderLock(LogDesk& desk, const std::string& path, const std::string& content)
 {
-    const auto held = desk.locks.Held.find(path);
-    if (held == desk.locks.Held.end() || Holder(desk.files, path + ".lock") != held->second)
+    const std::string guarded = GuardedBy(desk.config, path);
+    const auto held = desk.locks.Held.find(guarded);
+    if (held == desk.locks.Held.end() || Holder(desk.files, guarded + ".lock") != held->second)
         throw FileError(path, "The lock was taken over by another logger meanwhile");
     desk.files.replace(path, content);
 }

@@ -9,10 +9,15 @@
 namespace morvane {
 
 // Runs the action while this logger holds the lock of a shared file: the
-// file `path` + ".lock" beside it, created only when no other logger's lock
-// is there. Every Morvane takes it around a read, change and write of the
-// event-number file, the order-occupied file and the HTML logs, so that two
-// computers never take the same number or lose each other's row.
+// lock "<file>.lock" beside the file that guards it, created only when no
+// other logger's lock is there. Every file of the data directory (the
+// event-number and order-occupied files, the shared logs, the last-event and
+// CTD files) is guarded by one lock, the event-number file's, so that a
+// recording takes one lock for all its shared rows: each lock is a few
+// round trips to the share's server. Every Morvane takes it around a read,
+// change and write of those files, so that two computers never take the
+// same number or lose each other's row. A lock this logger holds already
+// (the recording's, around a step that takes it too) is not taken again.
 //
 // A lock that stays the same for its lease, measured on a clock that only
 // goes forward, is taken to be left by a logger that died while it held it,
@@ -20,9 +25,14 @@ namespace morvane {
 // several loggers whose leases run out at once only one removes it. When the
 // lock cannot be had within kLockWait, status
 // panel 1 says who holds it and a FileError is thrown: the handler's retry
-// tries again. The shared logs, the last-event and CTD files are written
-// under their locks too.
+// tries again.
 void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action);
+
+// The file whose lock guards the file at path: the event-number file's
+// place in the data directory for a file there, any other file itself.
+std::string GuardedBy(const Config& config, const std::string& path);
+// The file whose lock guards every file of the data directory.
+std::string DataDirectoryGuard(const Config& config);
 
 // Replaces the file whose lock this logger holds, only while it still holds
 // it: a logger that stalled past its lease (a network cut) may have lost the

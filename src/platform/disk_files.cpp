@@ -503,6 +503,8 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
         throw FileError(path, "Cannot replace", fault);
     }
     CrashPoint();
+    // The file stands under this name now: the next step finds it at once.
+    resolved_.keep(path, native);
     RemoveLeftBehind();
 }
 

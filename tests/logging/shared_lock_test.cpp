@@ -225,5 +225,56 @@ TEST(SharedLock, ALoggerThatLostItsLockWhileItStalledReplacesNothing)
     EXPECT_EQ(drives.read(path), "58\r\n");
 }
 
+// Every file of the data directory is guarded by the number file's lock,
+// so that a recording's rows cost one lock; a file elsewhere by its own.
+TEST(SharedLock, TheDataDirectorysFilesShareTheNumberFilesLock)
+{
+    Config config;
+    config.DataDirectory = "Q:\\Events\\";
+    config.EventNumberPath = "Q:\\Events\\EventNumber.txt";
+    const std::string number = "Q:\\Events\\EventNumber.txt";
+    const struct {
+        std::string path, guard;
+    } cases[] = {
+        {"Q:\\Events\\2612SHEvents.htm", number},
+        {"Q:\\Events\\OrderOcc.txt", number},
+        {number, number},
+        {"Q:\\Events\\Old\\2612SHEvents.csv", "Q:\\Events\\Old\\2612SHEvents.csv"},
+        {"C:\\Morvane\\EventNumber.txt", "C:\\Morvane\\EventNumber.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GuardedBy(config, c.path), c.guard) << c.path;
+    // A fall-back to the program folder keeps the number file there and
+    // guards the local data folder's files by a lock of that folder.
+    config.EventNumberPath = "C:\\Morvane\\EventNumber.txt";
+    config.DataDirectory = "C:\\Morvane\\2612\\";
+    EXPECT_EQ(GuardedBy(config, "C:\\Morvane\\2612\\2612SHEvents.csv"), "C:\\Morvane\\2612\\EventNumber.txt");
+}
+
+// A step that takes the lock inside a handler that holds it runs at once,
+// and the lock is the handler's until it ends.
+TEST(SharedLock, AStepInsideTheHeldLockTakesItNotAgain)
+{
+    testing::TempDrives drives;
+    DiskFiles disk{drives.map()};
+    testing::FakePorts fakes;
+    LockTaker taker{fakes, disk};
+    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
+    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    std::string held;
+    WithSharedLock(taker.desk, "Q:\\Events\\EventNumber.txt", [&] {
+        held = disk.lockHolder(lock);
+        WithSharedLock(taker.desk, "Q:\\Events\\2612SHEvents.csv", [&] {
+            EXPECT_EQ(disk.lockHolder(lock), held);
+            ReplaceUnderLock(taker.desk, "Q:\\Events\\2612SHLastEvent.csv", "row\r\n");
+        });
+        EXPECT_EQ(disk.lockHolder(lock), held);
+    });
+    EXPECT_FALSE(held.empty());
+    EXPECT_EQ(disk.lockHolder(lock), "");
+    EXPECT_FALSE(drives.exists("Q:\\Events\\2612SHEvents.csv.lock"));
+    EXPECT_EQ(drives.read("Q:\\Events\\2612SHLastEvent.csv"), "row\r\n");
+}
+
 } // namespace
 } // namespace morvane
