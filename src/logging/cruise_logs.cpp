@@ -92,9 +92,6 @@ namespace {
 // How far back a row is looked for: more than any computer writes between
 // two looks of this one.
 constexpr std::size_t kLookBack = 64 * 1024;
-// How far back rows just written under the log's lock are read: their
-// bytes and the line before them, in one read of the disk at any length.
-constexpr std::size_t kReadBack = 1024;
 
 // Whether the row stands as a whole line in the tail, the file's last
 // bytes (the whole file when `whole`).
@@ -225,16 +222,8 @@ void PutLogRows(LogDesk& desk, const std::vector<LogRow>& rows, bool lookFirst)
             AddHtmlRows(files, first.path, missing, desk.config.Settings[1], CruiseName(desk.cruise));
         else
             files.append(first.path, JoinCrLf(missing), first.header);
-        // A share that writes an append at a place of its own choosing shows
-        // here: the row is written again, never lost.
-        // Under the lock nothing follows them but a row written at a place
-        // of the share's choosing, which the retry's far look finds.
-        if (!first.shared)
-            return;
-        const bool nowWhole = tailOf(tail, kReadBack + rowBytes);
-        for (const std::string& row : missing)
-            if (!RowIn(tail, nowWhole, row))
-                throw FileError(first.path, "The row did not reach the log whole");
+        // A share that put the append at a place of its own choosing failed
+        // it: the retry's far look finds the row or writes it again.
     };
     if (first.shared)
         WithSharedLock(desk, first.path, put);

@@ -563,6 +563,20 @@ void TakeBackPart(const fs::path& native, const std::string& path, long long fro
     }
 }
 
+namespace {
+
+// Whether the disk holds the bytes at the place they were written, read
+// past the client's cache: a share may put an append at a place of its own
+// choosing (an SMB client at a size it kept), and the row would be lost
+// over another computer's or stand where no reader looks.
+bool WrittenThere(Handle r, const std::string& path, long long at, std::string_view bytes)
+{
+    long long end = 0;
+    return std::string_view(BytesOnDisk(r, path, at, end)).starts_with(bytes);
+}
+
+} // namespace
+
 void DiskFiles::append(const std::string& path, const std::string& content, const std::string& firstLine)
 {
     const fs::path native = nativeOf(path);
@@ -575,20 +589,20 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
     // answer from a size kept since before another computer's row. Then the
     // end of the file as the disk holds it, read past that size: as long as
     // the content and its first line, enough to tell an unfinished line that
-    // this content would complete.
+    // this content would complete. The same handle reads the bytes back.
     const long long need = static_cast<long long>(firstLine.size() + content.size() + 2);
     long long size = -1;
     long long end = 0;
     std::string tail;
+    Handle r = -1;
     try {
-        const Handle r = OpenUncached(native, path, size);
+        r = OpenUncached(native, path, size);
         if (size < 0) {
             const FileFault fault = LastFault();
             Close(r);
             throw FileError(path, "Cannot write", fault);
         }
         tail = BytesOnDisk(r, path, size - need, end);
-        Close(r);
     } catch (const FileError&) {
         Close(h);
         throw;
@@ -596,13 +610,12 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
     if (static_cast<long long>(tail.size()) > need)
         tail.erase(0, tail.size() - static_cast<std::size_t>(need));
     const std::string bytes = Continuation(tail, static_cast<long long>(tail.size()) == end, firstLine, content);
-    bool ok = false;
     if (end <= size) {
         // The append goes to the end: the server's, or the client's size that
         // is the end.
-        ok = WriteAndFlush(h, bytes);
-        if (!ok) {
+        if (!WriteAndFlush(h, bytes)) {
             const FileFault fault = LastFault();
+            Close(r);
             Close(h);
             TakeBackPart(native, path, end, bytes);
             throw FileError(path, "Cannot write", fault);
@@ -612,20 +625,31 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
         // an append of a client that writes at its own size would go over
         // them: the end read from the disk under the lock decides.
         const Handle at = OpenForUpdate(native);
-        ok = at >= 0 && WriteAndFlushAt(at, end, bytes);
+        const bool ok = at >= 0 && WriteAndFlushAt(at, end, bytes);
         const FileFault fault = ok ? FileFault::Other : LastFault();
         const bool closed = at < 0 || Close(at);
         if (!ok || !closed) {
+            Close(r);
             Close(h);
             if (!ok && at >= 0)
                 TakeBackPart(native, path, end, bytes);
             throw FileError(path, "Cannot write", fault);
         }
     }
-    const FileFault fault = ok ? FileFault::Other : LastFault();
-    const bool closed = Close(h);
-    if (!ok || !closed)
-        throw FileError(path, "Cannot write", fault);
+    if (!Close(h)) {
+        Close(r);
+        throw FileError(path, "Cannot write");
+    }
+    bool there = false;
+    try {
+        there = WrittenThere(r, path, end, bytes);
+    } catch (const FileError&) {
+        // BytesOnDisk closed the handle: the write is asked about again.
+        throw FileError(path, "The row did not reach the log whole");
+    }
+    Close(r);
+    if (!there)
+        throw FileError(path, "The row did not reach the log whole");
 }
 
 bool DiskFiles::create(const std::string& path, const std::string& content)

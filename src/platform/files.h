@@ -87,7 +87,9 @@ public:
     // its line end before the content, in the same write. Content that
     // would follow a line left unfinished starts on a line of its own, but a
     // line that is the start of this very content (its write cut short)
-    // is completed. Throws FileError.
+    // is completed. The bytes are read back where they were written, past
+    // any cache: a FileError when the disk holds others there (a share that
+    // put them at a place of its own choosing). Throws FileError.
     virtual void append(const std::string& path, const std::string& content, const std::string& firstLine = {}) = 0;
     // Creates the file exclusively, with its content, and returns once the
     // bytes are on the disk: false when a file is already there. Another
