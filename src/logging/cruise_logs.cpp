@@ -281,7 +281,7 @@ void WriteLocalLogs(LogDesk& desk, RecordProgress& progress)
 namespace {
 
 // The shared rows of the event not yet written, and the CTD file, under
-// the data directory's lock.
+// the logs' lock.
 void WriteSharedRows(LogDesk& desk, Recording& recording, const Event& shown, std::optional<FileError>& refused,
                      bool& behind)
 {
@@ -337,11 +337,10 @@ void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event&
         return;
     std::optional<FileError> refused;
     bool behind = false;
-    // Every shared row and the CTD file under the one lock of the data
-    // directory, taken once: the drive refusing it is said as a refusal of
-    // the rows' logs.
+    // Every shared row and the CTD file under the logs' lock, taken once:
+    // the drive refusing it is said as a refusal of the rows' logs.
     try {
-        WithSharedLock(desk, DataDirectoryGuard(desk.config),
+        WithSharedLock(desk, CruiseFile(desk.config.DataDirectory, desk.cruise, "Events.csv"),
                        [&] { WriteSharedRows(desk, recording, shown, refused, behind); });
     } catch (const FileError& e) {
         if (!e.refused())

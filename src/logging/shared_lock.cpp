@@ -1,5 +1,6 @@
 #include "logging/shared_lock.h"
 
+#include "ground/cruise_files.h"
 #include "ground/formats.h"
 #include "platform/computer_name.h"
 #include "ground/text.h"
@@ -118,6 +119,16 @@ Removal RemoveIfStill(LogDesk& desk, const std::string& lock, const std::string&
     return removal;
 }
 
+// Whether the folder of the file answers a look.
+bool FolderAnswers(Files& files, const std::string& path)
+{
+    try {
+        return files.exists(path.substr(0, path.rfind('\\') + 1));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
 // lease. Each poll is one exclusive create; the holder is read when the lock is
@@ -138,8 +149,12 @@ void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, co
             if (files.createLock(lock, mine))
                 return;
         } catch (const FileError& e) {
-            // The drive's answer is about the file the lock guards.
-            throw FileError(path, "Cannot take the lock", e.fault());
+            // An SMB share answers a lock that another computer is taking or
+            // releasing this moment with an I/O error, while the folder it is
+            // in answers: it is waited for as a lock held. Any other answer,
+            // or no folder, is the drive's about the file the lock guards.
+            if (e.refused() || !FolderAnswers(files, path))
+                throw FileError(path, "Cannot take the lock", e.fault());
         }
         const auto now = clock.elapsed();
         if (!seen) {
@@ -203,25 +218,24 @@ bool GoneFromThisComputer(const Writer& writer)
     return writer.computer == ComputerName() && !ProcessRuns(writer.pid);
 }
 
-std::string DataDirectoryGuard(const Config& config)
-{
-    // The number file's name, also where a fall-back keeps the number file
-    // itself in the program folder.
-    const std::string& number = config.EventNumberPath;
-    return config.DataDirectory + number.substr(number.rfind('\\') + 1);
-}
-
-std::string GuardedBy(const Config& config, const std::string& path)
+std::string GuardedBy(const Config& config, const std::string& cruise, const std::string& path)
 {
     const std::string& folder = config.DataDirectory;
     if (folder.empty() || !path.starts_with(folder) || path.find('\\', folder.size()) != std::string::npos)
         return path;
-    return DataDirectoryGuard(config);
+    // The number file's name, also where a fall-back keeps the number file
+    // itself in the program folder.
+    const std::string& number = config.EventNumberPath;
+    const std::string name = path.substr(folder.size());
+    const std::string numberName = number.substr(number.rfind('\\') + 1);
+    if (name == numberName || name == "OrderOcc.txt")
+        return folder + numberName;
+    return CruiseFile(folder, cruise, "Events.csv");
 }
 
 void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action)
 {
-    const std::string guarded = GuardedBy(desk.config, path);
+    const std::string guarded = GuardedBy(desk.config, desk.cruise, path);
     // Held already by the handler this step is part of.
     if (desk.locks.Held.count(guarded)) {
         action();
@@ -250,7 +264,7 @@ void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<
 
 void ReplaceUnderLock(LogDesk& desk, const std::string& path, const std::string& content)
 {
-    const std::string guarded = GuardedBy(desk.config, path);
+    const std::string guarded = GuardedBy(desk.config, desk.cruise, path);
     const auto held = desk.locks.Held.find(guarded);
     if (held == desk.locks.Held.end() || Holder(desk.files, guarded + ".lock") != held->second)
         throw FileError(path, "The lock was taken over by another logger meanwhile");

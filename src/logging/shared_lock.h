@@ -10,11 +10,11 @@ namespace morvane {
 
 // Runs the action while this logger holds the lock of a shared file: the
 // lock "<file>.lock" beside the file that guards it, created only when no
-// other logger's lock is there. Every file of the data directory (the
-// event-number and order-occupied files, the shared logs, the last-event and
-// CTD files) is guarded by one lock, the event-number file's, so that a
-// recording takes one lock for all its shared rows: each lock is a few
-// round trips to the share's server. Every Morvane takes it around a read,
+// other logger's lock is there. The data directory's files are guarded by
+// two locks (see GuardedBy), the numbering's and the logs', so that a
+// recording takes one lock for all its shared rows, each lock being a few
+// round trips to the share's server, while another computer takes its
+// number meanwhile. Every Morvane takes it around a read,
 // change and write of those files, so that two computers never take the
 // same number or lose each other's row. A lock this logger holds already
 // (the recording's, around a step that takes it too) is not taken again.
@@ -28,11 +28,11 @@ namespace morvane {
 // tries again.
 void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action);
 
-// The file whose lock guards the file at path: the event-number file's
-// place in the data directory for a file there, any other file itself.
-std::string GuardedBy(const Config& config, const std::string& path);
-// The file whose lock guards every file of the data directory.
-std::string DataDirectoryGuard(const Config& config);
+// The file whose lock guards the file at path: in the data directory, the
+// event-number file's place guards it and the order-occupied file (the
+// numbering's), the cruise's shared event log every other file (the logs
+// and the one-row files); any other file guards itself.
+std::string GuardedBy(const Config& config, const std::string& cruise, const std::string& path);
 
 // Replaces the file whose lock this logger holds, only while it still holds
 // it: a logger that stalled past its lease (a network cut) may have lost the

@@ -51,6 +51,48 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
         << taker.said[1];
 }
 
+// A share answers a lock that another computer is taking or releasing with
+// an I/O error for a while: the lock is waited for as one held while its
+// folder answers, and the step fails at once when the folder does not or
+// the drive refuses the lock.
+TEST(SharedLock, ALockThatTheShareAnswersWithAnErrorIsWaitedForWhileItsFolderAnswers)
+{
+    const std::string path = "Q:\\Events\\EventNumber.txt", lock = path + ".lock";
+    const struct {
+        const char* name;
+        FileFault fault;
+        bool folderAnswers;
+        bool ran;
+    } cases[] = {
+        {"an I/O error", FileFault::Other, true, true},
+        {"an I/O error, the folder silent", FileFault::Other, false, false},
+        {"a refusal", FileFault::ReadOnly, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDrives drives;
+        drives.write(path, "57\r\n");
+        DiskFiles disk{drives.map()};
+        testing::FaultyFiles files{disk};
+        testing::FakePorts fakes;
+        LockTaker taker{fakes, files};
+        files.failWrites(lock, 3, c.fault);
+        if (!c.folderAnswers)
+            files.failExists("Q:\\Events\\");
+        bool ran = false;
+        try {
+            WithSharedLock(taker.desk, path, [&] { ran = true; });
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), path);
+            EXPECT_EQ(e.fault(), c.fault);
+        }
+        EXPECT_EQ(ran, c.ran);
+        // Polled at the lock's pace, never past its wait.
+        EXPECT_EQ(fakes.clock.elapsed(), c.ran ? kLockPoll * 3 : std::chrono::milliseconds{0});
+        EXPECT_FALSE(drives.exists(lock));
+    }
+}
+
 #ifndef _WIN32
 TEST(SharedLock, ALockOfAProcessOfThisComputerThatNoLongerRunsIsTakenAtOnce)
 {
@@ -225,30 +267,35 @@ TEST(SharedLock, ALoggerThatLostItsLockWhileItStalledReplacesNothing)
     EXPECT_EQ(drives.read(path), "58\r\n");
 }
 
-// Every file of the data directory is guarded by the number file's lock,
-// so that a recording's rows cost one lock; a file elsewhere by its own.
-TEST(SharedLock, TheDataDirectorysFilesShareTheNumberFilesLock)
+// In the data directory the numbering's files are guarded by the number
+// file's lock and every log and one-row file by the shared event log's, so
+// that a recording's rows cost one lock; a file elsewhere by its own.
+TEST(SharedLock, TheDataDirectorysFilesShareTwoLocks)
 {
     Config config;
     config.DataDirectory = "Q:\\Events\\";
     config.EventNumberPath = "Q:\\Events\\EventNumber.txt";
-    const std::string number = "Q:\\Events\\EventNumber.txt";
+    const std::string number = "Q:\\Events\\EventNumber.txt", log = "Q:\\Events\\2612SHEvents.csv";
     const struct {
         std::string path, guard;
     } cases[] = {
-        {"Q:\\Events\\2612SHEvents.htm", number},
-        {"Q:\\Events\\OrderOcc.txt", number},
         {number, number},
+        {"Q:\\Events\\OrderOcc.txt", number},
+        {"Q:\\Events\\2612SHEvents.htm", log},
+        {log, log},
+        {"Q:\\Events\\2612SHLastEvent.csv", log},
+        {"Q:\\Events\\2612CTDATDEPTH.csv", log},
         {"Q:\\Events\\Old\\2612SHEvents.csv", "Q:\\Events\\Old\\2612SHEvents.csv"},
         {"C:\\Morvane\\EventNumber.txt", "C:\\Morvane\\EventNumber.txt"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GuardedBy(config, c.path), c.guard) << c.path;
+        EXPECT_EQ(GuardedBy(config, "2612SH", c.path), c.guard) << c.path;
     // A fall-back to the program folder keeps the number file there and
-    // guards the local data folder's files by a lock of that folder.
+    // guards the local data folder's files as the share's.
     config.EventNumberPath = "C:\\Morvane\\EventNumber.txt";
     config.DataDirectory = "C:\\Morvane\\2612\\";
-    EXPECT_EQ(GuardedBy(config, "C:\\Morvane\\2612\\2612SHEvents.csv"), "C:\\Morvane\\2612\\EventNumber.txt");
+    EXPECT_EQ(GuardedBy(config, "2612SH", "C:\\Morvane\\2612\\OrderOcc.txt"), "C:\\Morvane\\2612\\EventNumber.txt");
+    EXPECT_EQ(GuardedBy(config, "2612SH", "C:\\Morvane\\2612\\2612SHLab.csv"), "C:\\Morvane\\2612\\2612SHEvents.csv");
 }
 
 // A step that takes the lock inside a handler that holds it runs at once,
@@ -259,12 +306,12 @@ TEST(SharedLock, AStepInsideTheHeldLockTakesItNotAgain)
     DiskFiles disk{drives.map()};
     testing::FakePorts fakes;
     LockTaker taker{fakes, disk};
-    const std::string lock = "Q:\\Events\\EventNumber.txt.lock";
-    drives.write("Q:\\Events\\EventNumber.txt", "57\r\n");
+    const std::string lock = "Q:\\Events\\2612SHEvents.csv.lock";
+    drives.write("Q:\\Events\\2612SHEvents.csv", "header\r\n");
     std::string held;
-    WithSharedLock(taker.desk, "Q:\\Events\\EventNumber.txt", [&] {
+    WithSharedLock(taker.desk, "Q:\\Events\\2612SHEvents.csv", [&] {
         held = disk.lockHolder(lock);
-        WithSharedLock(taker.desk, "Q:\\Events\\2612SHEvents.csv", [&] {
+        WithSharedLock(taker.desk, "Q:\\Events\\2612SHEvents.htm", [&] {
             EXPECT_EQ(disk.lockHolder(lock), held);
             ReplaceUnderLock(taker.desk, "Q:\\Events\\2612SHLastEvent.csv", "row\r\n");
         });
@@ -272,7 +319,7 @@ TEST(SharedLock, AStepInsideTheHeldLockTakesItNotAgain)
     });
     EXPECT_FALSE(held.empty());
     EXPECT_EQ(disk.lockHolder(lock), "");
-    EXPECT_FALSE(drives.exists("Q:\\Events\\2612SHEvents.csv.lock"));
+    EXPECT_FALSE(drives.exists("Q:\\Events\\2612SHEvents.htm.lock"));
     EXPECT_EQ(drives.read("Q:\\Events\\2612SHLastEvent.csv"), "row\r\n");
 }
 
