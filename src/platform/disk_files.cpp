@@ -124,8 +124,12 @@ void RemoveOwn(const fs::path& native)
 void RemoveLeftBehind()
 {
     const std::lock_guard<std::mutex> guard(gUnremovedGuard);
+    // Gone only once a look finds it gone: a share's client that was cut off
+    // from its server may answer a removal with "not there" from memory.
     std::erase_if(gUnremoved, [](const Unremoved& file) {
-        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && Remove(file.own);
+        std::error_code ec;
+        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && Remove(file.own) &&
+               Look(file.own, ec) == Kind::Missing;
     });
 }
 
