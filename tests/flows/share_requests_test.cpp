@@ -42,10 +42,10 @@ struct CountedLogger {
 
 // Each request on a share is a round trip to its server, and the operator
 // waits for all of them: a recording makes no more than it does now, and as
-// many on a long cruise as on a short one. Now: the data directory's one
-// lock taken twice (for the number, then for every shared row: made, holder
-// written, holder read back, removed), every shared append read back on the
-// handle that found the log's end, and the holder looked at again before
+// many on a long cruise as on a short one. Now: two locks (the number's,
+// then the logs' for every shared row: each made, holder written, holder
+// read back, removed), every shared append read back on the handle that
+// found the log's end, and the holder looked at again before
 // the number and last-event files are replaced; a file on this disk is read
 // without a look at its size (a share's file is looked at once more). The
 // goal is 45; the suite prints the figure beside it.
@@ -53,7 +53,7 @@ TEST(ShareRequests, OneRecordingMakesNoMoreAtAnyLengthOfTheLogs)
 {
     // Windows looks at the size of every file it reads whole, as of a share's.
 #ifdef _WIN32
-    constexpr long long kMost = 139;
+    constexpr long long kMost = 90;
 #else
     constexpr long long kMost = 82;
 #endif
