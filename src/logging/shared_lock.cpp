@@ -131,7 +131,8 @@ bool FolderAnswers(Files& files, const std::string& path)
 
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
-// lease. Each poll is one exclusive create; the holder is read when the lock is
+// lease. The first try is one exclusive create, each poll after it one look
+// and a create once the look finds the lock gone; the holder is read when the lock is
 // first found taken and again when its lease has run out, on a clock that
 // only goes forward. A lock that another logger took meanwhile starts a
 // lease of its own.
@@ -146,7 +147,9 @@ void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, co
     bool breakerFound = false;
     for (;;) {
         try {
-            if (files.createLock(lock, mine))
+            // Once found taken, looked at until it is gone, and only then
+            // tried: see Files::lockStands.
+            if (!(seen && files.lockStands(lock)) && files.createLock(lock, mine))
                 return;
         } catch (const FileError& e) {
             // An SMB share answers a lock that another computer is taking or

@@ -730,6 +730,15 @@ void DiskFiles::removeLock(const std::string& path)
     CrashPoint();
 }
 
+bool DiskFiles::lockStands(const std::string& path)
+{
+    std::error_code ec;
+    const Kind kind = Look(lockOf(path), ec);
+    if (kind == Kind::Unknown)
+        throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")", FaultOfErrno(ec.value()));
+    return kind != Kind::Missing;
+}
+
 bool DiskFiles::removeEmptyLock(const std::string& path)
 {
     // Its holder's file goes only while it is empty (a taker killed between

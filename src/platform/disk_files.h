@@ -26,6 +26,7 @@ public:
     std::string lockHolder(const std::string& path) override;
     void removeLock(const std::string& path) override;
     bool removeEmptyLock(const std::string& path) override;
+    bool lockStands(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
     void removeTemporary(const std::string& path) override;
     void makeFolder(const std::string& path) override;

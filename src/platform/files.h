@@ -108,6 +108,17 @@ public:
     // The holder's line of the lock at path; empty when there is none or it
     // cannot be read (gone, or not yet written).
     virtual std::string lockHolder(const std::string& path) = 0;
+    // Whether a lock still stands at path, by one look that changes nothing:
+    // what a logger waiting for a lock asks between its tries to take it.
+    // On an SMB share through FUSE a try to make the lock while its holder
+    // removes it leaves the client answering every call with an I/O error
+    // for seconds; a look does not. False when the lock may be gone (then it
+    // is tried). Throws FileError when the drive cannot tell.
+    virtual bool lockStands(const std::string& path)
+    {
+        (void)path;
+        return false;
+    }
     // Removes a lock (its name ends in ".lock", a folder or a file); nothing
     // else is ever removed, so no log of any computer can be. A missing lock
     // is no failure. Throws FileError, also for a path that names no lock.

@@ -51,6 +51,44 @@ TEST(SharedLock, ALockThatCannotBeHadIsSaidAndFailsTheStep)
         << taker.said[1];
 }
 
+// A waiter looks at a lock found taken, and tries to make it again only once
+// the look finds it gone: on an SMB share a try that meets the holder's
+// removal breaks that computer's client for seconds.
+TEST(SharedLock, ALockFoundTakenIsLookedAtUntilItIsGoneThenTaken)
+{
+    struct ReleasedAfterLooks : testing::FaultyFiles {
+        using FaultyFiles::FaultyFiles;
+        bool createLock(const std::string& path, const std::string& content) override
+        {
+            ++creates;
+            return FaultyFiles::createLock(path, content);
+        }
+        bool lockStands(const std::string& path) override
+        {
+            // The other logger lets go at the third look.
+            if (++looks == 3)
+                FaultyFiles::removeLock(path);
+            return FaultyFiles::lockStands(path);
+        }
+        int creates = 0;
+        int looks = 0;
+    };
+    testing::TempDrives drives;
+    const std::string path = "Q:\\Events\\EventNumber.txt", lock = path + ".lock";
+    drives.write(path, "57\r\n");
+    DiskFiles disk{drives.map()};
+    ReleasedAfterLooks files{disk};
+    testing::FakePorts fakes;
+    LockTaker taker{fakes, files};
+    ASSERT_TRUE(disk.createLock(lock, "SHIPPC2 process 4242 since 23-Dec-2026 10:00:00 #1 lease 5 s\r\n"));
+    bool ran = false;
+    WithSharedLock(taker.desk, path, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(files.looks, 3);
+    EXPECT_EQ(files.creates, 2);
+    EXPECT_FALSE(drives.exists(lock));
+}
+
 // A share answers a lock that another computer is taking or releasing with
 // an I/O error for a while: the lock is waited for as one held while its
 // folder answers, and the step fails at once when the folder does not or

@@ -74,6 +74,10 @@ public:
     {
         return count(p, [&] { return real_.lockHolder(p); });
     }
+    bool lockStands(const std::string& p) override
+    {
+        return count(p, [&] { return real_.lockStands(p); });
+    }
     void removeLock(const std::string& p) override
     {
         count(p, [&] { real_.removeLock(p); });

@@ -104,6 +104,14 @@ bool FaultyFiles::createLock(const std::string& path, const std::string& content
     return real_.createLock(path, content);
 }
 
+bool FaultyFiles::lockStands(const std::string& path)
+{
+    answer(path);
+    if (Trip(existsFaults_, path))
+        throw FileError(path, "Injected failure");
+    return !hidden(path) && real_.lockStands(path);
+}
+
 void FaultyFiles::removeLock(const std::string& path)
 {
     answer(path);

@@ -52,6 +52,8 @@ public:
     {
         return hidden(path) || (!away_.empty() && path.starts_with(away_)) ? "" : real_.lockHolder(path);
     }
+    // A look with the path's injected existence faults.
+    bool lockStands(const std::string& path) override;
     void removeLock(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
     void removeTemporary(const std::string& path) override;
