@@ -733,10 +733,7 @@ void DiskFiles::removeLock(const std::string& path)
 bool DiskFiles::lockStands(const std::string& path)
 {
     std::error_code ec;
-    const Kind kind = Look(lockOf(path), ec);
-    if (kind == Kind::Unknown)
-        throw FileError(path, "Cannot tell whether it exists (" + ec.message() + ")", FaultOfErrno(ec.value()));
-    return kind != Kind::Missing;
+    return Look(lockOf(path), ec) != Kind::Missing;
 }
 
 bool DiskFiles::removeEmptyLock(const std::string& path)

@@ -113,7 +113,8 @@ public:
     // On an SMB share through FUSE a try to make the lock while its holder
     // removes it leaves the client answering every call with an I/O error
     // for seconds; a look does not. False when the lock may be gone (then it
-    // is tried). Throws FileError when the drive cannot tell.
+    // is tried); true also when the drive cannot tell, as a Windows share
+    // answers a look at a folder that its holder is removing this moment.
     virtual bool lockStands(const std::string& path)
     {
         (void)path;

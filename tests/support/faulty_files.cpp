@@ -107,8 +107,9 @@ bool FaultyFiles::createLock(const std::string& path, const std::string& content
 bool FaultyFiles::lockStands(const std::string& path)
 {
     answer(path);
+    // A look that cannot tell answers that the lock stands, as the disk's does.
     if (Trip(existsFaults_, path))
-        throw FileError(path, "Injected failure");
+        return true;
     return !hidden(path) && real_.lockStands(path);
 }
 

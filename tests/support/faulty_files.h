@@ -52,7 +52,8 @@ public:
     {
         return hidden(path) || (!away_.empty() && path.starts_with(away_)) ? "" : real_.lockHolder(path);
     }
-    // A look with the path's injected existence faults.
+    // A look; one that the path's injected existence faults trip answers
+    // that the lock stands.
     bool lockStands(const std::string& path) override;
     void removeLock(const std::string& path) override;
     std::vector<FolderEntry> list(const std::string& folder) override;
