@@ -2,6 +2,7 @@
 
 #include "ground/cruise_files.h"
 #include "ground/formats.h"
+#include "logging/order_occupied.h"
 #include "platform/computer_name.h"
 #include "ground/text.h"
 
@@ -229,10 +230,9 @@ std::string GuardedBy(const Config& config, const std::string& cruise, const std
     // The number file's name, also where a fall-back keeps the number file
     // itself in the program folder.
     const std::string& number = config.EventNumberPath;
-    const std::string name = path.substr(folder.size());
-    const std::string numberName = number.substr(number.rfind('\\') + 1);
-    if (name == numberName || name == "OrderOcc.txt")
-        return folder + numberName;
+    const std::string numbering = folder + number.substr(number.rfind('\\') + 1);
+    if (path == numbering || path == OrderOccupiedPath(config))
+        return numbering;
     return CruiseFile(folder, cruise, "Events.csv");
 }
 
