@@ -230,7 +230,7 @@ std::string GuardedBy(const Config& config, const std::string& cruise, const std
     // The number file's name, also where a fall-back keeps the number file
     // itself in the program folder.
     const std::string& number = config.EventNumberPath;
-    const std::string numbering = folder + number.substr(number.rfind('\\') + 1);
+    std::string numbering = folder + number.substr(number.rfind('\\') + 1);
     if (path == numbering || path == OrderOccupiedPath(config))
         return numbering;
     return CruiseFile(folder, cruise, "Events.csv");
