@@ -3,6 +3,7 @@
 #include "ground/cruise_files.h"
 #include "ground/formats.h"
 #include "logging/order_occupied.h"
+#include "logging/shared_drive.h"
 #include "platform/computer_name.h"
 #include "ground/text.h"
 
@@ -120,16 +121,6 @@ Removal RemoveIfStill(LogDesk& desk, const std::string& lock, const std::string&
     return removal;
 }
 
-// Whether the folder of the file answers a look.
-bool FolderAnswers(Files& files, const std::string& path)
-{
-    try {
-        return files.exists(path.substr(0, path.rfind('\\') + 1));
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
 // lease. The first try is one exclusive create, each poll after it one look
@@ -156,8 +147,8 @@ void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, co
             // An SMB share answers a lock that another computer is taking or
             // releasing this moment with an I/O error, while the folder it is
             // in answers: it is waited for as a lock held. Any other answer,
-            // or no folder, is the drive's about the file the lock guards.
-            if (e.refused() || !FolderAnswers(files, path))
+            // or no data directory, is the drive's about the file the lock guards.
+            if (e.refused() || SharedDriveIsAway(files, desk.config))
                 throw FileError(path, "Cannot take the lock", e.fault());
         }
         const auto now = clock.elapsed();

@@ -115,11 +115,7 @@ public:
     // for seconds; a look does not. False when the lock may be gone (then it
     // is tried); true also when the drive cannot tell, as a Windows share
     // answers a look at a folder that its holder is removing this moment.
-    virtual bool lockStands(const std::string& path)
-    {
-        (void)path;
-        return false;
-    }
+    virtual bool lockStands(const std::string& /*path*/) { return false; }
     // Removes a lock (its name ends in ".lock", a folder or a file); nothing
     // else is ever removed, so no log of any computer can be. A missing lock
     // is no failure. Throws FileError, also for a path that names no lock.
