@@ -115,44 +115,60 @@ void Keep(Unremoved file)
     gUnremoved.push_back(std::move(file));
 }
 
-void RemoveOwn(const fs::path& native)
+// Gone only once a look finds it gone: a share's client that was cut off
+// from its server may answer a removal with "not there" from memory.
+bool RemovedForSure(const fs::path& native)
 {
-    if (!Remove(native))
+    std::error_code ec;
+    return Remove(native) && Look(native, ec) == Kind::Missing;
+}
+
+// Whose a file this writer makes is, and so when it may remove it.
+enum class Owned {
+    No,        // a shared name: another computer may have made it
+    WhileHeld, // a lock's holder file: at once, never later, for the next holder's has the name
+    Always,    // a temporary file of this writer's: now, or once the drive answers again
+};
+
+void RemoveOwn(const fs::path& native, Owned owned = Owned::Always)
+{
+    if (!RemovedForSure(native) && owned == Owned::Always)
         Keep({native, {}});
 }
 
 void RemoveLeftBehind()
 {
     const std::lock_guard<std::mutex> guard(gUnremovedGuard);
-    // Gone only once a look finds it gone: a share's client that was cut off
-    // from its server may answer a removal with "not there" from memory.
     std::erase_if(gUnremoved, [](const Unremoved& file) {
-        std::error_code ec;
-        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && Remove(file.own) &&
-               Look(file.own, ec) == Kind::Missing;
+        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && RemovedForSure(file.own);
     });
 }
 
 // Makes the file new and exclusively, with its content, durably unless told
 // otherwise: false when a file has the name already. It needs no hard links,
-// which many shares lack. A failed write removes the file only when its name
-// is this writer's own (a temporary file): an SMB client through FUSE may
-// have made a file of a shared name for another computer at the same moment.
-bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed, bool ownName)
+// which many shares lack. A failed write removes the file only when it is
+// this writer's own: an SMB client through FUSE may have made a file of a
+// shared name for another computer at the same moment.
+bool CreateNew(const fs::path& native, std::string_view content, const std::string& path, bool flushed, Owned owned)
 {
     const Handle h = OpenNew(native);
     if (h < 0) {
         if (LastWasExisting())
             return false;
-        Fail(path, "Cannot create");
+        // A server that went away as it answered may have made the file all
+        // the same: a temporary file is removed once the drive answers again.
+        const FileFault fault = LastFault();
+        if (owned == Owned::Always)
+            Keep({native, {}});
+        throw FileError(path, "Cannot create", fault);
     }
     const bool written =
         flushed ? WriteAndFlush(h, content) : WriteOnce(h, content) == static_cast<long long>(content.size());
     const FileFault fault = written ? FileFault::Other : LastFault();
     const bool closed = Close(h);
     if (!written || !closed) {
-        if (ownName)
-            RemoveOwn(native);
+        if (owned != Owned::No)
+            RemoveOwn(native, owned);
         throw FileError(path, "Cannot write", fault);
     }
     return true;
@@ -164,7 +180,7 @@ fs::path WriteTemporaryFile(const fs::path& native, const std::string& content, 
 {
     for (int tries = 0; tries < kTemporaryNames; ++tries) {
         fs::path temporary = TemporaryBeside(native);
-        if (CreateNew(temporary, content, path, true, true))
+        if (CreateNew(temporary, content, path, true, Owned::Always))
             return temporary;
     }
     throw FileError(path, "Cannot open for writing");
@@ -658,7 +674,7 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
 
 bool DiskFiles::create(const std::string& path, const std::string& content)
 {
-    return CreateNew(resolveOrThrow(path), content, path, true, false);
+    return CreateNew(resolveOrThrow(path), content, path, true, Owned::No);
 }
 
 namespace {
@@ -682,7 +698,7 @@ bool DiskFiles::createLock(const std::string& path, const std::string& content)
     // folder is gone at once: another logger took it, found it naming no
     // holder yet, for one left behind.
     try {
-        CreateNew(HolderIn(native), content, path, false, true);
+        CreateNew(HolderIn(native), content, path, false, Owned::WhileHeld);
     } catch (const FileError& e) {
         if (e.fault() == FileFault::NotFound)
             return false;
