@@ -7,12 +7,21 @@
 #include "ui/logger_session.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -85,6 +94,57 @@ std::pair<long, long> Child(const std::string& what, const std::string& where)
 
 std::string StartupName(int events) { return "startup/" + std::to_string(events); }
 
+// As many controls of each kind as the logger's main window makes, as many
+// of them shown as it shows (the rest of its option buttons, check boxes
+// and frames wait hidden for a configuration that asks for them), each with
+// its text, placed where it stands and painted once, a menu bar and a grid
+// with its headers: the least a window of that kind costs, without a log.
+void ShowFloorWindow(QMainWindow& window, int width, int height)
+{
+    auto* menus = window.menuBar();
+    for (int i = 0; i < 11; ++i)
+        menus->addMenu("Menu " + QString::number(i))->addAction("Item");
+    window.statusBar()->showMessage("Status");
+    auto* form = new QWidget;
+    window.setCentralWidget(form);
+    constexpr int kColumns = 8, kRowHeight = 24;
+    const int columnWidth = width / kColumns;
+    int placed = 0;
+    auto place = [&](QWidget* control, bool shown) {
+        control->setParent(form);
+        control->setGeometry((placed % kColumns) * columnWidth, (placed / kColumns) * kRowHeight, columnWidth - 4,
+                             kRowHeight - 2);
+        control->setHidden(!shown);
+        placed += shown;
+    };
+    for (int i = 0; i < 22; ++i) {
+        const QString n = QString::number(i);
+        place(new QLabel("Label " + n), true);
+        place(new QPushButton("Button " + n), i < 21);
+    }
+    for (int i = 0; i < 13; ++i)
+        place(new QLineEdit("Text " + QString::number(i)), i < 12);
+    for (int i = 0; i < 28; ++i)
+        place(new QCheckBox("Check " + QString::number(i)), false);
+    for (int i = 0; i < 41; ++i)
+        place(new QRadioButton("Option " + QString::number(i)), i < 11);
+    for (int i = 0; i < 6; ++i)
+        place(new QGroupBox("Frame " + QString::number(i)), i < 4);
+    for (int i = 0; i < 4; ++i) {
+        auto* combo = new QComboBox;
+        combo->setEditable(i > 0);
+        combo->addItems({"One", "Two", "Three"});
+        place(combo, true);
+    }
+    place(new QPlainTextEdit("Comments"), true);
+    auto* grid = new QTableWidget(0, 17, form);
+    // The grid takes what is left below the controls, as the log does.
+    const int top = (placed / kColumns + 1) * kRowHeight;
+    grid->setGeometry(0, top, width, std::max(kRowHeight * 4, height - top - 3 * kRowHeight));
+    window.resize(width, height);
+    window.show();
+}
+
 } // namespace
 
 int RunStartupChild(int argc, char** argv, const std::string& what, const std::string& where)
@@ -94,18 +154,8 @@ int RunStartupChild(int argc, char** argv, const std::string& what, const std::s
     if (what == "floor") {
         int width = 0, height = 0;
         std::sscanf(where.c_str(), "%dx%d", &width, &height);
-        // About as many controls as the logger's window, each with its text,
-        // painted once: the least a window of that kind costs.
-        QWidget window;
-        auto* layout = new QGridLayout(&window);
-        for (int i = 0; i < 34; ++i) {
-            const QString n = QString::number(i);
-            layout->addWidget(new QLabel("Label " + n), i % 17, (i / 17) * 3);
-            layout->addWidget(new QPushButton("Button " + n), i % 17, (i / 17) * 3 + 1);
-            layout->addWidget(new QLineEdit("Text " + n), i % 17, (i / 17) * 3 + 2);
-        }
-        window.resize(width, height);
-        window.show();
+        QMainWindow window;
+        ShowFloorWindow(window, width, height);
         Settle();
         report();
     } else {
@@ -164,7 +214,7 @@ FigureMaker RegisterStartup(const Sizes& sizes, std::vector<Figure>& memory)
     }
     return [sizes](const Timings& t) {
         std::vector<Figure> figures;
-        figures.push_back({"start-up, no cruise log yet / floor window of 100 controls",
+        figures.push_back({"start-up, no cruise log yet / floor window of the main window's controls",
                            Ratio(t, Subject(StartupName(0)), Floor(StartupName(0))), "x", -1});
         // 20,000 events shown cost little more than the window itself; a
         // million, five windows' worth.
