@@ -100,8 +100,10 @@ bool Readable(const fs::path& native)
 // This writer's own files that a failing drive would not let it remove (a
 // full share, a share going away), and the temporary files of replaces that
 // failed while the old file could not be read, which may hold that file's
-// only content: removed at the next write that works, the latter once their
-// file can be read again, so that none is left on the share.
+// only content: removed at the next write that works in their folder, the
+// latter once their file can be read again, so that none is left on the
+// share. Only there: a write to this computer's own disk must not wait on a
+// share that is away.
 struct Unremoved {
     fs::path own;
     fs::path onlyCopyOf; // empty: nothing depends on it
@@ -136,11 +138,12 @@ void RemoveOwn(const fs::path& native, Owned owned = Owned::Always)
         Keep({native, {}});
 }
 
-void RemoveLeftBehind()
+void RemoveLeftBehind(const fs::path& folder)
 {
     const std::lock_guard<std::mutex> guard(gUnremovedGuard);
-    std::erase_if(gUnremoved, [](const Unremoved& file) {
-        return (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) && RemovedForSure(file.own);
+    std::erase_if(gUnremoved, [&](const Unremoved& file) {
+        return file.own.parent_path() == folder && (file.onlyCopyOf.empty() || Readable(file.onlyCopyOf)) &&
+               RemovedForSure(file.own);
     });
 }
 
@@ -525,7 +528,7 @@ void DiskFiles::replace(const std::string& path, const std::string& content)
     CrashPoint();
     // The file stands under this name now: the next step finds it at once.
     resolved_.keep(path, native);
-    RemoveLeftBehind();
+    RemoveLeftBehind(native.parent_path());
 }
 
 // The most a disk writes whole even when the power fails part-way.
@@ -670,6 +673,7 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
     Close(r);
     if (!there)
         throw FileError(path, "The row did not reach the log whole");
+    RemoveLeftBehind(native.parent_path());
 }
 
 bool DiskFiles::create(const std::string& path, const std::string& content)
