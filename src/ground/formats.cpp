@@ -19,8 +19,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits)
@@ -224,13 +222,6 @@ std::string MonthAbbreviation(int month)
     return month >= 1 && month <= 12 ? std::string(kMonthNames[month - 1]) : "";
 }
 
-int MonthOfAbbreviation(std::string_view name)
-{
-    for (int m = 0; m < 12; ++m)
-        if (name == kMonthNames[m])
-            return m + 1;
-    return 0;
-}
 
 std::string FormatDate(LocalTime time)
 {

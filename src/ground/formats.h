@@ -64,8 +64,25 @@ inline int DigitsAt(std::string_view text, std::size_t at, std::size_t count)
 
 // "Jan" ... "Dec"; empty outside 1 to 12.
 std::string MonthAbbreviation(int month);
-// 1 to 12 for "Jan" ... "Dec" as they stand; 0 for any other text.
-int MonthOfAbbreviation(std::string_view name);
+// The months' names as the logs write them.
+inline constexpr std::string_view kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// 1 to 12 for "Jan" ... "Dec" as they stand; 0 for any other text. Inline,
+// and letter by letter: the NMEA reader reads back so, on every read of the
+// position file, the date text it has just written a letter at a time, and
+// a read of two letters at once waits until both have left for the cache.
+inline int MonthOfAbbreviation(std::string_view name)
+{
+    if (name.size() != 3)
+        return 0;
+    for (int m = 0; m < 12; ++m) {
+        const std::string_view month = kMonthNames[m];
+        if (month[0] == name[0] && month[1] == name[1] && month[2] == name[2])
+            return m + 1;
+    }
+    return 0;
+}
 
 // "23-Dec-2026": the logger's date form ("dd-mmm-yyyy", "DD-MMM-YYYY").
 std::string FormatDate(LocalTime time);
