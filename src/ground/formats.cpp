@@ -19,7 +19,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits)
 {
@@ -221,7 +220,6 @@ std::string MonthAbbreviation(int month)
 {
     return month >= 1 && month <= 12 ? std::string(kMonthNames[month - 1]) : "";
 }
-
 
 std::string FormatDate(LocalTime time)
 {
