@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,9 +102,12 @@ std::string StartupName(int events) { return "startup/" + std::to_string(events)
 // with its headers: the least a window of that kind costs, without a log.
 void ShowFloorWindow(QMainWindow& window, int width, int height)
 {
-    auto* menus = window.menuBar();
-    for (int i = 0; i < 11; ++i)
-        menus->addMenu("Menu " + QString::number(i))->addAction("Item");
+    // Three menus on the bar, and eight menus within them.
+    QList<QMenu*> bar;
+    for (int i = 0; i < 3; ++i)
+        bar.append(window.menuBar()->addMenu("Menu " + QString::number(i)));
+    for (int i = 0; i < 8; ++i)
+        bar[i % 3]->addMenu("Submenu " + QString::number(i))->addAction("Item");
     window.statusBar()->showMessage("Status");
     auto* form = new QWidget;
     window.setCentralWidget(form);
