@@ -128,7 +128,7 @@ bool RemovedForSure(const fs::path& native)
 // Whose a file this writer makes is, and so when it may remove it.
 enum class Owned {
     No,        // a shared name: another computer may have made it
-    WhileHeld, // a lock's holder file: at once, never later, for the next holder's has the name
+    WhileHeld, // a lock's holder file: at once, never later, as the next holder's file has its name
     Always,    // a temporary file of this writer's: now, or once the drive answers again
 };
 
