@@ -340,7 +340,7 @@ void WriteSharedLogs(LogDesk& desk, Recording& recording, Nav& nav, const Event&
     // Every shared row and the CTD file under the logs' lock, taken once:
     // the drive refusing it is said as a refusal of the rows' logs.
     try {
-        WithSharedLock(desk, CruiseFile(desk.config.DataDirectory, desk.cruise, "Events.csv"),
+        WithSharedLock(desk, SharedLogsGuard(desk.config, desk.cruise),
                        [&] { WriteSharedRows(desk, recording, shown, refused, behind); });
     } catch (const FileError& e) {
         if (!e.refused())

@@ -124,10 +124,10 @@ Removal RemoveIfStill(LogDesk& desk, const std::string& lock, const std::string&
 // A lock left by a process of this computer that no longer runs (killed
 // inside it) is taken at once and said in panel 1; any other lock keeps its
 // lease. The first try is one exclusive create, each poll after it one look
-// and a create once the look finds the lock gone; the holder is read when the lock is
-// first found taken and again when its lease has run out, on a clock that
-// only goes forward. A lock that another logger took meanwhile starts a
-// lease of its own.
+// and a create once the look finds the lock gone; the holder is read when
+// the lock is first found taken and again when its lease has run out, on a
+// clock that only goes forward. A lock that another logger took meanwhile
+// starts a lease of its own.
 void Acquire(LogDesk& desk, const std::string& path, const std::string& lock, const std::string& mine)
 {
     Files& files = desk.files;
@@ -224,7 +224,12 @@ std::string GuardedBy(const Config& config, const std::string& cruise, const std
     std::string numbering = folder + number.substr(number.rfind('\\') + 1);
     if (path == numbering || path == OrderOccupiedPath(config))
         return numbering;
-    return CruiseFile(folder, cruise, "Events.csv");
+    return SharedLogsGuard(config, cruise);
+}
+
+std::string SharedLogsGuard(const Config& config, const std::string& cruise)
+{
+    return CruiseFile(config.DataDirectory, cruise, "Events.csv");
 }
 
 void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<void()>& action)

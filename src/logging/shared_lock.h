@@ -33,6 +33,8 @@ void WithSharedLock(LogDesk& desk, const std::string& path, const std::function<
 // numbering's), the cruise's shared event log every other file (the logs
 // and the one-row files); any other file guards itself.
 std::string GuardedBy(const Config& config, const std::string& cruise, const std::string& path);
+// The file whose lock guards the cruise's shared logs and one-row files.
+std::string SharedLogsGuard(const Config& config, const std::string& cruise);
 
 // Replaces the file whose lock this logger holds, only while it still holds
 // it: a logger that stalled past its lease (a network cut) may have lost the

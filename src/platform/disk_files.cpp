@@ -666,11 +666,11 @@ void DiskFiles::append(const std::string& path, const std::string& content, cons
     bool there = false;
     try {
         there = WrittenThere(r, path, end, bytes);
+        Close(r);
     } catch (const FileError&) {
-        // BytesOnDisk closed the handle: the write is asked about again.
-        throw FileError(path, "The row did not reach the log whole");
+        // A read that fails closes the handle itself; the write is asked
+        // about again.
     }
-    Close(r);
     if (!there)
         throw FileError(path, "The row did not reach the log whole");
     RemoveLeftBehind(native.parent_path());
